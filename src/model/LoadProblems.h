@@ -1,0 +1,32 @@
+#pragma once
+// Values of the data that could not be read. The load goes on; the list is
+// reported when it finishes so that a modder can mend the files.
+
+#include <string>
+#include <vector>
+
+namespace mr {
+
+struct TLoadProblem {
+    std::string Entry;   // archive entry name
+    int Line = 0;        // 1-based line number in that entry, 0 when unknown
+    std::string Text;    // the line as read
+    std::string Reason;  // what was wrong
+};
+
+class TLoadProblems {
+public:
+    std::vector<TLoadProblem> Items;
+
+    // Where the line currently parsed comes from; set by the line stream.
+    std::string CurrentEntry;
+    int CurrentLine = 0;
+    std::string CurrentText;
+
+    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, CurrentText, std::move(reason)}); }
+    void Add(std::string entry, int line, std::string text, std::string reason) {
+        Items.push_back({std::move(entry), line, std::move(text), std::move(reason)});
+    }
+};
+
+}  // namespace mr

@@ -1,0 +1,131 @@
+#include "model/Text.h"
+
+#include <cstdint>
+
+namespace mr {
+
+namespace {
+
+// Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined
+// (those bytes are kept as the C1 control of the same number).
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(char(c));
+    } else if (c < 0x800) {
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// Decodes one code point at s[i]; returns its length, 0 when malformed.
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
+    auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[i + k]); };
+    std::uint8_t b0 = b(0);
+    if (b0 < 0x80) { c = b0; return 1; }
+    std::size_t n;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) { n = 2; c = b0 & 0x1F; min = 0x80; }
+    else if ((b0 & 0xF0) == 0xE0) { n = 3; c = b0 & 0x0F; min = 0x800; }
+    else if ((b0 & 0xF8) == 0xF0) { n = 4; c = b0 & 0x07; min = 0x10000; }
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b(k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return n;
+}
+
+char32_t LowerCodePoint(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;           // Latin-1 capitals
+    if (c >= 0x100 && c <= 0x17F) {                                     // Latin Extended-A
+        if (c == 0x130) return 'i';
+        if (c == 0x178) return 0xFF;
+        if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 1) ? c + 1 : c;
+        if (c != 0x138 && c != 0x149 && c != 0x17F) return (c % 2 == 0) ? c + 1 : c;
+        return c;
+    }
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;          // Greek
+    if (c >= 0x410 && c <= 0x42F) return c + 32;                        // Cyrillic
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    return c;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c;
+        std::size_t n = DecodeUtf8(s, i, c);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string IniToUtf8(std::string_view s) {
+    bool ascii = true;
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
+    if (ascii || IsValidUtf8(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (char ch : s) {
+        auto u = static_cast<unsigned char>(ch);
+        if (u < 0x80) out.push_back(ch);
+        else if (u < 0xA0) AppendUtf8(out, kCp1252High[u - 0x80] ? kCp1252High[u - 0x80] : char32_t(u));
+        else AppendUtf8(out, u);
+    }
+    return out;
+}
+
+std::string LowerAZ(std::string_view s) {
+    std::string r(s);
+    LowerAZInPlace(r);
+    return r;
+}
+
+void LowerAZInPlace(std::string& s) {
+    for (char& c : s) c = LowerAZ(c);
+}
+
+std::string LowerFull(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c;
+        std::size_t n = DecodeUtf8(s, i, c);
+        if (n == 0) {  // not UTF-8: keep the byte, lower it if it is A..Z
+            out.push_back(LowerAZ(s[i]));
+            ++i;
+            continue;
+        }
+        AppendUtf8(out, LowerCodePoint(c));
+        i += n;
+    }
+    return out;
+}
+
+std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace mr
