@@ -1,0 +1,183 @@
+#include "archive/Big.h"
+
+#include "model/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace mr {
+
+namespace {
+
+// First bytes of every archive: signature, length, count, data offset.
+constexpr std::int64_t kHeaderSize = 16;
+// The smallest data offset that leaves room for one directory entry's
+// first byte after the header and the eight bytes before the data.
+constexpr std::int64_t kSmallestAnfang = 25;
+
+std::int32_t BigEndian32(const char* p) {
+    auto u = [&](int k) { return std::uint32_t(static_cast<unsigned char>(p[k])); };
+    return static_cast<std::int32_t>((u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3));
+}
+
+std::filesystem::path PathFromUtf8(const std::string& s) {
+    std::u8string u(s.size(), u8'\0');
+    for (std::size_t i = 0; i < s.size(); ++i) u[i] = static_cast<char8_t>(s[i]);
+    return std::filesystem::path(u);
+}
+
+TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
+    Big = TBig{};
+    if (Problems) Problems->Add(Dateiname, 0, {}, BigStatusText(Status));
+    return Status;
+}
+
+// Closes the directory entry collected so far: names are trimmed and
+// lowered (A-Z only, other bytes stay); entries whose data would lie
+// outside the image are left out and reported.
+void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, TLoadProblems* Problems,
+                 const std::string& Dateiname) {
+    std::string trimmed(Trim(Name));
+    LowerAZInPlace(trimmed);
+    Name.clear();
+    const std::int64_t length = std::int64_t(Big.BA.size());
+    if (HeaderBytes < 8) {
+        if (Problems)
+            Problems->Add(Dateiname, 0, trimmed, "the archive directory ends inside an entry's offset and size");
+        return;
+    }
+    if (Ini.Offset < 0 || Ini.Dateispeicher < 0 || std::int64_t(Ini.Offset) + Ini.Dateispeicher > length) {
+        if (Problems)
+            Problems->Add(trimmed, 0, {},
+                          "entry data lies outside the archive (offset " + std::to_string(Ini.Offset) + ", size " +
+                              std::to_string(Ini.Dateispeicher) + ", archive length " + std::to_string(length) +
+                              "); entry skipped");
+        return;
+    }
+    Ini.Name = std::move(trimmed);
+    Ini.Data = std::string_view(Big.BA.data() + Ini.Offset, std::size_t(Ini.Dateispeicher));
+    Big.Inis.push_back(std::move(Ini));
+}
+
+}  // namespace
+
+const char* BigStatusText(TBigStatus Status) {
+    switch (Status) {
+        case TBigStatus::Ok: return "archive read";
+        case TBigStatus::CannotOpen: return "the archive could not be opened";
+        case TBigStatus::TooShort: return "the archive is shorter than its 16-byte header";
+        case TBigStatus::TooLarge: return "the archive is 2 GiB or larger";
+        case TBigStatus::BadStart: return "the archive header's data offset lies outside the archive";
+    }
+    return "";
+}
+
+TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
+    Big = TBig{};
+    if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    std::ifstream in(PathFromUtf8(Dateiname), std::ios::binary);
+    if (!in) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    in.seekg(0, std::ios::end);
+    const std::streamoff n = in.tellg();
+    if (n < 0) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    if (n > std::numeric_limits<std::int32_t>::max()) return Fail(TBigStatus::TooLarge, Big, Problems, Dateiname);
+    in.seekg(0, std::ios::beg);
+    std::vector<char> image(static_cast<std::size_t>(n));
+    if (n > 0 && !in.read(image.data(), n)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    return BigFromMemory(std::move(image), Big, Problems, Dateiname);
+}
+
+TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
+    Big = TBig{};
+    if (Image.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
+        return Fail(TBigStatus::TooLarge, Big, Problems, Dateiname);
+    if (std::int64_t(Image.size()) < kHeaderSize) return Fail(TBigStatus::TooShort, Big, Problems, Dateiname);
+    const std::int64_t length = std::int64_t(Image.size());
+    const std::int32_t anzahl = BigEndian32(Image.data() + 8);
+    const std::int32_t anfang = BigEndian32(Image.data() + 12);
+    if (anfang < kSmallestAnfang || anfang > length) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
+
+    Big.BA = std::move(Image);
+    Big.Dateispeicher = std::int32_t(length - 1);
+    Big.Anzahl = anzahl;
+    Big.Anfang = anfang;
+    if (anzahl > 0) Big.Inis.reserve(std::size_t(std::min<std::int64_t>(anzahl, (anfang - kHeaderSize) / 9 + 1)));
+
+    // The directory runs from byte 16 to Anfang - 9. Each entry: offset and
+    // size (4 bytes each), then the name up to a zero byte. The name's first
+    // byte is always taken, so a name has at least one byte; a name still
+    // open at the end of the directory ends there.
+    const char* ba = Big.BA.data();
+    const std::int64_t last = std::int64_t(anfang) - 9;
+    TIni ini;
+    std::string name;
+    std::uint32_t offset = 0, size = 0;
+    int j = 0;
+    for (std::int64_t p = kHeaderSize; p <= last; ++p) {
+        const auto b = static_cast<unsigned char>(ba[p]);
+        if (j < 4) {
+            offset = (offset << 8) | b;
+        } else if (j < 8) {
+            size = (size << 8) | b;
+        } else if (j == 8 || b != 0) {
+            name.push_back(char(b));
+        } else {
+            ini.Offset = std::int32_t(offset);
+            ini.Dateispeicher = std::int32_t(size);
+            FinishEntry(Big, ini, name, 8, Problems, Dateiname);
+            ini = TIni{};
+            offset = size = 0;
+            j = 0;
+            continue;
+        }
+        ++j;
+    }
+    if (j > 0) {
+        ini.Offset = std::int32_t(offset);
+        ini.Dateispeicher = std::int32_t(size);
+        FinishEntry(Big, ini, name, j, Problems, Dateiname);
+    }
+    return TBigStatus::Ok;
+}
+
+void SplitLines(std::string_view Text, TLines& Lines) {
+    const char* p = Text.data();
+    const char* const e = p + Text.size();
+    const char* start = p;
+    while (p < e) {
+        const char c = *p;
+        // One test per ordinary byte; only bytes up to CR look further.
+        if (static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r')) {
+            ++p;
+            continue;
+        }
+        Lines.emplace_back(start, std::size_t(p - start));
+        if (c == '\r' && p + 1 < e && p[1] == '\n') ++p;
+        start = ++p;
+    }
+    if (start < e) Lines.emplace_back(start, std::size_t(e - start));
+}
+
+const TLines& BinToSL(TIni& Ini) {
+    Ini.SL.clear();
+    SplitLines(Ini.Data, Ini.SL);
+    return Ini.SL;
+}
+
+int FindEntry(const TBig& Big, std::string_view Name) {
+    const auto& inis = Big.Inis;
+    const int count = int(inis.size());
+    if (count == 0) return -1;
+    if (inis[0].Name == Name) return 0;
+    int i = 1, j = count - 1;
+    for (;;) {
+        const int m = (i + j) / 2;
+        if (inis[m].Name == Name) return m;
+        if (j - i <= 0) return -1;
+        if (Name < std::string_view(inis[m].Name)) j = m - 1; else i = m + 1;
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,93 @@
+#pragma once
+// The .big archive reader: one read of the whole file into memory, the
+// directory parsed into a TBig with one TIni per entry, and an entry's text
+// split into lines on request.
+//
+// Lines are views into the archive image: they stay valid as long as the
+// TBig that holds the image lives (moving the TBig keeps them valid, so it
+// cannot be copied).
+
+#include "model/LoadProblems.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mr {
+
+// An entry's text as lines, without their line ends; views into TBig::BA.
+using TLines = std::vector<std::string_view>;
+
+// One archive entry.
+struct TIni {
+    std::string Name;             // path, trimmed, A-Z lowered, backslashes
+    std::int32_t Dateispeicher = 0;  // size of the data in bytes
+    std::int32_t Offset = 0;         // offset of the data in the archive
+    TLines SL;                    // the lines once BinToSL has split them
+    std::string_view Data;        // the entry's bytes inside the image
+};
+
+// One level of the include stack: the entry being read and where reading
+// goes on in it when an included entry has ended.
+struct TSl {
+    TSl() = default;
+    TSl(const TLines* S, std::string A) : Name(std::move(A)), SL(S) {}
+    std::string Name;
+    const TLines* SL = nullptr;   // not owned: the entry's TIni::SL
+    std::int32_t I = 0;
+};
+
+// The directory of the archive read last, and its bytes.
+struct TBig {
+    std::int32_t Dateispeicher = 0;  // archive length minus one
+    std::int32_t Anzahl = 0;         // number of entries as the header states
+    std::int32_t Anfang = 0;         // offset of the first entry's data
+    std::vector<TIni> Inis;          // entries in directory order, never sorted
+    std::vector<TSl> OL;             // include stack of the line stream
+    std::vector<char> BA;            // the archive image
+
+    TBig() = default;
+    TBig(const TBig&) = delete;
+    TBig& operator=(const TBig&) = delete;
+    TBig(TBig&&) = default;
+    TBig& operator=(TBig&&) = default;
+};
+
+// Why an archive could not be used. Anything but Ok means: no directory,
+// the window shows the DateiNichtLaden message.
+enum class TBigStatus {
+    Ok,
+    CannotOpen,   // missing, empty path, unreadable, locked by another program
+    TooShort,     // shorter than the 16 header bytes
+    TooLarge,     // 2 GiB or more: lengths are signed 32-bit
+    BadStart,     // the first entry's data offset lies below 25 or past the end
+};
+
+// A short English text for the status, for the load problems and logs.
+const char* BigStatusText(TBigStatus Status);
+
+// Reads the archive at Dateiname (UTF-8) into Big, replacing what it held.
+// On failure Big is left empty and, when Problems is given, the reason is
+// recorded there. Entries whose data lies outside the file are left out of
+// the directory and recorded as load problems.
+TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems = nullptr);
+
+// The same for an archive image already in memory (tests, tools, fuzzing).
+TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Problems = nullptr,
+                         const std::string& Dateiname = {});
+
+// Splits the entry's data into Ini.SL (CR LF, LF or CR end a line; a line
+// end at the very end adds no empty line) and returns Ini.SL. Bytes stay
+// as they are. Valid only while the TBig that holds the entry lives.
+const TLines& BinToSL(TIni& Ini);
+
+// Splits a text into lines as BinToSL does, appending the views to Lines.
+void SplitLines(std::string_view Text, TLines& Lines);
+
+// The bisection lookup of an entry by name over the directory, which must
+// be in ascending byte order of the lowered names (as .big archives are
+// written). Returns the entry's index, or -1 when there is none.
+int FindEntry(const TBig& Big, std::string_view Name);
+
+}  // namespace mr

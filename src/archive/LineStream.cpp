@@ -1,0 +1,186 @@
+#include "archive/LineStream.h"
+
+#include "model/Text.h"
+
+namespace mr {
+
+namespace {
+
+constexpr std::string_view kInclude = "#include";
+
+// Where a comment starts: the first "//" or the first ";", whichever comes
+// first; the size of the text when there is none. Sets NonAscii when a byte
+// of 0x80 or above comes before that point.
+std::size_t CommentStart(std::string_view s, bool& NonAscii) {
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) NonAscii = true;
+        else if (c == ';') return i;
+        else if (c == '/' && i + 1 < n && s[i + 1] == '/') return i;
+    }
+    return n;
+}
+
+void CutCommentTabsAndBlanks(std::string_view s, std::string& Out) {
+    bool nonAscii = false;
+    const std::string_view kept = Trim(s.substr(0, CommentStart(s, nonAscii)));
+    Out.assign(kept.data(), kept.size());
+    for (char& c : Out)
+        if (c == '\t') c = ' ';
+}
+
+// Cuts a text at its last backslash; a text without one stays as it is.
+void CutAtLastBackslash(std::string& s) {
+    const auto k = s.rfind('\\');
+    if (k != std::string::npos) s.erase(k);
+}
+
+const TLines kNoLines;
+
+}  // namespace
+
+void StringA(std::string_view s, std::string& Out) {
+    bool nonAscii = false;
+    CommentStart(s, nonAscii);
+    if (!nonAscii) {
+        // The conversion leaves ASCII as it is, so the kept part can be cut
+        // from the raw bytes directly.
+        CutCommentTabsAndBlanks(s, Out);
+        return;
+    }
+    // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
+    // it, comment included: convert the whole line first, then cut.
+    const std::string converted = IniToUtf8(s);
+    CutCommentTabsAndBlanks(converted, Out);
+}
+
+std::string StringA(std::string_view s) {
+    std::string out;
+    StringA(s, out);
+    return out;
+}
+
+TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Problems(Problems_) {}
+
+void TLineStream::Problem(std::string Reason) {
+    if (Problems) Problems->Add(std::move(Reason));
+}
+
+void TLineStream::Hilf1(std::int32_t Index) {
+    I0 = Index;
+    Big->OL.clear();
+    I = 0;
+    IncludedLines = 0;
+    LimitReported = false;
+    Entry.clear();
+    Line = 0;
+    if (Index < 0 || Index >= std::int32_t(Big->Inis.size())) {
+        SL = &kNoLines;
+        return;
+    }
+    TIni& ini = Big->Inis[std::size_t(Index)];
+    SL = &BinToSL(ini);
+    Big->OL.emplace_back(SL, ini.Name);
+}
+
+void TLineStream::Hilf2() {
+    if (!More()) {
+        A.clear();
+        A0.clear();
+        return;
+    }
+    StringA((*SL)[std::size_t(I)], A);
+    A0 = A;
+    ++I;
+    if (!Big->OL.empty()) {
+        const TSl& top = Big->OL.back();
+        if (top.Name != Entry) Entry = top.Name;
+        if (Big->OL.size() > 1) ++IncludedLines;
+    }
+    Line = I;
+    if (Problems) {
+        if (Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
+        Problems->CurrentLine = Line;
+        Problems->CurrentText = A0;
+    }
+    Include();
+}
+
+void TLineStream::Include() {
+    if (!std::string_view(A).starts_with(kInclude)) return;
+    std::string path(Trim(std::string_view(A).substr(kInclude.size())));
+    if (path.empty() || path[0] != '"') {
+        // Not included; the rest of the line goes on to the parser.
+        A = std::move(path);
+        Problem("#include path is not in double quotes; nothing included");
+        return;
+    }
+    path.erase(0, 1);
+    const auto quote = path.find('"');
+    if (quote != std::string::npos) path.erase(quote);
+    path = std::string(Trim(path));
+    if (!path.empty() && path[0] == '\\') path.erase(0, 1);
+
+    // Paths are relative to the folder of the top-level entry, also inside
+    // included entries.
+    std::string dir;
+    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) dir = Big->Inis[std::size_t(I0)].Name;
+    CutAtLastBackslash(dir);
+    while (std::string_view(path).starts_with("..\\")) {
+        path.erase(0, 3);
+        CutAtLastBackslash(dir);
+    }
+    A = LowerFull(dir + "\\" + path);
+
+    const int k = FindEntry(*Big, A);
+    if (k < 0) {
+        Problem("#include target " + A + " is not in the archive; nothing included");
+        return;
+    }
+    TIni& ini = Big->Inis[std::size_t(k)];
+    for (const TSl& level : Big->OL) {
+        if (level.SL == &ini.SL) {
+            Problem("#include of " + A + " inside itself; nothing included");
+            return;
+        }
+    }
+    if (IncludedLines >= MaxIncludedLines) {
+        if (!LimitReported)
+            Problem("#include lines add more than " + std::to_string(MaxIncludedLines) +
+                    " lines to one file; further includes of this file are left out");
+        LimitReported = true;
+        return;
+    }
+    if (ini.SL.empty()) BinToSL(ini);
+    if (!Big->OL.empty()) Big->OL.back().I = I;
+    Big->OL.emplace_back(&ini.SL, ini.Name);
+    SL = &ini.SL;
+    I = 0;
+}
+
+void TLineStream::Hilf3() {
+    auto& ol = Big->OL;
+    while (SL != nullptr && I >= std::int32_t(SL->size()) && !ol.empty()) {
+        ol.pop_back();
+        if (ol.empty()) return;
+        SL = ol.back().SL;
+        I = ol.back().I;
+    }
+}
+
+bool TLineStream::Next() {
+    Hilf3();
+    if (!More()) return false;
+    Hilf2();
+    return true;
+}
+
+void TLineStream::Release() {
+    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) TLines().swap(Big->Inis[std::size_t(I0)].SL);
+    Big->OL.clear();
+    SL = nullptr;
+    I = 0;
+}
+
+}  // namespace mr

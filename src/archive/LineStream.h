@@ -1,0 +1,91 @@
+#pragma once
+// The normalised line stream that every definition parser reads: one
+// archive entry's lines after StringA, with "#include" lines expanded in
+// place through the include stack TBig::OL.
+//
+// A parser drives it line by line, in either of two equivalent forms:
+//
+//     L.Hilf1(I0);                         // open entry I0 of the archive
+//     while (L.More()) {                   // I below the size of SL
+//         L.Hilf2();                       // A, A0 := next line; #include
+//         ... examine L.A and L.A0 ...
+//         L.Hilf3();                       // back to the including entry
+//     }
+//     L.Release();                         // drop the entry's lines
+//
+//     L.Hilf1(I0);
+//     while (L.Next()) { ... examine L.A and L.A0 ... }
+//     L.Release();
+//
+// A parser sees an included entry's lines right after the "#include" line
+// as if they stood in its place. The "#include" line itself reaches the
+// parser once, with A0 the normalised line and A the resolved entry path.
+// Included entries keep their lines cached in TIni::SL, so an entry that
+// many files include is split only once per archive.
+
+#include "archive/Big.h"
+#include "model/LoadProblems.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mr {
+
+// Normalises one raw line: Windows-1252 to UTF-8 (valid UTF-8 stays), cut
+// at the first "//" and at the first ";" (also inside quotes), every tab to
+// a blank, blanks and control characters trimmed at both ends.
+std::string StringA(std::string_view s);
+// The same into a buffer that keeps its capacity from line to line.
+void StringA(std::string_view s, std::string& Out);
+
+class TLineStream {
+public:
+    explicit TLineStream(TBig& Big, TLoadProblems* Problems = nullptr);
+
+    TBig* Big;
+    TLoadProblems* Problems;   // may be null; its Current* follow the lines
+
+    std::int32_t I0 = -1;      // index of the top-level entry being read
+    const TLines* SL = nullptr;  // the lines being read (top of the stack)
+    std::int32_t I = 0;        // index of the next line of SL
+    std::string A;             // working copy of the current line
+    std::string A0;            // unchanged copy of the current line
+
+    // Where the current line came from: entry name and 1-based line number.
+    // For the "#include" line it is the including entry.
+    std::string Entry;
+    int Line = 0;
+
+    // Lines that included entries may add to one top-level entry before
+    // further "#include" lines are left unexpanded. Guards against data
+    // whose includes multiply (A includes B twice, B includes C twice, ...).
+    std::size_t MaxIncludedLines = std::size_t(1) << 24;
+
+    // Opens entry Index for reading: splits it (also caching the lines in
+    // its TIni), empties the include stack and starts at its first line.
+    void Hilf1(std::int32_t Index);
+    // Fetches the next line into A and A0, advances I, then runs Include.
+    void Hilf2();
+    // Expands A when it is an "#include" line.
+    void Include();
+    // After each processed line: returns from every included entry that has
+    // been read to its end.
+    void Hilf3();
+
+    // True while SL has lines left.
+    bool More() const { return SL != nullptr && I < std::int32_t(SL->size()); }
+    // Hilf3 for the line before, then Hilf2; false when the entry has ended.
+    bool Next();
+    // Drops the top-level entry's lines and the include stack, so that a
+    // later "#include" of that entry splits it afresh.
+    void Release();
+
+private:
+    std::size_t IncludedLines = 0;
+    bool LimitReported = false;
+    void Problem(std::string Reason);
+};
+
+}  // namespace mr
