@@ -41,6 +41,10 @@ public:
     int Komma;
 };
 
+// Sorts texts without regard to letter case (full lowering first, then the
+// bytes, so that texts differing only in case always come in the same order).
+void SortNoCase(TStringList& SL);
+
 // A named constant of a "#define" line.
 struct TGame {
     std::string Name;

@@ -1,0 +1,71 @@
+#pragma once
+// Reading the numbers of the game's definitions (plain numbers, percentages,
+// "#define" constants and the four arithmetic macros) and the rounding to
+// two decimals that every shown number goes through.
+//
+// A value text that cannot be read never ends the load: the functions that
+// read value texts answer std::nullopt, record why in the load's problem
+// list (when one is given) and leave the constant names of the value as
+// they were, so the caller keeps the value it held before the line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/GameData.h"
+#include "model/LoadProblems.h"
+#include "model/Values.h"
+
+namespace mr {
+
+// What a line reader needs to turn a value text into a number.
+struct TNumberContext {
+    const TGameDataList& Constants;
+    TLoadProblems* Problems = nullptr;
+};
+
+// Every character is a decimal digit (true for the empty text).
+bool IsStrAInteger(std::string_view S);
+// Every character is a digit, "%", "-" or "." (true for the empty text;
+// the arrangement is not checked: 5-3 and 1.2.3 pass).
+bool IsStrANumber(std::string_view S);
+
+// A plain number or percentage: "." and "," both count as the decimal
+// point, "%" makes it a fraction (25% gives 0.25). nullopt when invalid.
+std::optional<double> Zahl(std::string_view A);
+
+// The number of the constant named A (first definition wins, letter case
+// counts); records A in O.GameData when the number is good.
+std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
+
+// The number of any value text: number, macro or constant name.
+std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
+inline std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K) {
+    return Zahl0(A, O, K.Constants, K.Problems);
+}
+
+// One macro "#WORD(first second)": E = 1 add, 2 subtract, 3 multiply, 4 divide.
+std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGameDataList& L,
+                                  TLoadProblems* P = nullptr);
+
+// The value text is a percentage: it holds "%", or it names a constant
+// whose value holds "%".
+bool Prozent(std::string_view A, const TGameDataList& L);
+
+// Rounded to two decimals, ties to the even hundredth (0.125 -> 0.12).
+double Runden(double Zahl);
+
+// The shortest text of Runden(ZahlD): at most 15 significant digits, no
+// trailing zeros, never "-0"; the decimal point is DecimalSeparator().
+std::string SRunden(double ZahlD);
+std::string SRunden(double ZahlD, char Separator);
+
+// The decimal separator of shown numbers; the window sets the locale's.
+void SetDecimalSeparator(char C);
+char DecimalSeparator();
+
+// The constant names of O for the report ("" when Qyx is off or there are
+// none): sorted case-blind, exact duplicates dropped, each after a blank.
+std::string SQyx(const TVar& O, bool Qyx);
+
+}  // namespace mr
