@@ -1,0 +1,146 @@
+#include "ini/LineReaders.h"
+
+#include "model/Text.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+// The value after Begriff and the separator, trimmed; false when the line
+// does not carry the keyword with that separator.
+bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
+    if (Begriff.empty() || !A.starts_with(Begriff)) return false;
+    std::string_view rest = Trim(A.substr(Begriff.size()));
+    if (rest.empty() || rest[0] != Separator) return false;
+    Value = Trim(rest.substr(1));
+    return true;
+}
+
+// Zeile2N with an empty starting text.
+std::string_view RawValue(std::string_view A, std::string_view Begriff) {
+    std::string_view v;
+    return ValueOf(A, Begriff, '=', v) ? v : std::string_view();
+}
+
+}  // namespace
+
+TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+    std::string_view v;
+    if (!ValueOf(A, O.Wort, O.Vorzeichen, v)) return TReadResult::NoMatch;
+    std::optional<double> d = Zahl0(v, O, K);
+    if (!d) return TReadResult::Invalid;
+    O.Wert = *d;
+    return TReadResult::Read;
+}
+
+const std::string& Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    std::string_view v;
+    if (ValueOf(A, Begriff, '=', v)) *Ergebnis = LowerAZ(v);
+    return *Ergebnis;
+}
+
+const std::string& Zeile2N(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    std::string_view v;
+    if (ValueOf(A, Begriff, '=', v)) Ergebnis->assign(v);
+    return *Ergebnis;
+}
+
+const std::string& Zeile2A(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    if (!Begriff.empty() && A.starts_with(Begriff) && A.size() > Begriff.size() && A[Begriff.size()] == ' ')
+        *Ergebnis = LowerAZ(Trim(A.substr(Begriff.size())));
+    return *Ergebnis;
+}
+
+const std::string& Zeile2B(std::string_view A, std::string_view Begriff, std::string_view Begriff2,
+                           std::string* Ergebnis) {
+    return Zeile2A(RawValue(A, Begriff), Begriff2, Ergebnis);
+}
+
+const std::string& Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    std::string_view v;
+    if (ValueOf(A, Begriff, '=', v)) *Ergebnis = LowerAZ(v.substr(0, v.find(' ')));
+    return *Ergebnis;
+}
+
+const std::string& Zeile2D(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    std::string_view v;
+    if (ValueOf(A, Begriff, '=', v)) {
+        std::size_t blank = v.find(' ');
+        *Ergebnis = LowerAZ(blank == std::string_view::npos ? v : Trim(v.substr(blank + 1)));
+    }
+    return *Ergebnis;
+}
+
+const std::string& Zeile2K(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+    Zeile2(A, Begriff, Ergebnis);
+    LowerAZInPlace(*Ergebnis);
+    return *Ergebnis;
+}
+
+bool Zeile2Bool(std::string_view A, std::string_view Begriff, std::string_view Begriff2) {
+    return RawValue(A, Begriff).starts_with(Begriff2);
+}
+
+TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+    std::string_view rest;
+    if (!ValueOf(A, Begriff, '=', rest)) return Ergebnis;
+    for (;;) {
+        rest = Trim(rest);
+        std::size_t blank = rest.find(' ');
+        Ergebnis.emplace_back(rest.substr(0, blank));
+        if (blank == std::string_view::npos) break;
+        rest = rest.substr(blank + 1);
+    }
+    return Ergebnis;
+}
+
+TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+    return Klein(Zeile3N(A, Begriff, Ergebnis));
+}
+
+TStringList Zeile3S(std::string_view A) {
+    static constexpr std::string_view kMark = "\\n";
+    TStringList r;
+    for (;;) {
+        A = Trim(A);
+        std::size_t mark = A.find(kMark);
+        r.emplace_back(A.substr(0, mark));
+        if (mark == std::string_view::npos) break;
+        A = A.substr(mark + kMark.size());
+    }
+    return r;
+}
+
+bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
+    std::string_view v = RawValue(A, Begriff);
+    if (v == "Yes") *Ergebnis = true;
+    else if (v == "No") *Ergebnis = false;
+    return *Ergebnis;
+}
+
+namespace {
+
+TTriggers& ReadTriggers(std::string_view A0, TTriggers& T, bool WithUpgrade) {
+    Zeile3(A0, "TriggeredBy", T.Required);
+    if (WithUpgrade) Zeile3(A0, "Upgrade", T.Required);
+    Zeile3(A0, "NeededUpgrade", T.Required);
+    Zeile3(A0, "RequiredUpgradeNames", T.Required);
+    Zeile3(A0, "RequiredUpgrades", T.Required);
+    Zeile3(A0, "ConflictsWith", T.ConflictsWith);
+    Zeile3(A0, "ForbiddenUpgradeNames", T.ConflictsWith);
+    Zeile3(A0, "ForbiddenUpgrades", T.ConflictsWith);
+    Zeile4(A0, "RequiresAllTriggers", &T.RequiresAllTriggers);
+    Zeile4(A0, "RequiresAllConflictingTriggers", &T.RequiresAllConflictingTriggers);
+    // The game reads NeededUpgradeAny as the switch of the conflicting upgrades.
+    Zeile4(A0, "NeededUpgradeAny", &T.RequiresAllConflictingTriggers);
+    return T;
+}
+
+}  // namespace
+
+TTriggers& Trigger(std::string_view A0, TTriggers& Triggers) { return ReadTriggers(A0, Triggers, true); }
+
+TTriggers& Trigger2(std::string_view A0, TTriggers& Triggers) { return ReadTriggers(A0, Triggers, false); }
+
+}  // namespace mr
