@@ -1,0 +1,224 @@
+#pragma once
+// Command sets and buttons, special powers, the ability modules of an object
+// block, object creation lists and player templates (factions).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Behavior.h"
+#include "model/Forward.h"
+#include "model/Values.h"
+
+namespace mr {
+
+class TCommandSet {
+public:
+    static constexpr int SlotCount = 33;  // slots 0 to 32; the data uses 1 to 32
+
+    // Every slot starts on the given button (the placeholder button).
+    explicit TCommandSet(TCommandButton* NullObject) { CommandButton.fill(NullObject); }
+
+    std::string Name;
+    std::array<std::string, SlotCount> CommandButtonName;  // lower case
+    std::array<TCommandButton*, SlotCount> CommandButton;
+};
+
+class TCommandButton {
+public:
+    explicit TCommandButton(TArena& arena);
+
+    std::string Name;                 // lower case
+    TStringList TextLabelName;        // string-table keys, lower case
+    TStringList DescriptLabelName;    // string-table keys, lower case
+    std::vector<TLotr*> TextLabel;
+    std::vector<TLotr*> DescriptLabel;
+    std::string FlagsUsedForToggle;
+    std::string SpecialPowerName;
+    std::string WeaponSlot;
+    std::string ObjectName;
+    std::string Label1;               // reserved
+    std::string Command;              // as written
+    std::string UpgradeName;
+    bool InPalantir = false;
+    bool Radial = false;
+    TUpgrade* Upgrade;
+    TSpecialPower* SpecialPower;
+    TTriggers Triggers;
+    TObjecte* Objecte = nullptr;      // none until the cross-linking
+};
+
+class TSpecialPower {
+public:
+    explicit TSpecialPower(TArena& arena);
+
+    std::string Name;
+    TDouble* ReloadTime;  // "ReloadTime", 0; milliseconds
+};
+
+// Ability modules.
+
+class TSpecialPowerModule : public TBehavior {
+public:
+    explicit TSpecialPowerModule(TArena& arena);
+
+    std::string SpecialPowerTemplate;
+    std::string AttributeModifier;
+    std::string AttributeModifierAffects;
+    TSpecialPower* SpecialPower;
+    bool StartsPaused = false;
+    bool UpdateModuleStartsAttack = false;
+    TModifierList* ModifierList;
+    TDouble* AttributeModifierRange;  // "AttributeModifierRange", 0
+    bool AttributeModifierAffectsSelf = false;
+
+protected:
+    TSpecialPowerModule(TArena& arena, TBehaviorKind kind);
+};
+
+class TOCLSpecialPower : public TSpecialPowerModule {
+public:
+    explicit TOCLSpecialPower(TArena& arena);
+
+    std::string OCL;
+    TObjectCreationList* ObjectCreationList;
+};
+
+// Common part of three module kinds; never a module of its own.
+class TSpecialAbilityUpdate : public TBehavior {
+public:
+    explicit TSpecialAbilityUpdate(TArena& arena);
+
+    std::string SpecialPowerTemplate;
+    TDouble* StartAbilityRange;     // "StartAbilityRange", 0
+    TDouble* AwardXPForTriggering;  // "AwardXPForTriggering", 0
+    TDouble* UnpackTime;            // "UnpackTime", 0
+    TDouble* PackTime;              // "PackTime", 0
+    TDouble* BusyForDuration;       // "BusyForDuration", 0
+    TDouble* PreparationTime;       // "PreparationTime", 0
+    TDouble* PersistentPrepTime;    // "PersistentPrepTime", 0
+    bool SkipContinue = true;
+    bool MustFinishAbility = false;
+    TSpecialPower* SpecialPower;
+
+protected:
+    TSpecialAbilityUpdate(TArena& arena, TBehaviorKind kind);
+};
+
+class TWeaponFireSpecialAbilityUpdate : public TSpecialAbilityUpdate {
+public:
+    explicit TWeaponFireSpecialAbilityUpdate(TArena& arena);
+
+    std::string SpecialWeapon;
+    TWeapon* Weapon;
+    TDouble* WhichSpecialWeapon;  // whole, "WhichSpecialWeapon", 0
+};
+
+class THeroModeSpecialAbilityUpdate : public TSpecialAbilityUpdate {
+public:
+    explicit THeroModeSpecialAbilityUpdate(TArena& arena);
+
+    std::string HeroAttributeModifier;
+    TModifierList* ModifierList;
+    TDouble* HeroEffectDuration;  // "HeroEffectDuration", 0
+};
+
+class TToggleMountedSpecialAbilityUpdate : public TSpecialAbilityUpdate {
+public:
+    explicit TToggleMountedSpecialAbilityUpdate(TArena& arena);
+
+    TObjecte* MountedTemplate;
+    std::string MountedTemplateName;  // the object it turns into
+};
+
+class TAttributeModifierAuraUpdate : public TBehavior {
+public:
+    explicit TAttributeModifierAuraUpdate(TArena& arena);
+
+    std::string SpecialPowerTemplate;
+    std::string BonusName;
+    std::string ObjectFilter;
+    TModifierList* ModifierList;
+    TDouble* RefreshDelay;  // "RefreshDelay", 0
+    TDouble* Range;         // "Range", 0
+    bool StartsActive = true;
+    bool AllowSelf = false;
+    TTriggers Triggers;
+};
+
+class TWeaponModeSpecialPowerUpdate : public TBehavior {
+public:
+    explicit TWeaponModeSpecialPowerUpdate(TArena& arena);
+
+    std::string AttributeModifier;
+    std::string SpecialPowerTemplate;
+    std::string LockWeaponSlot;  // becomes the unit's WeaponPosition when chosen
+    std::string WeaponSetFlags;
+    TModifierList* ModifierList;
+    TDouble* Duration;           // "Duration", 0
+    TSpecialPower* SpecialPower;
+};
+
+class TMonitorConditionUpdate : public TBehavior {
+public:
+    explicit TMonitorConditionUpdate(TArena& arena);
+
+    std::string ModelConditionCommandSet;
+    std::string WeaponToggleCommandSet;
+    TStringList ModelConditionFlags;  // lower case
+    TStringList WeaponSetFlags;       // lower case
+    TCommandSet* CommandSet1;         // each on its own empty button
+    TCommandSet* CommandSet2;
+};
+
+// Resource income (AutoDepositUpdate and TerrainResourceBehavior).
+class TMoneyproduction : public TBehavior {
+public:
+    explicit TMoneyproduction(TArena& arena);
+
+    std::string UpgradeMustBePresent;  // from the module's "SpecialPowerTemplate" line
+    TDouble* MaxIncome;                // "MaxIncome", 0
+    TDouble* IncomeInterval;           // "IncomeInterval", 0; milliseconds
+    TDouble* DepositAmount;            // "DepositAmount", 0
+    TDouble* DepositTiming;            // "DepositTiming", 0; milliseconds
+    TDouble* UpgradeBonusPercent;      // percentage "UpgradeBonusPercent", 0
+    TStringList Required;              // reserved
+    bool RequiresAllTriggers = false;  // reserved
+    TTriggers Triggers;
+};
+
+class TObjectCreationList {
+public:
+    std::string Name;  // lower case
+    std::vector<TCreateObject*> CreateObject;
+};
+
+class TCreateObject {
+public:
+    explicit TCreateObject(TArena& arena);
+
+    std::string ObjectNames;  // one name, lower case
+    TObjecte* Objecte;
+    TDouble* Count;           // whole, "Count", 0
+    TTriggers Triggers;
+};
+
+// A faction.
+class TPlayerTemplate {
+public:
+    explicit TPlayerTemplate(TArena& arena);
+
+    std::string Name;             // lower case
+    std::string Side;             // lower case
+    std::string DisplayName;      // string-table key, lower case
+    std::string SpellBookMPName;
+    TLotr* Lotr;
+    TObjecte* SpellBookMP;
+    bool PlayableSide = false;
+    TDouble* StartMoney;          // "StartMoney", 0
+    TStringList BuildableHeroesMPList;  // lower case
+    TStringList InitialUpgrades;        // lower case; ticked on unit set-up
+    std::vector<TObjecte*> BuildableHeroesMP;
+};
+
+}  // namespace mr

@@ -1,0 +1,162 @@
+#include "model/Objecte.h"
+
+#include "model/NewValue.h"
+#include "model/Records.h"
+
+namespace mr {
+
+namespace {
+
+// A tracked value still at its start value counts as not given by the data,
+// so the other object's value (the same record) takes its place.
+void TakeValue(TDouble*& mine, TDouble* theirs) {
+    if (mine->Wert == mine->Anfangswert) mine = theirs;
+}
+
+// A reference to a nameless record has not been set; share the other's.
+template <class T>
+void TakeRecord(T*& mine, T* theirs) {
+    if (mine == nullptr || mine->Name.empty()) mine = theirs;
+}
+
+void TakeText(std::string& mine, const std::string& theirs) {
+    if (mine.empty()) mine = theirs;
+}
+
+// Appends the entries of `from` behind those of `to`. The count is taken
+// first: an object that names itself as its parent doubles its entries
+// instead of appending forever.
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& from) {
+    const std::size_t n = from.size();
+    to.reserve(to.size() + n);
+    for (std::size_t i = 0; i < n; ++i) to.push_back(from[i]);
+}
+
+}  // namespace
+
+TObjecte::TObjecte(TArena& arena)
+    : Lotr1(arena.Neu<TLotr>()),
+      Lotr2(arena.Neu<TLotr>()),
+      BuildCost(NewInt(arena, "BuildCost", 0)),
+      BuildTime(NewInt(arena, "BuildTime", 1)),
+      CP(NewInt(arena, "CommandPoints", 0)),
+      Health(NewInt(arena, "MaxHealth", 0)),
+      Anzahl(NewInt(arena, "Slots", 0)),
+      MinLifetime(NewPlain(arena, "MinLifetime", -1)),
+      MaxLifetime(NewPlain(arena, "MaxLifetime", -1)),
+      BountyValue(NewPlain(arena, "BountyValue", 0)),
+      FrontAngle(NewPlain(arena, "FrontAngle", 0)),
+      FlankedDelay(NewPlain(arena, "FlankedDelay", 0)),
+      ShroudClearingRange(NewPlain(arena, "ShroudClearingRange", 0)),
+      VisionRange(NewPlain(arena, "VisionRange", 0)),
+      VisionSide(NewProzent(arena, "VisionSide", 0)),
+      VisionRear(NewProzent(arena, "VisionRear", 0)),
+      MaxVisionBonusPercent(NewProzent(arena, "MaxVisionBonusPercent", 0)),
+      VisionBonusTestRadius(NewPlain(arena, "VisionBonusTestRadius", 0)),
+      VisionBonusPercentPerFoot(NewProzent(arena, "VisionBonusPercentPerFoot", 0)),
+      Crushed_Decelerate(NewProzent(arena, "", 0, ' ')),
+      MinCrushVelocityPercent(NewProzent(arena, "MinCrushVelocityPercent", 0)),
+      CrushDecelerationPercent(NewProzent(arena, "CrushDecelerationPercent", 0)),
+      Weapon(arena.Neu<TWeapon>(arena)),
+      CrushWeapon(arena.Neu<TWeapon>(arena)),
+      CrushRevengeWeapon(arena.Neu<TWeapon>(arena)),
+      Armor(arena.Neu<TArmor>()),
+      CommandSet(arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
+      CommandSet0(arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
+      Stances(arena.Neu<TStances>(arena.Neu<TModifierList>(arena))),
+      OCL(arena.Neu<TObjectCreationList>()),
+      FormationModifierList(arena.Neu<TModifierList>(arena)) {}
+
+TObjecte* TObjecte::WorkingCopy(TArena& arena, const TObjecte* O) {
+    TObjecte* copy = arena.Neu<TObjecte>(arena);
+    copy->Kopieren1(O);
+    return copy;
+}
+
+void TObjecte::Kopieren1(const TObjecte* O) {
+    if (O == nullptr) return;
+    Append(ExperienceLevel, O->ExperienceLevel);
+    Name = O->Name;
+    Lotr1 = O->Lotr1;
+    Lotr2 = O->Lotr2;
+    DisplayName = O->DisplayName;
+    Description = O->Description;
+    AlternateFormationObject = O->AlternateFormationObject;
+    DeathOCL = O->DeathOCL;
+    Kopieren2(O);
+    CommandSet0 = CommandSet;
+}
+
+void TObjecte::Kopieren2(const TObjecte* O) {
+    if (O == nullptr) return;
+    Spellbook = Spellbook || O->Spellbook;
+    TakeText(KindOf, O->KindOf);
+    TakeText(Einheit, O->Einheit);
+    TakeValue(Anzahl, O->Anzahl);
+    TakeText(CommandSetName, O->CommandSetName);
+    TakeText(StancesName, O->StancesName);
+
+    TakeRecord(CommandSet, O->CommandSet);
+    TakeRecord(Weapon, O->Weapon);
+    TakeRecord(OCL, O->OCL);
+    TakeRecord(CrushWeapon, O->CrushWeapon);
+    TakeRecord(CrushRevengeWeapon, O->CrushRevengeWeapon);
+    TakeRecord(Armor, O->Armor);
+    TakeRecord(Stances, O->Stances);
+
+    TakeValue(BuildCost, O->BuildCost);
+    TakeValue(BuildTime, O->BuildTime);
+    TakeValue(CP, O->CP);
+    TakeValue(Health, O->Health);
+    TakeValue(MinLifetime, O->MinLifetime);
+    TakeValue(MaxLifetime, O->MaxLifetime);
+
+    TakeText(CrushWeaponName, O->CrushWeaponName);
+    TakeText(CrushRevengeWeaponName, O->CrushRevengeWeaponName);
+    TakeText(AlternateFormation, O->AlternateFormation);
+    TakeText(FormationModifierName, O->FormationModifierName);
+    TakeRecord(FormationModifierList, O->FormationModifierList);
+    TakeText(DeathOCLName, O->DeathOCLName);
+
+    Append(Upgrades, O->Upgrades);
+    Append(Conditions, O->Conditions);
+    if (WeaponPosition == "primary") WeaponPosition = O->WeaponPosition;
+
+    TakeValue(BountyValue, O->BountyValue);
+    TakeValue(FlankedDelay, O->FlankedDelay);
+    TakeValue(FrontAngle, O->FrontAngle);
+    TakeValue(ShroudClearingRange, O->ShroudClearingRange);
+    TakeValue(VisionRange, O->VisionRange);
+    TakeValue(VisionSide, O->VisionSide);
+    TakeValue(VisionRear, O->VisionRear);
+    TakeValue(MaxVisionBonusPercent, O->MaxVisionBonusPercent);
+    TakeValue(VisionBonusTestRadius, O->VisionBonusTestRadius);
+    TakeValue(VisionBonusPercentPerFoot, O->VisionBonusPercentPerFoot);
+    TakeValue(MinCrushVelocityPercent, O->MinCrushVelocityPercent);
+    TakeValue(CrushDecelerationPercent, O->CrushDecelerationPercent);
+
+    Append(Modifier, O->Modifier);
+    Append(ArmorSet, O->ArmorSet);
+    Append(ArmorUpgrade, O->ArmorUpgrade);
+    Append(WeaponSet, O->WeaponSet);
+    Append(WeaponUpgrade, O->WeaponUpgrade);
+    Append(LocomotorSet, O->LocomotorSet);
+    Append(LocomotorSetUpgrade, O->LocomotorSetUpgrade);
+    Append(LocomotorSet2, O->LocomotorSet2);
+    Append(LocomotorSetUpgrade2, O->LocomotorSetUpgrade2);
+    Append(AttributeModifier, O->AttributeModifier);
+    Append(UnpauseSpecialPowerUpgrade, O->UnpauseSpecialPowerUpgrade);
+    Append(SpecialPowerModule, O->SpecialPowerModule);
+    Append(WeaponFireSpecialAbilityUpdate, O->WeaponFireSpecialAbilityUpdate);
+    Append(AttributeModifierAuraUpdate, O->AttributeModifierAuraUpdate);
+    Append(OCLSpecialPower, O->OCLSpecialPower);
+    Append(MoneyProduction, O->MoneyProduction);
+    Append(HeroModeSpecialAbilityUpdate, O->HeroModeSpecialAbilityUpdate);
+    Append(WeaponModeSpecialPowerUpdate, O->WeaponModeSpecialPowerUpdate);
+    Append(CommandSetUpgrade, O->CommandSetUpgrade);
+    Append(MonitorConditionUpdate, O->MonitorConditionUpdate);
+    Append(ToggleMountedSpecialAbilityUpdate, O->ToggleMountedSpecialAbilityUpdate);
+}
+
+}  // namespace mr

@@ -1,0 +1,131 @@
+#pragma once
+// Upgrades, attribute modifier lists, experience levels, stance templates
+// and the upgrade modules of an object block.
+
+#include <string>
+#include <vector>
+
+#include "model/Behavior.h"
+#include "model/Forward.h"
+#include "model/Values.h"
+
+namespace mr {
+
+class TUpgrade {
+public:
+    explicit TUpgrade(TArena& arena);
+
+    std::string Name;                   // lower case
+    TDouble* BuildCost;                 // whole, "BuildCost", 0
+    TDouble* BuildTime;                 // whole, "BuildTime", 1
+    std::string UpgradeType = "OBJECT"; // as written
+    std::string DisplayName;            // string-table key, lower case
+    TLotr* Lotr;                        // entry of DisplayName once resolved
+};
+
+// One "Modifier" line of a modifier list.
+class TModifier {
+public:
+    std::string Name;      // the attribute as written, e.g. ARMOR, DAMAGE_MULT
+    std::string Sonst;     // the rest of the line after the amount
+    double Wert = 0;       // a percentage is held as a fraction
+    bool Prozent = false;  // the amount was written as a percentage
+};
+
+class TModifierList {
+public:
+    explicit TModifierList(TArena& arena);
+
+    std::string Name;
+    std::string Upgrade;    // the Upgrade line's name, before "Delay:", case kept
+    TDouble* Duration;      // "Duration", 0; milliseconds
+    std::vector<TModifier*> Modifier;
+};
+
+class TExperienceLevel {
+public:
+    TExperienceLevel(TArena& arena, TModifierList* NullObject);
+
+    std::string Name;        // lower case
+    std::string Modifier;    // name of the modifier list granted at this level
+    TDouble* Rank;           // "Rank", 0
+    TDouble* Exp1;           // "RequiredExperience", 0
+    TDouble* Exp2;           // "ExperienceAward", 0
+    std::string MUpgrade;    // reserved
+    double MDuration = 0;    // reserved
+    TModifierList* MModifier;
+    TStringList Upgrade;     // upgrades granted at this level, lower case
+};
+
+// One target of an experience level: an object or an object group.
+class TExperience {
+public:
+    std::string Name;             // lower case
+    std::string ExperienceLevel;  // the level block that names it, lower case
+};
+
+// Membership of an object in an object group of the experience file.
+class TExperienceObject {
+public:
+    std::string Name;        // object name, lower case
+    std::string Experience;  // group name, lower case
+};
+
+class TStances {
+public:
+    // The one record passed in starts all three stances.
+    explicit TStances(TModifierList* NullObject)
+        : OffensivModifierList(NullObject), NormalModifierList(NullObject), DeffensivModifierList(NullObject) {}
+
+    std::string Name;
+    std::string Offensiv;   // modifier list of the aggressive stance
+    std::string Normal;     // of the battle stance
+    std::string Deffensiv;  // of the hold-ground stance
+    TModifierList* OffensivModifierList;
+    TModifierList* NormalModifierList;
+    TModifierList* DeffensivModifierList;
+};
+
+// Upgrade modules.
+
+class TArmorUpgrade : public TBehaviorUpgrade {
+public:
+    TArmorUpgrade() : TBehaviorUpgrade(TBehaviorKind::ArmorUpgrade) {}
+    std::string Conditions = "player_upgrade";  // "ArmorSetFlag", lower case
+};
+
+class TWeaponUpgrade : public TBehaviorUpgrade {
+public:
+    TWeaponUpgrade() : TBehaviorUpgrade(TBehaviorKind::WeaponUpgrade) {}
+    std::string Conditions = "player_upgrade";  // "WeaponSetFlags", lower case
+};
+
+class TLocomotorSetUpgrade : public TBehaviorUpgrade {
+public:
+    TLocomotorSetUpgrade() : TBehaviorUpgrade(TBehaviorKind::LocomotorSetUpgrade) {}
+    // No line sets it; the choice of sets compares flags without regard to case.
+    std::string Conditions = "SET_NORMAL_UPGRADED";
+};
+
+class TAttributeModifier : public TBehaviorUpgrade {
+public:
+    explicit TAttributeModifier(TArena& arena);
+    std::string BonusName;         // "AttributeModifier"
+    TModifierList* ModifierList;
+};
+
+class TUnpauseSpecialPowerUpgrade : public TBehaviorUpgrade {
+public:
+    explicit TUnpauseSpecialPowerUpgrade(TArena& arena);
+    std::string SpecialPowerTemplate;
+    TSpecialPower* SpecialPower;
+};
+
+class TCommandSetUpgrade : public TBehaviorUpgrade {
+public:
+    explicit TCommandSetUpgrade(TArena& arena);
+    std::string CommandSetName;  // "CommandSet"
+    TCommandSet* CommandSet;     // starts on its own empty button
+};
+
+}  // namespace mr

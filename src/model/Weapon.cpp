@@ -1,0 +1,32 @@
+#include "model/Weapon.h"
+
+#include "model/NewValue.h"
+
+namespace mr {
+
+TDamageNugget::TDamageNugget(TArena& arena)
+    : Damage(NewPlain(arena, "Damage", 0)), Radius(NewPlain(arena, "Radius", 0)) {
+    // A damage part with several required upgrades needs all of them unless
+    // its block says otherwise.
+    Triggers.Change(true, false);
+}
+
+TDOTNugget::TDOTNugget(TArena& arena)
+    : TDamageNugget(arena),
+      DamageInterval(NewPlain(arena, "DamageInterval", 0)),
+      DamageDuration(NewPlain(arena, "DamageDuration", 0)) {}
+
+TWeapon::TWeapon(TArena& arena)
+    : Duration(NewPlain(arena, "", 0, ' ')),
+      Range(NewPlain(arena, "AttackRange", 0)),
+      PreAttackDelay(NewPlain(arena, "PreAttackDelay", 0)),
+      DelayBetweenShots(NewPlain(arena, "DelayBetweenShots", 0)),
+      FiringDuration(NewPlain(arena, "FiringDuration", 0)),
+      ClipReloadTime(NewPlain(arena, "ClipReloadTime", 0)),
+      ClipMin(NewPlain(arena, "ClipReloadTime", 0)),
+      ClipMax(NewPlain(arena, "ClipReloadTime", 0)),
+      HitPercentage(NewProzent(arena, "HitPercentage", 100)) {}
+
+TLocomotorSet::TLocomotorSet(TArena& arena) : Speed(NewPlain(arena, "Speed", 0)) {}
+
+}  // namespace mr

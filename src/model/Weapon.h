@@ -1,0 +1,115 @@
+#pragma once
+// Weapons with their damage parts, armor, and the sets through which an
+// object picks weapon, armor and locomotor by condition flags.
+
+#include <string>
+#include <vector>
+
+#include "model/Forward.h"
+#include "model/Triggers.h"
+#include "model/Values.h"
+
+namespace mr {
+
+// One damage part of a weapon.
+class TDamageNugget {
+public:
+    explicit TDamageNugget(TArena& arena);
+
+    std::string Name;        // reserved
+    std::string DamageType;  // as written, e.g. SLASH
+    TTriggers Triggers;      // starts requiring all of its upgrades
+    TDouble* Damage;         // "Damage", 0
+    TDouble* Radius;         // "Radius", 0
+    bool DamageAdd = true;   // accepts damage bonuses ("AcceptDamageAdd")
+};
+
+// A damage-over-time part.
+class TDOTNugget : public TDamageNugget {
+public:
+    explicit TDOTNugget(TArena& arena);
+
+    TDouble* DamageInterval;  // "DamageInterval", 0
+    TDouble* DamageDuration;  // "DamageDuration", 0
+};
+
+// A projectile of a weapon: another weapon that does the damage.
+class TWarhead {
+public:
+    std::string Name;      // the warhead weapon's name, lower case
+    TStringList Required;  // upgrades required for the warhead, lower case
+    TStringList Forbidden; // upgrades that block it, lower case
+};
+
+class TWeapon {
+public:
+    explicit TWeapon(TArena& arena);
+
+    std::string Name;
+    TDouble* Duration;           // no keyword; taken over from a warhead weapon only
+    TDouble* Range;              // "AttackRange", 0
+    TDouble* PreAttackDelay;     // "PreAttackDelay", 0
+    TDouble* DelayBetweenShots;  // "DelayBetweenShots", 0
+    TDouble* FiringDuration;     // "FiringDuration", 0
+    TDouble* ClipReloadTime;     // "ClipReloadTime", 0; mean of Min and Max when the line gives both
+    TDouble* ClipMin;            // "ClipReloadTime", 0; the "Min:" part
+    TDouble* ClipMax;            // "ClipReloadTime", 0; the "Max:" part
+    TDouble* HitPercentage;      // percentage "HitPercentage", start 100
+    bool DamageAdd = true;       // reserved; the nuggets carry their own flag
+    TStringList StringList;      // the definition as shown in the report
+    std::vector<TDamageNugget*> DamageNugget;
+    std::vector<TWarhead*> Warhead;
+    std::vector<TDOTNugget*> DOTNugget;
+    std::string PreAttackType;   // as written, e.g. PER_POSITION
+};
+
+// One weapon slot of a weapon set.
+class TWeaponPositionList {
+public:
+    explicit TWeaponPositionList(TWeapon* NullObject) : Weapon(NullObject) {}
+
+    std::string Position;    // slot name, lower case (e.g. primary)
+    std::string WeaponName;  // lower case
+    TWeapon* Weapon;         // the placeholder weapon until resolved
+};
+
+class TWeaponSet {
+public:
+    std::vector<TWeaponPositionList*> WeaponList;
+    TStringList Conditions;  // lower case; empty for the normal set
+};
+
+// One line of an armor.
+class TArmorZeile {
+public:
+    std::string DamageType;             // empty for the flanking line
+    std::string Anfang = "Armor = ";    // head of the line in the report
+    double Wert = 0;                    // damage share taken, as a fraction
+};
+
+class TArmor {
+public:
+    std::string Name;
+    std::vector<TArmorZeile*> ArmorZeilenList;  // in file order
+};
+
+class TArmorSet {
+public:
+    explicit TArmorSet(TArmor* NullObject) : Armor(NullObject) {}
+
+    std::string Name;        // armor name, lower case
+    TStringList Conditions;  // lower case
+    TArmor* Armor;           // the placeholder armor until resolved
+};
+
+// Locomotors are not read from their own file; the set carries its speed.
+class TLocomotorSet {
+public:
+    explicit TLocomotorSet(TArena& arena);
+
+    std::string Locomotor;   // lower case
+    TStringList Conditions;  // lower case
+    TDouble* Speed;          // "Speed", 0
+};
+
+}  // namespace mr
