@@ -77,7 +77,10 @@ const char* BigStatusText(TBigStatus Status) {
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
     Big = TBig{};
     if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    std::ifstream in(PathFromUtf8(Dateiname), std::ios::binary);
+    const std::filesystem::path path = PathFromUtf8(Dateiname);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     in.seekg(0, std::ios::end);
     const std::streamoff n = in.tellg();
