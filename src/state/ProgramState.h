@@ -1,0 +1,62 @@
+#pragma once
+// The program-wide state the window's handlers share: which archives are
+// loaded, the interface language and texts, and the flags through which the
+// finder, the evaluation and the ability buttons cooperate. The database of
+// a load is kept beside it by the load itself.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "model/Values.h"
+#include "state/Sprache.h"
+
+namespace mr {
+
+struct TProgramState {
+    // Folder under which "Einstellungen" lies; empty means the working directory.
+    std::filesystem::path Root;
+    std::filesystem::path Einstellungen() const { return Root / "Einstellungen"; }
+    std::filesystem::path SettingsFile() const { return Einstellungen() / "Einstellungen.txt"; }
+
+    std::string Datei;    // the main archive
+    std::string Datei2;   // the archive with the English string table; empty when none
+    std::string Sprache;  // "Deutsch" or "Englisch": folder of the description files
+    TSprache SS;          // interface texts of the current language
+
+    bool Geladen = false;    // a load has completed
+    bool Analyse = false;    // an evaluation is on screen: level, stance, upgrades and Qyx re-evaluate at once
+    bool Anzeigen = false;   // the finder refreshes its list when a name field changes
+    bool bAutoComplete1 = false, bAutoComplete2 = false, bAutoComplete3 = false, bAutoComplete4 = false;
+    bool Horde1 = false, Horde2 = false;  // the horde box of unit 1 / unit 2 is ticked
+    bool Einheit2 = false;   // "2 Einheiten anzeigen": a second unit is shown
+    bool Spellbook = false;  // unit 1 is a spellbook object
+    bool ButtonBool = false; // the evaluation was started from an ability button
+    int ButtonX = 0, ButtonY = 0;  // chosen ability slot of unit 1 / unit 2, 0 = none
+    int PlayerInt = 0;       // faction whose heroes were listed last
+    bool Qyx = false;        // the extra output option of the report
+
+    // Name keys of the last evaluated units; the start value matches no
+    // object, so the first evaluation sets both units up.
+    std::string Eingabe1 = "qwertz", Eingabe2 = "qwertz";
+
+    // Cap of the armor bonus that attribute modifiers give (from the game constants).
+    TDouble AttributeModifierArmorMaxBonus = TDouble::CreateProzent('=', "AttributeModifierArmorMaxBonus", 0);
+    // Neutral source of a number parsed outside any definition.
+    TVar O0{' ', ""};
+    // An empty condition list.
+    TStringList Empty;
+
+    // How the locale writes dates and times (patterns of FormatDateTime),
+    // set by the window from the system locale.
+    std::string ShortDateFormat = "dd.MM.yyyy";
+    std::string LongTimeFormat = "HH:mm:ss";
+};
+
+// The three moments of a load: its start, the end of reading both
+// archives and its end. The load hook sets NOW3; the window the others.
+struct TLoadTimes {
+    std::chrono::system_clock::time_point NOW1, NOW3, NOW2;
+};
+
+}  // namespace mr

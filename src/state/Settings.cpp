@@ -1,0 +1,83 @@
+#include "state/Settings.h"
+
+#include <charconv>
+
+#include "model/Text.h"
+#include "state/Errors.h"
+#include "state/TextFile.h"
+
+namespace mr {
+
+std::optional<bool> TryStrToBool(std::string_view s) {
+    std::string low = LowerAZ(s);
+    if (low == "true") return true;
+    if (low == "false") return false;
+    std::string_view n = s;
+    if (!n.empty() && (n[0] == '+' || n[0] == '-')) n.remove_prefix(1);
+    // Only plain decimal numbers: no blanks, no "inf", no "nan".
+    if (n.empty() || !((n[0] >= '0' && n[0] <= '9') || n[0] == '.')) return std::nullopt;
+    double d = 0;
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), d, std::chars_format::general);
+    if (ec != std::errc() || end != n.data() + n.size()) return std::nullopt;
+    return d != 0.0;
+}
+
+TStringList TSettingsFile::Read() const {
+    TStringList lines = LoadLines(File);
+    if (lines.size() < std::size_t(Zeilen))
+        throw TFileError(PathText(File), "the settings file has " + std::to_string(lines.size()) +
+                                             " lines, it needs at least " + std::to_string(Zeilen));
+    return lines;
+}
+
+void TSettingsFile::Write(const TStringList& lines) const { SaveLines(File, lines); }
+
+void TSettingsFile::SetLine(int index, const std::string& text) const {
+    TStringList lines = Read();
+    lines[std::size_t(index)] = text;
+    Write(lines);
+}
+
+static bool BoolOrThrow(const std::filesystem::path& file, std::string_view text, int index) {
+    auto b = TryStrToBool(text);
+    if (!b)
+        throw TFileError(PathText(file), "line " + std::to_string(index + 1) + ": \"" + std::string(text) +
+                                             "\" is not a valid boolean value (\"-1\" or \"0\")");
+    return *b;
+}
+
+bool TSettingsFile::Bool(const TStringList& lines, int index) const {
+    return BoolOrThrow(File, lines.at(std::size_t(index)), index);
+}
+
+void TSettingsFile::CheckFehler(const TStringList& lines) const {
+    std::string_view f = lines.at(Fehler);
+    if (f.starts_with("Fehler=")) BoolOrThrow(File, f.substr(7), Fehler);
+}
+
+std::string ArchiveFolder(std::string_view path) {
+    auto cut = path.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
+}
+
+std::vector<std::string> EnglishArchiveCandidates(std::string_view mainArchive, std::string_view stored) {
+    std::string d = ArchiveFolder(mainArchive);
+    // Inside the folder, keep to the separator the stored path uses.
+    char sep = !d.empty() ? d.back() :
+#ifdef _WIN32
+        '\\';
+#else
+        '/';
+#endif
+    std::string lang = std::string("lang") + sep + "English.big";
+    return {d + "_____english_ini.big", d + "_____english_ini.big.bak", d + lang, d + lang + ".bak",
+            std::string(stored)};
+}
+
+std::string FindEnglishArchive(std::string_view mainArchive, std::string_view stored) {
+    for (const auto& c : EnglishArchiveCandidates(mainArchive, stored))
+        if (FileExists(c)) return c;
+    return {};
+}
+
+}  // namespace mr

@@ -1,0 +1,60 @@
+#pragma once
+// The settings file "Einstellungen\Einstellungen.txt": five lines, read
+// whole, one line changed by its index, written whole. Booleans are written
+// "-1" and "0"; any number and the words true/false are read.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Values.h"
+
+namespace mr {
+
+// The boolean text of a file line: zero is false, any other number true,
+// "true"/"false" in any letter case; nothing for every other text
+// (blanks included).
+std::optional<bool> TryStrToBool(std::string_view s);
+inline const char* BoolToStr(bool b) { return b ? "-1" : "0"; }
+
+class TSettingsFile {
+public:
+    // Line indices.
+    static constexpr int Hauptdatei = 0;    // path of the main archive; empty: none chosen
+    static constexpr int Fehler = 1;        // "Fehler=" and a boolean, read but without effect
+    static constexpr int QyxZeile = 2;      // the Qyx output option
+    static constexpr int SpracheZeile = 3;  // true: German, false: English
+    static constexpr int Englisch = 4;      // stored path of the English archive
+    static constexpr int Zeilen = 5;
+
+    explicit TSettingsFile(std::filesystem::path file) : File(std::move(file)) {}
+
+    // The whole file. Throws TFileError when it is missing or has fewer than five lines.
+    TStringList Read() const;
+    // Writes the lines back whole.
+    void Write(const TStringList& lines) const;
+    // Reads the file, replaces one line, writes it back.
+    void SetLine(int index, const std::string& text) const;
+    // The boolean of a line. Throws TFileError naming file and line when it is no boolean text.
+    bool Bool(const TStringList& lines, int index) const;
+    // The boolean after "Fehler=" of line 1, checked when the line begins with it.
+    void CheckFehler(const TStringList& lines) const;
+
+    std::filesystem::path File;
+};
+
+// The folder part of an archive path, up to and including its last "\" or
+// "/" (whichever comes later); empty when the path names no folder.
+std::string ArchiveFolder(std::string_view path);
+
+// Where the English string table is looked for, in this order: beside the
+// main archive ("_____english_ini.big", its ".bak", "lang\English.big", its
+// ".bak"), then the path stored in the settings.
+std::vector<std::string> EnglishArchiveCandidates(std::string_view mainArchive, std::string_view stored);
+
+// The first candidate that exists, or empty.
+std::string FindEnglishArchive(std::string_view mainArchive, std::string_view stored);
+
+}  // namespace mr

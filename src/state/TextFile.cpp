@@ -1,0 +1,66 @@
+#include "state/TextFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "state/Errors.h"
+
+namespace mr {
+
+std::filesystem::path FsPath(std::string_view utf8) {
+    std::u8string s(utf8.begin(), utf8.end());
+#ifndef _WIN32
+    for (auto& c : s)
+        if (c == u8'\\') c = u8'/';
+#endif
+    return std::filesystem::path(s);
+}
+
+std::string PathText(const std::filesystem::path& p) {
+    auto u = p.generic_u8string();
+    return std::string(u.begin(), u.end());
+}
+
+bool FileExists(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FsPath(utf8), ec);
+}
+
+TStringList SplitLines(std::string_view text) {
+    TStringList lines;
+    std::size_t start = 0, i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+TStringList LoadLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw TFileError(PathText(file), "the file cannot be opened");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw TFileError(PathText(file), "the file cannot be read");
+    std::string_view v(text);
+    if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
+    return SplitLines(v);
+}
+
+void SaveLines(const std::filesystem::path& file, const TStringList& lines) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw TFileError(PathText(file), "the file cannot be written");
+    for (const auto& l : lines) out << l << "\r\n";
+    out.flush();
+    if (!out) throw TFileError(PathText(file), "the file cannot be written");
+}
+
+}  // namespace mr

@@ -1,0 +1,34 @@
+#pragma once
+// The program's own text files: read whole into lines (CR LF, LF or CR end
+// a line), written whole with CR LF after every line. Paths are UTF-8 texts;
+// a stored path may use "\" or "/".
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/Values.h"
+
+namespace mr {
+
+// A UTF-8 path text as a file-system path. Off Windows a backslash is a
+// folder separator too, so paths written on Windows keep working.
+std::filesystem::path FsPath(std::string_view utf8);
+
+// The path as UTF-8 text with "/" separators, for messages.
+std::string PathText(const std::filesystem::path& p);
+
+// True when a regular file exists at the path; false for an empty path.
+bool FileExists(std::string_view utf8);
+
+// Splits a text into lines; a line end after the last line adds no empty line.
+TStringList SplitLines(std::string_view text);
+
+// Reads a whole text file (a UTF-8 byte-order mark is dropped).
+// Throws TFileError when the file cannot be opened.
+TStringList LoadLines(const std::filesystem::path& file);
+
+// Writes every line followed by CR LF. Throws TFileError when it cannot.
+void SaveLines(const std::filesystem::path& file, const TStringList& lines);
+
+}  // namespace mr

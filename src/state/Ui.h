@@ -1,0 +1,37 @@
+#pragma once
+// The one interface through which the core talks to the GUI toolkit. The
+// main window implements it; the tests fake it. Everything here is modal or
+// immediate: the program has one thread and the load runs on it.
+
+#include <optional>
+#include <string>
+
+namespace mr {
+
+// The two open-file dialogs of the window.
+enum class TOpenDialog {
+    DataFile,     // OpenDialog1: the main archive
+    EnglishFile,  // OpenDialog2: the archive with the English string table
+};
+
+class TUi {
+public:
+    virtual ~TUi() = default;
+
+    // A plain message box with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A confirmation with the buttons Yes and No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // An open-file dialog without filter or title; nothing when cancelled.
+    virtual std::optional<std::string> OpenFile(TOpenDialog dialog) = 0;
+    // Pixel width of a text in the font of the named control ("CheckListBox1").
+    virtual int TextWidth(const std::string& control, const std::string& text) = 0;
+    // The path fitted into a pixel width in the font of the named control;
+    // the file name stays whole, leading folders give way to "...".
+    virtual std::string ShortenPath(const std::string& control, const std::string& path, int width) = 0;
+    // Load progress: the bar shows position of max and is repainted at once,
+    // because the load runs on the GUI thread and no event is handled meanwhile.
+    virtual void Progress(int position, int max) = 0;
+};
+
+}  // namespace mr

@@ -1,0 +1,66 @@
+#include "state/Sprache.h"
+
+#include <gtest/gtest.h>
+
+namespace mr {
+namespace {
+
+TEST(Sprache, StartsEmptyAndBothLanguagesFillEveryText) {
+    TSprache ss;
+    EXPECT_EQ(ss.Fuer, "");
+    EXPECT_EQ(ss.Label12, "");
+    auto allSet = [](const TSprache& s) {
+        int n = 0;
+        for (const std::string* p : s.All()) {
+            if (p->empty()) return -1;
+            ++n;
+        }
+        return n;
+    };
+    ss.Deutsch();
+    EXPECT_EQ(allSet(ss), 63);
+    ss.Englisch();
+    EXPECT_EQ(allSet(ss), 63);
+}
+
+TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
+    TSprache de, en;
+    de.Deutsch();
+    en.Englisch();
+    struct Case { const std::string& got; const char* want; };
+    const Case cases[] = {
+        {de.Fuer, "f\xC3\xBCr"},
+        {en.Fuer, "for"},
+        {de.Bauzeit, "Bauzeit\t"},
+        {en.Bauzeit, "Build Time"},
+        {de.Leben, "Leben\t"},
+        {en.Geschwindigkeit, "Speed\t"},
+        {de.Geschwindigkeit, "Geschwindigkeit"},
+        {en.Dauer, "Dauer"},
+        {de.RohstoffProduktion, "Rohstoffproduktion "},
+        {de.AusgewaehlteUpgrades, " ausgew\xC3\xA4hlte Upgrades:"},
+        {de.UeberreitSchaden, "\xC3\x9C" "berreitschaden"},
+        {en.DateiNichtLaden, "The file could not be loaded. \r\nPlease close the file (FinalBig or Worldbuilder), "
+                             "in case it is currently open."},
+        {de.DateiNichtLaden, "Die Datei konnte nicht geladen werden.\r\nBitte Schlie\xC3\x9F" "en Sie die Datei "
+                             "(FinalBig oder Wordbuilder), falls diese im Moment ge\xC3\xB6" "ffnet ist."},
+        {en.Datei, "Please select the desired file\r\nBitte w\xC3\xA4hlen Sie die gew\xC3\xBCnschte Datei aus"},
+        {de.Datei2, "M\xC3\xB6" "chten Sie auch eine Englische Datei ausw\xC3\xA4hlen?\r\n"
+                    "Do you want to select an english file, too?"},
+        {de.HintHorde, "Gibt die Objecte an, welche alles in der Horde sein k\xC3\xB6nnen.\r"
+                       "Es muss ein korrekter Objectname der Horde eingetragen sein."},
+        {en.HintEinheit, "Specifies the objects which can be the Horde.\r"
+                         "There have to excist a correct registered Object Name of the Unit."},
+        {de.StringsSpeichern, "Die \xC3\x84nderungen wurden erfolgreich im Ordner \"Einstellungen\\Strings\" "
+                              "gespeichert."},
+        {en.StringsSpeichern, "The changes have been succesfully saved in directory \"Einstellungen\\Strings\"."},
+        {en.Hilfe, "I was too lazy to adapt the Help Function."},
+        {de.Geladen, "Fertig geladen in "},
+        {en.Label11, "German original Description"},
+        {de.Label12, "Begr\xC3\xBCndungen"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+}  // namespace
+}  // namespace mr
