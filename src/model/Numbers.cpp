@@ -17,7 +17,13 @@ char gDecimalSeparator = '.';
 // the stack or the time of the load.
 constexpr int kMacroBudget = 1000;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A text quoted for a problem message; a long macro is shortened, the
+// problem holds the whole line anyway.
+std::string Quoted(std::string_view s) {
+    constexpr std::size_t kMax = 60;
+    if (s.size() > kMax) return "\"" + std::string(s.substr(0, kMax)) + "...\"";
+    return "\"" + std::string(s) + "\"";
+}
 
 struct TEval {
     TVar& O;
