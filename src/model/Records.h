@@ -1,6 +1,7 @@
 #pragma once
 // Every record class of the game database in one include.
 
+#include "model/Arena.h"
 #include "model/Behavior.h"
 #include "model/Command.h"
 #include "model/Lotr.h"

@@ -1,0 +1,305 @@
+#include "model/Database.h"
+#include "model/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace mr {
+namespace {
+
+// What a tracked value must start as: the keyword its line is found by, the
+// separator, the start value and whether it is a percentage or a whole number.
+struct ValueCase {
+    const char* what;
+    const TDouble* value;
+    const char* wort;
+    char vorzeichen;
+    double start;
+    bool prozent;
+    int komma;
+};
+
+void CheckValues(const std::vector<ValueCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.value, nullptr);
+        EXPECT_EQ(c.value->Wort, c.wort);
+        EXPECT_EQ(c.value->Vorzeichen, c.vorzeichen);
+        EXPECT_EQ(c.value->Wert, c.start);
+        EXPECT_EQ(c.value->Anfangswert, c.start);
+        EXPECT_EQ(c.value->Prozent, c.prozent);
+        EXPECT_EQ(c.value->Komma, c.komma);
+        EXPECT_TRUE(c.value->GameData.empty());
+    }
+}
+
+TEST(Records, TrackedValuesStartWithTheirKeywordAndStartValue) {
+    TArena arena;
+    const TObjecte o(arena);
+    const TWeapon w(arena);
+    const TUpgrade u(arena);
+    const TExperienceLevel level(arena, arena.Neu<TModifierList>(arena));
+    const TCreateObject create(arena);
+    const TWeaponFireSpecialAbilityUpdate fire(arena);
+    const TMoneyproduction money(arena);
+    const TDOTNugget dot(arena);
+    const TLocomotorSet loco(arena);
+    CheckValues({
+        {"object BuildCost", o.BuildCost, "BuildCost", '=', 0, false, 0},
+        {"object BuildTime", o.BuildTime, "BuildTime", '=', 1, false, 0},
+        {"object CP", o.CP, "CommandPoints", '=', 0, false, 0},
+        {"object Health", o.Health, "MaxHealth", '=', 0, false, 0},
+        {"object Anzahl", o.Anzahl, "Slots", '=', 0, false, 0},
+        {"object MinLifetime", o.MinLifetime, "MinLifetime", '=', -1, false, -1},
+        {"object VisionSide", o.VisionSide, "VisionSide", '=', 0, true, 0},
+        {"object Crushed_Decelerate", o.Crushed_Decelerate, "", ' ', 0, true, 0},
+        {"weapon Range", w.Range, "AttackRange", '=', 0, false, -1},
+        {"weapon Duration", w.Duration, "", ' ', 0, false, -1},
+        {"weapon ClipMin", w.ClipMin, "ClipReloadTime", '=', 0, false, -1},
+        {"weapon ClipMax", w.ClipMax, "ClipReloadTime", '=', 0, false, -1},
+        {"weapon HitPercentage", w.HitPercentage, "HitPercentage", '=', 100, true, 0},
+        {"upgrade BuildTime", u.BuildTime, "BuildTime", '=', 1, false, 0},
+        {"level Exp1", level.Exp1, "RequiredExperience", '=', 0, false, -1},
+        {"level Exp2", level.Exp2, "ExperienceAward", '=', 0, false, -1},
+        {"creation Count", create.Count, "Count", '=', 0, false, 0},
+        {"fire WhichSpecialWeapon", fire.WhichSpecialWeapon, "WhichSpecialWeapon", '=', 0, false, 0},
+        {"fire StartAbilityRange", fire.StartAbilityRange, "StartAbilityRange", '=', 0, false, -1},
+        {"income UpgradeBonusPercent", money.UpgradeBonusPercent, "UpgradeBonusPercent", '=', 0, true, 0},
+        {"dot Damage", dot.Damage, "Damage", '=', 0, false, -1},
+        {"dot DamageInterval", dot.DamageInterval, "DamageInterval", '=', 0, false, -1},
+        {"locomotor Speed", loco.Speed, "Speed", '=', 0, false, -1},
+    });
+}
+
+TEST(Records, EveryRecordHasValuesAndStartRecordsOfItsOwn) {
+    TArena arena;
+    const TObjecte a(arena);
+    const TObjecte b(arena);
+    // Two objects never share a start value or a start record: a line read
+    // into one must not show in the other.
+    EXPECT_NE(a.BuildCost, b.BuildCost);
+    EXPECT_NE(a.Weapon, b.Weapon);
+    EXPECT_NE(a.Weapon, a.CrushWeapon);
+    EXPECT_NE(a.CrushWeapon, a.CrushRevengeWeapon);
+    EXPECT_NE(a.Lotr1, a.Lotr2);
+    // The two command sets each stand on a button of their own.
+    EXPECT_NE(a.CommandSet, a.CommandSet0);
+    EXPECT_NE(a.CommandSet->CommandButton[0], a.CommandSet0->CommandButton[0]);
+    EXPECT_TRUE(a.CommandSet->CommandButton[0]->Name.empty());
+    // Every value of the object is a record of its own.
+    std::set<const TDouble*> values{a.BuildCost, a.BuildTime, a.CP, a.Health, a.Anzahl, a.MinLifetime,
+                                    a.MaxLifetime, a.BountyValue, a.FrontAngle, a.FlankedDelay,
+                                    a.ShroudClearingRange, a.VisionRange, a.VisionSide, a.VisionRear,
+                                    a.MaxVisionBonusPercent, a.VisionBonusTestRadius,
+                                    a.VisionBonusPercentPerFoot, a.Crushed_Decelerate,
+                                    a.MinCrushVelocityPercent, a.CrushDecelerationPercent};
+    EXPECT_EQ(values.size(), 20u);
+    EXPECT_EQ(values.count(nullptr), 0u);
+}
+
+TEST(Records, ReferencesStartOnEmptyRecordsOrNone) {
+    TArena arena;
+    const TObjecte o(arena);
+    EXPECT_EQ(o.DeathOCL, nullptr);
+    EXPECT_EQ(o.AlternateFormationObject, nullptr);
+    EXPECT_EQ(o.Horde, nullptr);
+    for (const void* p : {static_cast<const void*>(o.Lotr1), static_cast<const void*>(o.Weapon),
+                          static_cast<const void*>(o.Armor), static_cast<const void*>(o.Stances),
+                          static_cast<const void*>(o.OCL), static_cast<const void*>(o.FormationModifierList)})
+        EXPECT_NE(p, nullptr);
+    EXPECT_EQ(o.Stances->OffensivModifierList, o.Stances->NormalModifierList);
+    EXPECT_EQ(o.Stances->NormalModifierList, o.Stances->DeffensivModifierList);
+    EXPECT_EQ(o.WeaponPosition, "primary");
+
+    const TCommandButton button(arena);
+    EXPECT_EQ(button.Objecte, nullptr);  // none until the cross-linking step
+    EXPECT_NE(button.Upgrade, nullptr);
+    EXPECT_NE(button.SpecialPower, nullptr);
+
+    // Records built on a record start with it, in every slot for a command set.
+    TCommandButton* start = arena.Neu<TCommandButton>(arena);
+    const TCommandSet set(start);
+    for (int slot = 0; slot < TCommandSet::SlotCount; ++slot) {
+        EXPECT_EQ(set.CommandButton[slot], start) << slot;
+        EXPECT_TRUE(set.CommandButtonName[slot].empty());
+    }
+    TWeapon* weapon = arena.Neu<TWeapon>(arena);
+    EXPECT_EQ(TWeaponPositionList(weapon).Weapon, weapon);
+    TArmor* armor = arena.Neu<TArmor>();
+    EXPECT_EQ(TArmorSet(armor).Armor, armor);
+    TModifierList* list = arena.Neu<TModifierList>(arena);
+    EXPECT_EQ(TExperienceLevel(arena, list).MModifier, list);
+
+    const TMonitorConditionUpdate monitor(arena);
+    EXPECT_NE(monitor.CommandSet1, monitor.CommandSet2);
+    EXPECT_NE(monitor.CommandSet1->CommandButton[1], monitor.CommandSet2->CommandButton[1]);
+    EXPECT_NE(TToggleMountedSpecialAbilityUpdate(arena).MountedTemplate, nullptr);
+    EXPECT_NE(TPlayerTemplate(arena).SpellBookMP, nullptr);
+    EXPECT_NE(TCreateObject(arena).Objecte, nullptr);
+}
+
+TEST(Records, TextAndFlagDefaults) {
+    TArena arena;
+    EXPECT_EQ(TUpgrade(arena).UpgradeType, "OBJECT");
+    EXPECT_EQ(TArmorUpgrade().Conditions, "player_upgrade");
+    EXPECT_EQ(TWeaponUpgrade().Conditions, "player_upgrade");
+    EXPECT_EQ(TLocomotorSetUpgrade().Conditions, "SET_NORMAL_UPGRADED");
+    EXPECT_EQ(TArmorZeile().Anfang, "Armor = ");
+    EXPECT_TRUE(TDamageNugget(arena).DamageAdd);
+    EXPECT_TRUE(TWeapon(arena).DamageAdd);
+    EXPECT_TRUE(THeroModeSpecialAbilityUpdate(arena).SkipContinue);
+    EXPECT_FALSE(THeroModeSpecialAbilityUpdate(arena).MustFinishAbility);
+    EXPECT_TRUE(TAttributeModifierAuraUpdate(arena).StartsActive);
+    EXPECT_FALSE(TAttributeModifierAuraUpdate(arena).AllowSelf);
+    EXPECT_FALSE(TSpecialPowerModule(arena).StartsPaused);
+    EXPECT_FALSE(TPlayerTemplate(arena).PlayableSide);
+
+    const TLotr copy("key", "Key", "Does not exist");
+    EXPECT_EQ(copy.Name, "key");
+    EXPECT_EQ(copy.RealName, "Key");
+    EXPECT_EQ(copy.Wert, "Does not exist");
+    EXPECT_EQ(TName("-1").Name, "-1");
+}
+
+TEST(Records, OnlyDamagePartsRequireAllTheirUpgrades) {
+    TArena arena;
+    struct Case {
+        const char* what;
+        TTriggers triggers;
+        bool requiresAll;
+    };
+    const Case cases[] = {
+        {"damage nugget", TDamageNugget(arena).Triggers, true},
+        {"damage over time", TDOTNugget(arena).Triggers, true},
+        {"armor upgrade", TArmorUpgrade().Triggers, false},
+        {"attribute modifier upgrade", TAttributeModifier(arena).Triggers, false},
+        {"command set upgrade", TCommandSetUpgrade(arena).Triggers, false},
+        {"aura", TAttributeModifierAuraUpdate(arena).Triggers, false},
+        {"income", TMoneyproduction(arena).Triggers, false},
+        {"creation entry", TCreateObject(arena).Triggers, false},
+        {"command button", TCommandButton(arena).Triggers, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.triggers.RequiresAllTriggers, c.requiresAll);
+        EXPECT_FALSE(c.triggers.RequiresAllConflictingTriggers);
+        EXPECT_TRUE(c.triggers.Required.empty());
+        EXPECT_TRUE(c.triggers.ConflictsWith.empty());
+    }
+}
+
+TEST(Records, ModulesTellTheirKind) {
+    TArena arena;
+    struct Case {
+        const TBehavior& module;
+        TBehaviorKind kind;
+    };
+    const TBehavior plain;
+    const TBehaviorUpgrade upgrade;
+    const TArmorUpgrade armor;
+    const TWeaponUpgrade weapon;
+    const TLocomotorSetUpgrade loco;
+    const TAttributeModifier attribute(arena);
+    const TUnpauseSpecialPowerUpgrade unpause(arena);
+    const TCommandSetUpgrade commandSet(arena);
+    const TSpecialPowerModule power(arena);
+    const TOCLSpecialPower ocl(arena);
+    const TSpecialAbilityUpdate ability(arena);
+    const TWeaponFireSpecialAbilityUpdate fire(arena);
+    const THeroModeSpecialAbilityUpdate hero(arena);
+    const TToggleMountedSpecialAbilityUpdate mounted(arena);
+    const TAttributeModifierAuraUpdate aura(arena);
+    const TWeaponModeSpecialPowerUpdate mode(arena);
+    const TMonitorConditionUpdate monitor(arena);
+    const TMoneyproduction money(arena);
+    const Case cases[] = {
+        {plain, TBehaviorKind::Behavior},
+        {upgrade, TBehaviorKind::BehaviorUpgrade},
+        {armor, TBehaviorKind::ArmorUpgrade},
+        {weapon, TBehaviorKind::WeaponUpgrade},
+        {loco, TBehaviorKind::LocomotorSetUpgrade},
+        {attribute, TBehaviorKind::AttributeModifier},
+        {unpause, TBehaviorKind::UnpauseSpecialPowerUpgrade},
+        {commandSet, TBehaviorKind::CommandSetUpgrade},
+        {power, TBehaviorKind::SpecialPowerModule},
+        {ocl, TBehaviorKind::OCLSpecialPower},
+        {ability, TBehaviorKind::SpecialAbilityUpdate},
+        {fire, TBehaviorKind::WeaponFireSpecialAbilityUpdate},
+        {hero, TBehaviorKind::HeroModeSpecialAbilityUpdate},
+        {mounted, TBehaviorKind::ToggleMountedSpecialAbilityUpdate},
+        {aura, TBehaviorKind::AttributeModifierAuraUpdate},
+        {mode, TBehaviorKind::WeaponModeSpecialPowerUpdate},
+        {monitor, TBehaviorKind::MonitorConditionUpdate},
+        {money, TBehaviorKind::Moneyproduction},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.module.Kind, c.kind) << static_cast<int>(c.kind);
+        EXPECT_TRUE(c.module.Name.empty());
+    }
+}
+
+TEST(Database, EveryListButTheGermanStringsStartsWithANamelessPlaceholder) {
+    const TDatabase db;
+    auto check = [](const auto& list, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(list.size(), 1u);
+        ASSERT_NE(list[0], nullptr);
+        EXPECT_TRUE(list[0]->Name.empty());
+    };
+    check(db.GameDataList.Items, "GameDataList");
+    check(db.GameDataList2.Items, "GameDataList2");
+    check(db.ObjectList, "ObjectList");
+    check(db.LotrList, "LotrList");
+    check(db.LotrListE, "LotrListE");
+    check(db.WeaponList, "WeaponList");
+    check(db.ArmorList, "ArmorList");
+    check(db.ExperienceList, "ExperienceList");
+    check(db.ExperienceLevelList, "ExperienceLevelList");
+    check(db.ExperienceObjectList, "ExperienceObjectList");
+    check(db.ModifierList, "ModifierList");
+    check(db.CommandSet, "CommandSet");
+    check(db.CommandButton, "CommandButton");
+    check(db.SpecialPower, "SpecialPower");
+    check(db.ObjectCreationList, "ObjectCreationList");
+    check(db.Stances, "Stances");
+    check(db.PlayerTemplate, "PlayerTemplate");
+    check(db.UpgradeList, "UpgradeList");
+    EXPECT_TRUE(db.LotrListD.empty());
+
+    // The placeholders that are built on a record stand on a nameless one.
+    EXPECT_TRUE(db.ExperienceLevelList[0]->MModifier->Name.empty());
+    EXPECT_TRUE(db.CommandSet[0]->CommandButton[5]->Name.empty());
+    EXPECT_TRUE(db.Stances[0]->NormalModifierList->Modifier.empty());
+    EXPECT_TRUE(db.GameDataList.Items[0]->Wert.empty());
+
+    for (const auto* list : {&db.Standard, &db.Eggs, &db.OhneEggs, &db.Structure, &db.Einheiten, &db.Horden,
+                             &db.Helden, &db.Sonstiges})
+        EXPECT_TRUE(list->empty());
+
+    ASSERT_NE(db.AttributeModifierArmorMaxBonus, nullptr);
+    EXPECT_EQ(db.AttributeModifierArmorMaxBonus->Wort, "AttributeModifierArmorMaxBonus");
+    EXPECT_EQ(db.AttributeModifierArmorMaxBonus->Vorzeichen, '=');
+    EXPECT_TRUE(db.AttributeModifierArmorMaxBonus->Prozent);
+    EXPECT_EQ(db.AttributeModifierArmorMaxBonus->Wert, 0);
+    EXPECT_EQ(db.O0.Vorzeichen, ' ');
+    EXPECT_TRUE(db.O0.Wort.empty());
+}
+
+TEST(Database, RecordsOfALoadLiveInItsArenaAndStayPut) {
+    TDatabase db;
+    TObjecte* first = db.ObjectList[0];
+    for (int i = 0; i < 200; ++i) {
+        TObjecte* o = db.Neu<TObjecte>(db.Arena);
+        o->Name = "unit" + std::to_string(i);
+        db.ObjectList.push_back(o);
+    }
+    EXPECT_EQ(db.ObjectList[0], first);
+    EXPECT_EQ(db.ObjectList[200]->Name, "unit199");
+    // Dropping the database releases everything; the sanitizer build reports
+    // any record that was not owned by the arena.
+}
+
+}  // namespace
+}  // namespace mr
