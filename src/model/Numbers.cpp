@@ -15,7 +15,7 @@ char gDecimalSeparator = '.';
 // Nested macros are evaluated recursively, and a macro with one operand
 // evaluates it twice; the budget keeps a malformed line from exhausting
 // the stack or the time of the load.
-constexpr int kMacroBudget = 1000;
+constexpr int kMacroBudget = 100;
 
 // A text quoted for a problem message; a long macro is shortened, the
 // problem holds the whole line anyway.

@@ -8,6 +8,13 @@
 namespace mr {
 namespace {
 
+// #ADD(1 #ADD(1 ... 1)) nested n deep.
+std::string Nested(int n) {
+    std::string s = "1";
+    for (int i = 0; i < n; ++i) s = "#ADD(1 " + s + ")";
+    return s;
+}
+
 // A small constant list as the gamedata file would leave it.
 class Constants : public ::testing::Test {
 protected:
@@ -87,13 +94,6 @@ TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
     EXPECT_TRUE(Problems.Items.empty());
 }
 
-// #ADD(1 #ADD(1 ... 1)) nested n deep.
-std::string Nested(int n) {
-    std::string s = "1";
-    for (int i = 0; i < n; ++i) s = "#ADD(1 " + s + ")";
-    return s;
-}
-
 // Unreadable values: no exception, nothing added to the value's constants,
 // one problem recorded with where it stood and why.
 TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
@@ -111,7 +111,7 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         {"#ADD(FOO UNDEFINED)", "not defined"},    // FOO is taken back
         {"#ADD", "no \"(\""},                      // would name itself as operand
         {"#ADD)", "no \"(\""},
-        {Nested(5000), "nested too deeply"},
+        {Nested(200), "nested too deeply"},
     };
     for (const auto& c : cases) {
         Problems.Items.clear();
@@ -141,6 +141,7 @@ TEST_F(Constants, NestedOneOperandMacrosStayCheap) {
     // A few levels, as the data writes them, work.
     TVar o2(' ', "");
     EXPECT_EQ(Zahl0("#ADD(#ADD(#ADD(1)))", o2, L), 8);
+    EXPECT_EQ(Zahl0(Nested(40), o2, L), 41);
 }
 
 TEST_F(Constants, Zahl1AndZahlRechnenDirectly) {
