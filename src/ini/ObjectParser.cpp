@@ -1,0 +1,411 @@
+#include "ini/ObjectParser.h"
+
+#include "ini/LineReaders.h"
+#include "model/Records.h"
+#include "model/Text.h"
+
+#include <utility>
+#include <vector>
+
+namespace mr {
+
+namespace {
+
+// The line with every blank removed begins with Prefix ("Behavior = Horde
+// Contain" counts as "Behavior=HordeContain"). Walks the line, builds nothing.
+bool StartsWithNoBlanks(std::string_view A, std::string_view Prefix) {
+    std::size_t k = 0;
+    for (char c : A) {
+        if (k == Prefix.size()) return true;
+        if (c == ' ') continue;
+        if (c != Prefix[k]) return false;
+        ++k;
+    }
+    return k == Prefix.size();
+}
+
+// The first blank-separated word of a text.
+std::string_view FirstWord(std::string_view S) {
+    S = Trim(S);
+    return S.substr(0, S.find(' '));
+}
+
+// The value of a "Behavior = <kind> <tag>" line as written, empty for any
+// other line; a module kind test is a prefix test on it (letter case counts).
+std::string_view BehaviorValue(std::string_view A) {
+    static constexpr std::string_view kBehavior = "Behavior";
+    if (!A.starts_with(kBehavior)) return {};
+    std::string_view rest = Trim(A.substr(kBehavior.size()));
+    if (rest.empty() || rest[0] != '=') return {};
+    return Trim(rest.substr(1));
+}
+
+// Zeile3 for a list that only ever receives lowered words: the new words
+// are lowered, the list is not walked again for every line, so a long list
+// costs nothing on the lines that do not add to it.
+void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
+    if (!A.starts_with(Begriff)) return;
+    const std::size_t before = List.size();
+    Zeile3N(A, Begriff, List);
+    for (std::size_t i = before; i < List.size(); ++i) LowerAZInPlace(List[i]);
+}
+
+// Trigger, skipped for lines that cannot carry any of its keywords
+// (TriggeredBy, Upgrade, NeededUpgrade..., Required..., ConflictsWith,
+// Forbidden...).
+void ReadTriggers(std::string_view A, TTriggers& T) {
+    if (A.empty()) return;
+    switch (A[0]) {
+    case 'T': case 'U': case 'N': case 'R': case 'C': case 'F': Trigger(A, T); break;
+    default: break;
+    }
+}
+
+// Appends a new record to the object's list, opens its block and makes it
+// the block's target.
+template <class T, class... Args>
+T* Open(TLoadContext& C, std::vector<T*>& List, bool& Flag, T*& Target, Args&&... args) {
+    T* t = C.Db.Neu<T>(std::forward<Args>(args)...);
+    List.push_back(t);
+    Flag = true;
+    Target = t;
+    return t;
+}
+
+}  // namespace
+
+void TObjectParser::Parse(TLoadContext& C) {
+    ObjectAnfang = false;
+    TLineStream& L = *C.L;
+    while (L.Next()) ReadLine(C, L.A0);
+}
+
+TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name) {
+    C.ObjectText.emplace_back(Name);
+    TObjecte* o = C.Db.Neu<TObjecte>(C.Db.Arena);
+    o->Name.assign(Name);
+    C.Db.ObjectList.push_back(o);
+    ObjectAnfang = true;
+    return o;
+}
+
+void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
+    // Headers. A line with "=" is a value that happens to begin with the word.
+    static constexpr std::string_view kObject = "Object ";
+    static constexpr std::string_view kChildObject = "ChildObject ";
+    if (A.starts_with(kObject) && A.find('=') == std::string_view::npos) {
+        NewObject(C, FirstWord(A.substr(kObject.size())));
+    } else if (A.starts_with(kChildObject) && A.find('=') == std::string_view::npos) {
+        std::string_view rest = Trim(A.substr(kChildObject.size()));
+        const std::size_t blank = rest.find(' ');
+        std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
+        NewObject(C, rest.substr(0, blank))->ChildObject = LowerAZ(parent);
+    }
+    // Lines before the first header of a file belong to no object; after it
+    // every line belongs to the last object read.
+    if (!ObjectAnfang) return;
+    TObjecte& O = *C.Db.ObjectList.back();
+
+    // "End" closes every open block at once and the horde container one
+    // level of its two; no reader has a keyword that "End" could carry.
+    if (A == "End") {
+        if (Horde > 0) --Horde;
+        Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
+        BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
+        BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
+        BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
+        BoolMonitorConditionUpdate = BoolMoneyProduction = false;
+        return;
+    }
+
+    // Horde container: the member unit, the places and the formation. These
+    // values are read only inside it.
+    if (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain"))
+        Horde = 2;
+    if (Horde > 0) {
+        static constexpr std::string_view kInitialPayload = "InitialPayload";
+        if (A.starts_with(kInitialPayload)) {
+            std::string_view rest = Trim(A.substr(kInitialPayload.size()));
+            // The unit type as written; a count after it is not wanted.
+            if (!rest.empty() && rest[0] == '=') O.Einheit.assign(FirstWord(rest.substr(1)));
+        }
+        Zeile1(A, *O.Anzahl, C.K);
+        Zeile1(A, *O.FlankedDelay, C.K);
+        Zeile1(A, *O.FrontAngle, C.K);
+        Zeile2(A, "AttributeModifiers", &O.FormationModifierName);
+        Zeile2(A, "AlternateFormation", &O.AlternateFormation);
+    }
+
+    if (StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
+    if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);
+
+    // Fields of the object, read wherever the line stands.
+    if (A.starts_with("KindOf")) {
+        Zeile2N(A, "KindOf", &O.KindOf);
+        if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
+    }
+    ReadWords(A, "TriggeredBy", O.Upgrades);
+    ReadWords(A, "RequiredUpgrades", O.Upgrades);
+    ReadWords(A, "UpgradeRequired", O.Upgrades);
+    ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
+    ReadWords(A, "Upgrade", O.Upgrades);
+    Zeile2(A, "DisplayName", &O.DisplayName);
+    Zeile2(A, "Description", &O.Description);
+    Zeile1(A, *O.BuildCost, C.K);
+    Zeile1(A, *O.BuildTime, C.K);
+    Zeile1(A, *O.CP, C.K);
+    Zeile1(A, *O.Health, C.K);
+    Zeile1(A, *O.MinLifetime, C.K);
+    Zeile1(A, *O.MaxLifetime, C.K);
+    Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
+    Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
+    Zeile2D(A, "OCL", &O.DeathOCLName);  // any OCL line, also one of an ability module
+    Zeile1(A, *O.BountyValue, C.K);
+    Zeile1(A, *O.ShroudClearingRange, C.K);
+    Zeile1(A, *O.VisionRange, C.K);
+    Zeile1(A, *O.VisionSide, C.K);
+    Zeile1(A, *O.VisionRear, C.K);
+    Zeile1(A, *O.MaxVisionBonusPercent, C.K);
+    Zeile1(A, *O.VisionBonusTestRadius, C.K);
+    Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
+    Zeile1(A, *O.MinCrushVelocityPercent, C.K);
+    Zeile1(A, *O.CrushDecelerationPercent, C.K);
+    // The first CommandSet line of the object wins, also one inside a module.
+    if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
+
+    ReadBlocks(C, O, A);
+}
+
+void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A) {
+    const std::string_view kind = BehaviorValue(A);
+    auto module = [kind](std::string_view T) { return kind.starts_with(T); };
+
+    // 1. Armor set.
+    if (A == "ArmorSet") Open(C, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
+    if (Armor1 && CurArmorSet) {
+        ReadWords(A, "Conditions", CurArmorSet->Conditions);
+        Zeile2(A, "Armor", &CurArmorSet->Name);
+    }
+
+    // 2. Armor set upgrade (its tag is not wanted).
+    if (StartsWithNoBlanks(A, "Behavior=ArmorUpgrade")) Open(C, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
+    if (ArmorUpgrade && CurArmorUpgrade) {
+        Zeile2(A, "ArmorSetFlag", &CurArmorUpgrade->Conditions);
+        ReadTriggers(A, CurArmorUpgrade->Triggers);
+    }
+
+    // 3. Locomotor set.
+    if (A == "LocomotorSet") Open(C, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
+    if (Loco && CurLocomotorSet) {
+        ReadWords(A, "Condition", CurLocomotorSet->Conditions);
+        Zeile2(A, "Locomotor", &CurLocomotorSet->Locomotor);
+        Zeile1(A, *CurLocomotorSet->Speed, C.K);
+    }
+
+    // 4. Locomotor set upgrade: its flag is always SET_NORMAL_UPGRADED.
+    if (module("LocomotorSetUpgrade")) Open(C, O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
+    if (LocoUpgrade && CurLocomotorSetUpgrade) ReadTriggers(A, CurLocomotorSetUpgrade->Triggers);
+
+    // 5. Weapon set: every line beginning with "Weapon", the header itself
+    // included, makes a slot; its value gives position and weapon.
+    if (A == "WeaponSet") Open(C, O.WeaponSet, Weap1, CurWeaponSet);
+    if (Weap1 && CurWeaponSet) {
+        ReadWords(A, "Conditions", CurWeaponSet->Conditions);
+        if (A.starts_with("Weapon")) {
+            auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
+            CurWeaponSet->WeaponList.push_back(slot);
+            Zeile2C(A, "Weapon", &slot->Position);
+            Zeile2D(A, "Weapon", &slot->WeaponName);
+        }
+    }
+
+    // 6. Weapon set upgrade (its tag is not wanted).
+    if (StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade")) Open(C, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
+    if (WeaponUpgrade && CurWeaponUpgrade) {
+        Zeile2(A, "WeaponSetFlags", &CurWeaponUpgrade->Conditions);
+        ReadTriggers(A, CurWeaponUpgrade->Triggers);
+    }
+
+    // 7. Attribute modifier upgrade.
+    static constexpr std::string_view kAttributeModifierUpgrade = "AttributeModifierUpgrade";
+    if (module(kAttributeModifierUpgrade))
+        Zeile2B(A, "Behavior", kAttributeModifierUpgrade,
+                &Open(C, O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena)->Name);
+    if (Modi && CurAttributeModifier) {
+        Zeile2(A, "AttributeModifier", &CurAttributeModifier->BonusName);
+        ReadTriggers(A, CurAttributeModifier->Triggers);
+    }
+
+    // 8. Unpause special power upgrade.
+    static constexpr std::string_view kUnpause = "UnpauseSpecialPowerUpgrade";
+    if (module(kUnpause))
+        Zeile2B(A, "Behavior", kUnpause,
+                &Open(C, O.UnpauseSpecialPowerUpgrade, BoolUnpauseSpecialPowerUpgrade, CurUnpauseSpecialPowerUpgrade,
+                      C.Db.Arena)->Name);
+    if (BoolUnpauseSpecialPowerUpgrade && CurUnpauseSpecialPowerUpgrade) {
+        Zeile2(A, "SpecialPowerTemplate", &CurUnpauseSpecialPowerUpgrade->SpecialPowerTemplate);
+        ReadTriggers(A, CurUnpauseSpecialPowerUpgrade->Triggers);
+    }
+
+    // 9. Special power module.
+    static constexpr std::string_view kSpecialPowerModule = "SpecialPowerModule";
+    if (module(kSpecialPowerModule))
+        Zeile2B(A, "Behavior", kSpecialPowerModule,
+                &Open(C, O.SpecialPowerModule, BoolSpecialPowerModule, CurSpecialPowerModule, C.Db.Arena)->Name);
+    if (BoolSpecialPowerModule && CurSpecialPowerModule) {
+        TSpecialPowerModule& m = *CurSpecialPowerModule;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "AttributeModifier", &m.AttributeModifier);
+        Zeile2(A, "AttributeModifierAffects", &m.AttributeModifierAffects);
+        Zeile1(A, *m.AttributeModifierRange, C.K);
+        Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
+        Zeile4(A, "StartsPaused", &m.StartsPaused);
+        Zeile4(A, "AttributeModifierAffectsSelf", &m.AttributeModifierAffectsSelf);
+    }
+
+    // 10. Aura.
+    static constexpr std::string_view kAura = "AttributeModifierAuraUpdate";
+    if (module(kAura))
+        Zeile2B(A, "Behavior", kAura,
+                &Open(C, O.AttributeModifierAuraUpdate, BoolAttributeModifierAuraUpdate,
+                      CurAttributeModifierAuraUpdate, C.Db.Arena)->Name);
+    if (BoolAttributeModifierAuraUpdate && CurAttributeModifierAuraUpdate) {
+        TAttributeModifierAuraUpdate& m = *CurAttributeModifierAuraUpdate;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "BonusName", &m.BonusName);
+        Zeile2(A, "ObjectFilter", &m.ObjectFilter);
+        Zeile1(A, *m.Range, C.K);
+        Zeile1(A, *m.RefreshDelay, C.K);
+        Zeile4(A, "AllowSelf", &m.AllowSelf);
+        Zeile4(A, "StartsActive", &m.StartsActive);
+        ReadTriggers(A, m.Triggers);
+    }
+
+    // 11. Ability that fires a special weapon.
+    static constexpr std::string_view kWeaponFire = "WeaponFireSpecialAbilityUpdate";
+    if (module(kWeaponFire))
+        Zeile2B(A, "Behavior", kWeaponFire,
+                &Open(C, O.WeaponFireSpecialAbilityUpdate, BoolWeaponFireSpecialAbilityUpdate,
+                      CurWeaponFireSpecialAbilityUpdate, C.Db.Arena)->Name);
+    if (BoolWeaponFireSpecialAbilityUpdate && CurWeaponFireSpecialAbilityUpdate) {
+        TWeaponFireSpecialAbilityUpdate& m = *CurWeaponFireSpecialAbilityUpdate;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "SpecialWeapon", &m.SpecialWeapon);
+        Zeile1(A, *m.StartAbilityRange, C.K);
+        Zeile1(A, *m.WhichSpecialWeapon, C.K);
+        Zeile1(A, *m.AwardXPForTriggering, C.K);
+        Zeile1(A, *m.UnpackTime, C.K);
+        Zeile1(A, *m.PreparationTime, C.K);
+        Zeile1(A, *m.PersistentPrepTime, C.K);
+        Zeile1(A, *m.PackTime, C.K);
+        Zeile1(A, *m.BusyForDuration, C.K);
+        Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
+        Zeile4(A, "SkipContinue", &m.SkipContinue);
+    }
+
+    // 12. Mount and dismount.
+    static constexpr std::string_view kToggleMounted = "ToggleMountedSpecialAbilityUpdate";
+    if (module(kToggleMounted))
+        Zeile2B(A, "Behavior", kToggleMounted,
+                &Open(C, O.ToggleMountedSpecialAbilityUpdate, BoolToggleMountedSpecialAbilityUpdate,
+                      CurToggleMountedSpecialAbilityUpdate, C.Db.Arena)->Name);
+    if (BoolToggleMountedSpecialAbilityUpdate && CurToggleMountedSpecialAbilityUpdate) {
+        TToggleMountedSpecialAbilityUpdate& m = *CurToggleMountedSpecialAbilityUpdate;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "MountedTemplate", &m.MountedTemplateName);
+        Zeile1(A, *m.StartAbilityRange, C.K);
+        Zeile1(A, *m.AwardXPForTriggering, C.K);
+        Zeile1(A, *m.UnpackTime, C.K);
+        Zeile1(A, *m.PreparationTime, C.K);
+        Zeile1(A, *m.PersistentPrepTime, C.K);
+        Zeile1(A, *m.PackTime, C.K);
+        Zeile1(A, *m.BusyForDuration, C.K);
+        Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
+        Zeile4(A, "SkipContinue", &m.SkipContinue);
+    }
+
+    // 13. Special power that runs an object creation list.
+    static constexpr std::string_view kOCLSpecialPower = "OCLSpecialPower";
+    if (module(kOCLSpecialPower))
+        Zeile2B(A, "Behavior", kOCLSpecialPower,
+                &Open(C, O.OCLSpecialPower, BoolOCLSpecialPower, CurOCLSpecialPower, C.Db.Arena)->Name);
+    if (BoolOCLSpecialPower && CurOCLSpecialPower) {
+        TOCLSpecialPower& m = *CurOCLSpecialPower;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "OCL", &m.OCL);
+        Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
+        Zeile4(A, "StartsPaused", &m.StartsPaused);
+    }
+
+    // 14. Hero mode.
+    static constexpr std::string_view kHeroMode = "HeroModeSpecialAbilityUpdate";
+    if (module(kHeroMode))
+        Zeile2B(A, "Behavior", kHeroMode,
+                &Open(C, O.HeroModeSpecialAbilityUpdate, BoolHeroModeSpecialAbilityUpdate,
+                      CurHeroModeSpecialAbilityUpdate, C.Db.Arena)->Name);
+    if (BoolHeroModeSpecialAbilityUpdate && CurHeroModeSpecialAbilityUpdate) {
+        THeroModeSpecialAbilityUpdate& m = *CurHeroModeSpecialAbilityUpdate;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "HeroAttributeModifier", &m.HeroAttributeModifier);
+        Zeile1(A, *m.HeroEffectDuration, C.K);
+    }
+
+    // 15. Weapon mode.
+    static constexpr std::string_view kWeaponMode = "WeaponModeSpecialPowerUpdate";
+    if (module(kWeaponMode))
+        Zeile2B(A, "Behavior", kWeaponMode,
+                &Open(C, O.WeaponModeSpecialPowerUpdate, BoolWeaponModeSpecialPowerUpdate,
+                      CurWeaponModeSpecialPowerUpdate, C.Db.Arena)->Name);
+    if (BoolWeaponModeSpecialPowerUpdate && CurWeaponModeSpecialPowerUpdate) {
+        TWeaponModeSpecialPowerUpdate& m = *CurWeaponModeSpecialPowerUpdate;
+        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+        Zeile2(A, "AttributeModifier", &m.AttributeModifier);
+        Zeile2(A, "LockWeaponSlot", &m.LockWeaponSlot);
+        Zeile2(A, "WeaponSetFlags", &m.WeaponSetFlags);
+        Zeile1(A, *m.Duration, C.K);
+    }
+
+    // 16. Command set upgrade.
+    static constexpr std::string_view kCommandSetUpgrade = "CommandSetUpgrade";
+    if (module(kCommandSetUpgrade))
+        Zeile2B(A, "Behavior", kCommandSetUpgrade,
+                &Open(C, O.CommandSetUpgrade, BoolCommandSetUpgrade, CurCommandSetUpgrade, C.Db.Arena)->Name);
+    if (BoolCommandSetUpgrade && CurCommandSetUpgrade) {
+        Zeile2(A, "CommandSet", &CurCommandSetUpgrade->CommandSetName);
+        ReadTriggers(A, CurCommandSetUpgrade->Triggers);
+    }
+
+    // 17. Command sets by model condition.
+    static constexpr std::string_view kMonitor = "MonitorConditionUpdate";
+    if (module(kMonitor))
+        Zeile2B(A, "Behavior", kMonitor,
+                &Open(C, O.MonitorConditionUpdate, BoolMonitorConditionUpdate, CurMonitorConditionUpdate,
+                      C.Db.Arena)->Name);
+    if (BoolMonitorConditionUpdate && CurMonitorConditionUpdate) {
+        TMonitorConditionUpdate& m = *CurMonitorConditionUpdate;
+        Zeile2(A, "ModelConditionCommandSet", &m.ModelConditionCommandSet);
+        Zeile2(A, "WeaponToggleCommandSet", &m.WeaponToggleCommandSet);
+        ReadWords(A, "ModelConditionFlags", m.ModelConditionFlags);
+        ReadWords(A, "WeaponSetFlags", m.WeaponSetFlags);
+    }
+
+    // 18. Income: two module kinds, one record class.
+    static constexpr std::string_view kAutoDeposit = "AutoDepositUpdate";
+    static constexpr std::string_view kTerrainResource = "TerrainResourceBehavior";
+    const bool autoDeposit = module(kAutoDeposit);
+    if (autoDeposit || module(kTerrainResource))
+        Zeile2B(A, "Behavior", autoDeposit ? kAutoDeposit : kTerrainResource,
+                &Open(C, O.MoneyProduction, BoolMoneyProduction, CurMoneyProduction, C.Db.Arena)->Name);
+    if (BoolMoneyProduction && CurMoneyProduction) {
+        TMoneyproduction& m = *CurMoneyProduction;
+        Zeile1(A, *m.MaxIncome, C.K);
+        Zeile1(A, *m.IncomeInterval, C.K);
+        Zeile1(A, *m.DepositAmount, C.K);
+        Zeile1(A, *m.DepositTiming, C.K);
+        Zeile1(A, *m.UpgradeBonusPercent, C.K);
+        Zeile2(A, "SpecialPowerTemplate", &m.UpgradeMustBePresent);
+        ReadTriggers(A, m.Triggers);
+    }
+}
+
+}  // namespace mr

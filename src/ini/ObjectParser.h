@@ -1,0 +1,89 @@
+#pragma once
+// The reader of the object definition files (every entry below
+// "data\ini\object\"): one TObjecte per "Object" or "ChildObject" header,
+// with its values, its armor, locomotor and weapon sets and the behaviour
+// modules the evaluation needs. It stores names only; the cross-linking
+// turns them into references later.
+//
+// The reader is a flat, line-driven state machine: it does not track
+// nesting. Every line after the first header of a file belongs to the last
+// object read, and every line is offered to the readers of each block that
+// is open. A line that is exactly "End" closes every open block at once;
+// only the horde container counts its "End" lines (it closes at the second,
+// so a horde module with one block inside is read to its end).
+//
+// One TObjectParser serves a whole load: its block state carries over from
+// one object and one file to the next, so a block whose "End" is missing
+// keeps filling its record (of the object that opened it) until the next
+// "End". Only ObjectAnfang starts afresh with every file.
+
+#include <cstdint>
+#include <string_view>
+
+#include "ini/LoadContext.h"
+#include "model/Forward.h"
+
+namespace mr {
+
+class TObjectParser {
+public:
+    // Reads the entry that C.L has open (the load called Hilf1) to its end,
+    // appending to C.Db.ObjectList and C.ObjectText. Clears ObjectAnfang
+    // first; the load releases the entry afterwards.
+    void Parse(TLoadContext& C);
+
+    // One normalised line (the unchanged copy A0 of the line stream), as
+    // Parse hands each line over.
+    void ReadLine(TLoadContext& C, std::string_view A0);
+
+    // Block state of the load.
+    bool ObjectAnfang = false;   // a header has been seen in this file
+    std::int32_t Horde = 0;      // inside a horde container while > 0
+    bool Stance = false;         // inside the stances module
+    bool Armor1 = false;         // inside an "ArmorSet" block
+    bool ArmorUpgrade = false;   // inside an ArmorUpgrade module
+    bool Loco = false;           // inside a "LocomotorSet" block
+    bool LocoUpgrade = false;    // inside a LocomotorSetUpgrade module
+    bool Weap1 = false;          // inside a "WeaponSet" block
+    bool WeaponUpgrade = false;  // inside a WeaponSetUpgrade module
+    bool Modi = false;           // inside an AttributeModifierUpgrade module
+    bool BoolUnpauseSpecialPowerUpgrade = false;
+    bool BoolSpecialPowerModule = false;
+    bool BoolAttributeModifierAuraUpdate = false;
+    bool BoolWeaponFireSpecialAbilityUpdate = false;
+    bool BoolToggleMountedSpecialAbilityUpdate = false;
+    bool BoolOCLSpecialPower = false;
+    bool BoolHeroModeSpecialAbilityUpdate = false;
+    bool BoolWeaponModeSpecialPowerUpdate = false;
+    bool BoolCommandSetUpgrade = false;
+    bool BoolMonitorConditionUpdate = false;
+    bool BoolMoneyProduction = false;  // AutoDepositUpdate or TerrainResourceBehavior
+
+private:
+    TObjecte* NewObject(TLoadContext& C, std::string_view Name);
+    void ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A);
+
+    // The record each open block fills: the one its start line created,
+    // which stays the target while the block is open, also when a missing
+    // "End" lets it run on into the next object.
+    TArmorSet* CurArmorSet = nullptr;
+    TArmorUpgrade* CurArmorUpgrade = nullptr;
+    TLocomotorSet* CurLocomotorSet = nullptr;
+    TLocomotorSetUpgrade* CurLocomotorSetUpgrade = nullptr;
+    TWeaponSet* CurWeaponSet = nullptr;
+    TWeaponUpgrade* CurWeaponUpgrade = nullptr;
+    TAttributeModifier* CurAttributeModifier = nullptr;
+    TUnpauseSpecialPowerUpgrade* CurUnpauseSpecialPowerUpgrade = nullptr;
+    TSpecialPowerModule* CurSpecialPowerModule = nullptr;
+    TAttributeModifierAuraUpdate* CurAttributeModifierAuraUpdate = nullptr;
+    TWeaponFireSpecialAbilityUpdate* CurWeaponFireSpecialAbilityUpdate = nullptr;
+    TToggleMountedSpecialAbilityUpdate* CurToggleMountedSpecialAbilityUpdate = nullptr;
+    TOCLSpecialPower* CurOCLSpecialPower = nullptr;
+    THeroModeSpecialAbilityUpdate* CurHeroModeSpecialAbilityUpdate = nullptr;
+    TWeaponModeSpecialPowerUpdate* CurWeaponModeSpecialPowerUpdate = nullptr;
+    TCommandSetUpgrade* CurCommandSetUpgrade = nullptr;
+    TMonitorConditionUpdate* CurMonitorConditionUpdate = nullptr;
+    TMoneyproduction* CurMoneyProduction = nullptr;
+};
+
+}  // namespace mr
