@@ -1,0 +1,235 @@
+#include "eval/Ausgabe.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "eval/Sets.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+const char* const TAB = "\t";
+
+// Health: "HEALTH" adds to the base health (percentages of it), then
+// "HEALTH_MULT" multiplies.
+double Health(const TObjecte& Z, const TModifierLists& SL) {
+    const double h = Z.Health->Wert;
+    return ZahlModifier("HEALTH_MULT", SL, ZahlModifier("HEALTH", SL, h, h, 1), 0, 2);
+}
+
+double AttackDuration(const TWeapon& W, const TModifierLists& SL) {
+    return ZahlModifier("RATE_OF_FIRE", SL, WeaponDuration(W), 0, 4);
+}
+
+double AttackRange(const TWeapon& W, const TModifierLists& SL) {
+    const double r = W.Range->Wert;
+    return ZahlModifier("RANGE", SL, r, r, 1);
+}
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL, const TModifierLists& SL2,
+             const TCheckList& CheckListBox, const TCheckList& CheckListBox2, TMemo& M1, TMemo& M2, TMemo& M3,
+             TMemo& M4, TMemo& M5, int I) {
+    if (I < 1 || I > 4) return;
+    TObjecte& Z = ObjectZ;
+    const TSprache& S = K.SS;
+    const bool unitReport = I == 1;
+    const bool weaponSection = I == 1 || I == 3;
+    const bool differences = I == 2 || I == 4;
+    auto SR = [&](double x) { return K.SR(x); };
+    auto Q = [&](const TVar& v) { return SQyx(v, K.Qyx); };
+
+    // The weapon of each state: chosen by the ticked upgrades for the unit,
+    // as the caller set it for an ability's weapon.
+    TWeapon* WA = Z.Weapon;
+    TWeapon* WB = Z.Weapon;
+    if (I <= 2) {
+        WA = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckListBox, Z.WeaponPosition, false);
+        WB = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckListBox2, Z.WeaponPosition, false);
+        Z.Weapon = WA;
+    }
+    TArmor* AA = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox, false)->Armor;
+    Z.Armor = AA;
+
+    TArmorBonus bonusA = ArmorBonus(K, SL);
+    const TLocomotorSet* locoA = LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckListBox, false);
+    const double speedA = ZahlModifier("SPEED", SL, locoA->Speed->Wert, 0, 2);
+
+    if (unitReport) {
+        if (Z.Anzahl->Wert > 0) M1.push_back(S.Anzahl + TAB + TAB + SR(Z.Anzahl->Wert) + Q(*Z.Anzahl));
+        M1.push_back(S.Baukosten + TAB + TAB + SR(Z.BuildCost->Wert) + Q(*Z.BuildCost));
+        M1.push_back(S.Bauzeit + TAB + SR(Z.BuildTime->Wert) + Q(*Z.BuildTime));
+        M1.push_back(S.CP + TAB + TAB + SR(Z.CP->Wert) + Q(*Z.CP));
+        M1.push_back(S.Leben + TAB + SR(Health(Z, SL)) + Q(*Z.Health));
+        M1.push_back(S.Armor + TAB + TAB + AA->Name);
+        if (bonusA.Capped) M1.push_back(S.MaxArmor + SR(bonusA.Wert) + S.MaxArmor2);
+
+        M3.push_back("Armor " + AA->Name);
+        for (const TArmorZeile* z : AA->ArmorZeilenList) {
+            std::string a = z->Anfang + z->DamageType;
+            // The long names of these types already reach the column.
+            if (!Has(a, "RANGED") && !Has(a, "STRUCTURAL")) a += TAB;
+            M3.push_back(a + TAB + SR((1 - bonusA.Wert) * (100 * z->Wert)) + "%");
+        }
+        M3.push_back("End");
+
+        M1.push_back(S.Geschwindigkeit + TAB + SR(speedA) + Q(*locoA->Speed));
+        M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
+        M5 = Z.CrushWeapon->StringList;
+    }
+
+    // Damage per type, in the sorted order of the types of both weapons.
+    TStringList types;
+    for (const TDamageNugget* n : WA->DamageNugget) types.push_back(n->DamageType);
+    for (const TDamageNugget* n : WB->DamageNugget) types.push_back(n->DamageType);
+    types = Sortieren(types);
+    for (const std::string& T : types) {
+        const TDouble damageA = DamageUpgrade(WA->DamageNugget, SL, CheckListBox, T, 1);
+        if (weaponSection && damageA.Wert > 0) {
+            M1.push_back(S.Schadensart + TAB + T);
+            M1.push_back(S.Schaden + TAB + TAB + SR(damageA.Wert) + Q(damageA));
+            const TDouble radius = DamageUpgrade(WA->DamageNugget, SL, CheckListBox, T, 2);
+            if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
+        }
+        if (differences) {
+            const TDouble damageB = DamageUpgrade(WB->DamageNugget, SL2, CheckListBox2, T, 1);
+            const double d = damageA.Wert - damageB.Wert;
+            if (d != 0) {
+                M2.push_back(S.Schadensart + TAB + T);
+                M2.push_back(S.Schaden + TAB + TAB + SR(d) + "  ");
+            }
+        }
+    }
+
+    if (weaponSection) {
+        const TStringList ticked = CheckListBoxToStringList(CheckListBox);
+        for (const TDOTNugget* n : WA->DOTNugget) {
+            if (!Vergleichen(n->Triggers, ticked)) continue;
+            const TDotFigures D = DotUpgrade(*n, SL);
+            const double interval = D.DamageInterval->Wert;
+            const double duration = D.DamageDuration->Wert;
+            M1.push_back(S.DOT);
+            M1.push_back(S.Schadensart + TAB + D.DamageType);
+            M1.push_back(S.SchadenProIntervall + TAB + SR(D.Damage.Wert) + Q(*n->Damage));
+            M1.push_back(S.IntervallDauer + TAB + SR(interval) + " ms" + Q(*D.DamageInterval));
+            M1.push_back(S.Dauer + TAB + TAB + SR(duration / 1000) + " s" + Q(*D.DamageDuration));
+            // The first tick comes at once. Without an interval there is no
+            // count of ticks, and so no total to show.
+            if (interval != 0) {
+                const double total = (std::trunc(duration / interval) + 1) * D.Damage.Wert;
+                if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total));
+            }
+            if (n->Radius->Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(n->Radius->Wert));
+        }
+        // A rate of fire of 0 leaves no attack duration (NaN): no line.
+        const double durationA = AttackDuration(*WA, SL);
+        if (std::isfinite(durationA) && durationA > 0) M1.push_back(S.AngriffsDauer + TAB + SR(durationA) + " ms");
+        const double rangeA = AttackRange(*WA, SL);
+        if (rangeA > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(rangeA) + Q(*WA->Range));
+    }
+
+    if (unitReport) {
+        const TDouble crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckListBox, "", 1);
+        if (crush.Wert > 0) M1.push_back(S.UeberreitSchaden + TAB + SR(crush.Wert) + Q(crush));
+        const TDouble revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckListBox, "", 1);
+        if (revenge.Wert > 0) M1.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge.Wert) + Q(revenge));
+
+        for (const TMoneyproduction* m : Z.MoneyProduction) {
+            if (m->MaxIncome->Wert != 0) {
+                M1.push_back("");
+                M1.push_back(S.RohstoffProduktion + TAB + SR(m->MaxIncome->Wert) + Q(*m->MaxIncome));
+                M1.push_back(S.RohstoffIntervall + TAB + SR(m->IncomeInterval->Wert / 1000) + " Sekunden" +
+                             Q(*m->IncomeInterval));
+            }
+            if (m->DepositAmount->Wert != 0) {
+                M1.push_back("");
+                M1.push_back(S.RohstoffProduktion + TAB + SR(m->DepositAmount->Wert) + Q(*m->DepositAmount));
+                M1.push_back(S.RohstoffIntervall + TAB + SR(m->DepositTiming->Wert / 1000) + " Sekunden" +
+                             Q(*m->DepositTiming));
+            }
+        }
+        if (Z.MaxLifetime->Wert > 0)
+            M1.push_back(std::string("LifeTime") + TAB + TAB + SR(Z.MaxLifetime->Wert) + Q(*Z.MaxLifetime));
+
+        if (K.Qyx) {
+            // Values for modders, as stored, without modifiers.
+            M1.push_back("");
+            M1.push_back("Extra für dich Qyx (Die 2 steht für Horde):");
+            for (const TAttributeModifier* a : Z.AttributeModifier) {
+                if (Has(a->BonusName, "Crushed_Decelerate")) {
+                    M1.push_back(std::string("CRUSHED_DECELERATE") + TAB + a->BonusName);
+                    break;
+                }
+            }
+            const TObjecte* H = Z.Horde != nullptr ? Z.Horde : K.EmptyObject;
+            auto row = [&](const char* label, const TDouble* v) {
+                M1.push_back(label + std::string(TAB) + SR(v->Wert) + Q(*v));
+            };
+            const TLocomotorSet* own =
+                LocomotorSetName(K, Z.LocomotorSet2, Z.LocomotorSetUpgrade2, Z.Conditions, CheckListBox, false);
+            row("Speed-Einheit", own->Speed);
+            M1.push_back(std::string("PreAttackType") + TAB + WA->PreAttackType);
+            row("PreAttackDelay", WA->PreAttackDelay);
+            row("DelayBetweenShots", WA->DelayBetweenShots);
+            row("FiringDuration", WA->FiringDuration);
+            row("ClipReloadTime", WA->ClipReloadTime);
+            row("HitPercentage", WA->HitPercentage);
+            row("BountyValue", Z.BountyValue);
+            row("FlankedDelay", H->FlankedDelay);
+            row("FrontAngle", H->FrontAngle);
+            const std::pair<const char*, TDouble* TObjecte::*> vision[] = {
+                {"ShroudClearingRange", &TObjecte::ShroudClearingRange},
+                {"VisionRange", &TObjecte::VisionRange},
+                {"VisionSide", &TObjecte::VisionSide},
+                {"VisionRear", &TObjecte::VisionRear},
+                {"MaxVisionBonusPercent", &TObjecte::MaxVisionBonusPercent},
+                {"VisionBonusTestRadius", &TObjecte::VisionBonusTestRadius},
+                {"VisionBonusPercentPerFoot", &TObjecte::VisionBonusPercentPerFoot},
+                {"MinCrushVelocityPercent", &TObjecte::MinCrushVelocityPercent},
+                {"CrushDecelerationPercent", &TObjecte::CrushDecelerationPercent},
+            };
+            for (const auto& [label, field] : vision) row(label, Z.*field);
+            for (const auto& [label, field] : vision) row((std::string(label) + "2").c_str(), H->*field);
+            for (const TWeaponSet* set : H->WeaponSet)
+                for (const TWeaponPositionList* slot : set->WeaponList)
+                    M1.push_back(std::string("HordeWeapon") + TAB + slot->Position + TAB + slot->WeaponName);
+        }
+    }
+
+    // What state A has over state B; a line only where they differ.
+    if (I == 2) {
+        const double health = Health(Z, SL) - Health(Z, SL2);
+        if (health != 0) M2.push_back(S.Leben + TAB + SR(health));
+        const double bonus = bonusA.Wert - ArmorBonus(K, SL2).Wert;
+        if (bonus != 0) M2.push_back(S.Ruestung + TAB + TAB + SR(bonus * 100) + "%");
+        const TArmor* AB = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox2, false)->Armor;
+        if (AB->Name != AA->Name) M2.push_back(S.ArmorSetAenderung);
+        const TLocomotorSet* locoB =
+            LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckListBox2, false);
+        const double speed = speedA - ZahlModifier("SPEED", SL2, locoB->Speed->Wert, 0, 2);
+        if (speed != 0) M2.push_back(S.Geschwindigkeit + SR(speed));
+    }
+    if (differences) {
+        // No line where either state has no attack duration (a rate of fire of 0).
+        const double duration = AttackDuration(*WA, SL) - AttackDuration(*WB, SL2);
+        if (std::isfinite(duration) && duration != 0) M2.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
+        const double range = AttackRange(*WA, SL) - AttackRange(*WB, SL2);
+        if (range != 0) M2.push_back(S.AngriffsReichweite + TAB + SR(range));
+    }
+    if (I == 2) {
+        const double crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckListBox, "", 1).Wert -
+                             DamageUpgrade(Z.CrushWeapon->DamageNugget, SL2, CheckListBox2, "", 1).Wert;
+        if (crush != 0) M2.push_back(S.UeberreitSchaden + TAB + SR(crush));
+        const double revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckListBox, "", 1).Wert -
+                               DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL2, CheckListBox2, "", 1).Wert;
+        if (revenge != 0) M2.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge));
+    }
+}
+
+}  // namespace mr

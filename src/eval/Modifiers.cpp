@@ -1,0 +1,92 @@
+#include "eval/Modifiers.h"
+
+#include <limits>
+
+#include "eval/Sets.h"
+
+namespace mr {
+
+double ZahlModifier(std::string_view A, const TModifierLists& SL, double C, double D, int E) {
+    double R = C;
+    for (const TModifierList* list : SL) {
+        for (const TModifier* m : list->Modifier) {
+            if (m->Name != A) continue;
+            const double w = m->Wert;
+            switch (E) {
+                case 1: R += m->Prozent ? D * w : w; break;
+                case 2: R *= w; break;
+                case 3: R += w; break;
+                case 4:
+                    // A rate of 0 would make the time endless; there is no figure to show.
+                    if (w == 0) return std::numeric_limits<double>::quiet_NaN();
+                    R /= w;
+                    break;
+                default: break;
+            }
+        }
+    }
+    return R;
+}
+
+TModifierLists AttributeModifier(const std::vector<TAttributeModifier*>& SL, const TCheckList& CheckListBox) {
+    const TStringList ticked = CheckListBoxToStringList(CheckListBox);
+    TModifierLists r;
+    for (const TAttributeModifier* a : SL)
+        if (Vergleichen(a->Triggers, ticked)) r.push_back(a->ModifierList);
+    return r;
+}
+
+TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2,
+                      const TCheckList& CheckListBox, std::string DamageType, int F) {
+    TDouble result = TDouble::Create(' ', "", 0);
+    const TStringList ticked = CheckListBoxToStringList(CheckListBox);
+    double radius = 0;
+    for (const TDamageNugget* n : SL1) {
+        if (!Vergleichen(n->Triggers, ticked)) continue;
+        if (DamageType.empty()) DamageType = n->DamageType;
+        if (n->DamageType != DamageType) continue;
+        double d = n->Damage->Wert;
+        radius = n->Radius->Wert;
+        const TStringList& names = (F == 1 ? n->Damage : n->Radius)->GameData;
+        result.GameData.insert(result.GameData.end(), names.begin(), names.end());
+        if (n->DamageAdd) d = ZahlModifier("DAMAGE_ADD", SL2, d, n->Damage->Wert, 1);
+        result.Wert += d;
+    }
+    result.Wert = ZahlModifier(DamageType == "MAGIC" ? "SPELL_DAMAGE" : "DAMAGE_MULT", SL2, result.Wert, 0, 2);
+    if (F == 2) result.Wert = radius;
+    return result;
+}
+
+TDotFigures DotUpgrade(const TDOTNugget& A, const TModifierLists& SL2) {
+    TDotFigures r;
+    r.DamageType = A.DamageType;
+    r.DamageInterval = A.DamageInterval;
+    r.DamageDuration = A.DamageDuration;
+    r.Radius = A.Radius;
+    const double w = A.Damage->Wert;
+    double damage = w;
+    if (A.DamageAdd) damage = ZahlModifier("DAMAGE_ADD", SL2, w, w, 1);
+    r.Damage.Wert = ZahlModifier("DAMAGE_MULT", SL2, damage, 0, 2);
+    r.Damage.GameData = A.Damage->GameData;
+    return r;
+}
+
+double WeaponDuration(const TWeapon& W) {
+    if (W.PreAttackType == "PER_POSITION") return W.ClipReloadTime->Wert;
+    if (W.ClipReloadTime->Wert != 0) return W.ClipReloadTime->Wert + W.PreAttackDelay->Wert;
+    if (W.DelayBetweenShots->Wert > W.FiringDuration->Wert) return W.DelayBetweenShots->Wert + W.PreAttackDelay->Wert;
+    return W.FiringDuration->Wert + W.PreAttackDelay->Wert;
+}
+
+TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL) {
+    TArmorBonus b;
+    b.Wert = ZahlModifier("ARMOR", SL, 0, 0, 3);
+    const double max = K.Db.AttributeModifierArmorMaxBonus->Wert;
+    if (b.Wert > max) {
+        b.Wert = max;
+        b.Capped = true;
+    }
+    return b;
+}
+
+}  // namespace mr
