@@ -10,21 +10,28 @@ constexpr std::string_view kInclude = "#include";
 
 // Where a comment starts: the first "//" or the first ";", whichever comes
 // first; the size of the text when there is none. Sets NonAscii when a byte
-// of 0x80 or above comes before that point.
-std::size_t CommentStart(std::string_view s, bool& NonAscii) {
+// of 0x80 or above comes before that point. With OutsideQuotes, "//" and ";"
+// between double quotes belong to the text (a backslash inside quotes
+// escapes the next character, so \" does not end the quoted text).
+std::size_t CommentStart(std::string_view s, bool& NonAscii, bool OutsideQuotes = false) {
     const std::size_t n = s.size();
+    bool quoted = false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) NonAscii = true;
+        else if (OutsideQuotes && c == '"') quoted = !quoted;
+        else if (quoted) {
+            if (c == '\\' && i + 1 < n && static_cast<unsigned char>(s[i + 1]) < 0x80) ++i;
+        }
         else if (c == ';') return i;
         else if (c == '/' && i + 1 < n && s[i + 1] == '/') return i;
     }
     return n;
 }
 
-void CutCommentTabsAndBlanks(std::string_view s, std::string& Out) {
+void CutCommentTabsAndBlanks(std::string_view s, std::string& Out, bool OutsideQuotes) {
     bool nonAscii = false;
-    const std::string_view kept = Trim(s.substr(0, CommentStart(s, nonAscii)));
+    const std::string_view kept = Trim(s.substr(0, CommentStart(s, nonAscii, OutsideQuotes)));
     Out.assign(kept.data(), kept.size());
     for (char& c : Out)
         if (c == '\t') c = ' ';
@@ -40,20 +47,22 @@ const TLines kNoLines;
 
 }  // namespace
 
-void StringA(std::string_view s, std::string& Out) {
+void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
     bool nonAscii = false;
-    CommentStart(s, nonAscii);
+    CommentStart(s, nonAscii, CommentsOnlyOutsideQuotes);
     if (!nonAscii) {
         // The conversion leaves ASCII as it is, so the kept part can be cut
         // from the raw bytes directly.
-        CutCommentTabsAndBlanks(s, Out);
+        CutCommentTabsAndBlanks(s, Out, CommentsOnlyOutsideQuotes);
         return;
     }
     // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
     // it, comment included: convert the whole line first, then cut.
     const std::string converted = IniToUtf8(s);
-    CutCommentTabsAndBlanks(converted, Out);
+    CutCommentTabsAndBlanks(converted, Out, CommentsOnlyOutsideQuotes);
 }
+
+void StringA(std::string_view s, std::string& Out) { StringA(s, Out, false); }
 
 std::string StringA(std::string_view s) {
     std::string out;
@@ -90,7 +99,7 @@ void TLineStream::Hilf2() {
         A0.clear();
         return;
     }
-    StringA((*SL)[std::size_t(I)], A);
+    StringA((*SL)[std::size_t(I)], A, CommentsOnlyOutsideQuotes);
     A0 = A;
     ++I;
     if (!Big->OL.empty()) {

@@ -39,6 +39,10 @@ namespace mr {
 std::string StringA(std::string_view s);
 // The same into a buffer that keeps its capacity from line to line.
 void StringA(std::string_view s, std::string& Out);
+// With CommentsOnlyOutsideQuotes, "//" and ";" between double quotes stay
+// (the string table's texts may hold them); a backslash inside quotes
+// escapes the next character.
+void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes);
 
 class TLineStream {
 public:
@@ -57,6 +61,11 @@ public:
     // For the "#include" line it is the including entry.
     std::string Entry;
     int Line = 0;
+
+    // Cut comments only outside double quotes (see StringA). Set for the
+    // string table "data\lotr.str", whose texts may hold ";" or "//"; every
+    // other entry is cut at the first "//" or ";" wherever it stands.
+    bool CommentsOnlyOutsideQuotes = false;
 
     // Lines that included entries may add to one top-level entry before
     // further "#include" lines are left unexpanded. Guards against data

@@ -1,0 +1,419 @@
+#include "ini/DefinitionParsers.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "ini/LineReaders.h"
+#include "model/Records.h"
+#include "model/Text.h"
+
+namespace mr {
+
+namespace {
+
+using sv = std::string_view;
+constexpr auto npos = sv::npos;
+
+bool Contains(sv s, sv what) { return s.find(what) != npos; }
+bool Contains(sv s, char what) { return s.find(what) != npos; }
+
+// The text without any blank.
+std::string RemoveBlanks(sv s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// The first word of a trimmed text, and the rest after its first blank,
+// trimmed; the whole text for both when it has no blank.
+void SplitFirstWord(sv t, sv& first, sv& rest) {
+    const auto blank = t.find(' ');
+    first = t.substr(0, blank);
+    rest = blank == npos ? t : Trim(t.substr(blank + 1));
+}
+
+// Calls f for every blank-separated word of t; runs of blanks make no
+// empty words.
+template <class F>
+void ForEachWord(sv t, F f) {
+    std::size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && t[i] == ' ') ++i;
+        std::size_t e = i;
+        while (e < t.size() && t[e] != ' ') ++e;
+        if (e > i) f(t.substr(i, e - i));
+        i = e;
+    }
+}
+
+// The raw line before the current one in the same line list, when there is
+// one. After an expanded "#include" the stream stands at the start of the
+// included entry, so there is none.
+std::optional<sv> PrevRawLine(const TLineStream& L) {
+    if (L.SL == nullptr || L.I < 2 || L.I > std::int32_t(L.SL->size())) return std::nullopt;
+    return (*L.SL)[std::size_t(L.I - 2)];
+}
+
+// Stores the number of a value text; an unreadable one leaves the target and
+// is recorded by Zahl0.
+void SetNumber(double& target, sv value, TVar& O, const TNumberContext& K) {
+    if (auto d = Zahl0(value, O, K)) target = *d;
+}
+
+// Sets a line stream mode for the time of one parser run.
+class TQuoteModeScope {
+public:
+    explicit TQuoteModeScope(TLineStream& L) : L_(L), Old_(L.CommentsOnlyOutsideQuotes) {
+        L.CommentsOnlyOutsideQuotes = true;
+    }
+    ~TQuoteModeScope() { L_.CommentsOnlyOutsideQuotes = Old_; }
+    TQuoteModeScope(const TQuoteModeScope&) = delete;
+    TQuoteModeScope& operator=(const TQuoteModeScope&) = delete;
+
+private:
+    TLineStream& L_;
+    bool Old_;
+};
+
+// Zeile3, called only for a line that starts with the keyword: Zeile3
+// lowers the whole list on every call, which would cost a pass over the
+// list for each line of a block.
+void Words(std::string_view a0, std::string_view key, TStringList& list) {
+    if (a0.starts_with(key)) Zeile3(a0, key, list);
+}
+
+}  // namespace
+
+void TDefinitionParsers::GameData(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    while (L.Next()) {
+        Zeile1(L.A0, *Db.AttributeModifierArmorMaxBonus, C.K);
+
+        sv a = L.A;
+        if (!a.starts_with("#define")) continue;
+        a.remove_prefix(7);
+        // "#defineX" is not a definition.
+        if (a.empty() || a[0] != ' ') continue;
+        sv name, value;
+        SplitFirstWord(Trim(a), name, value);
+        // Lists of object kinds ("ALL", "ANY", "NONE" ...) are not constants.
+        if (value.starts_with("ANY") || value.starts_with("NONE") || value.starts_with("ALL")) continue;
+        TGame* g = Db.Neu<TGame>();
+        g->Name = std::string(name);
+        g->Wert = std::string(value);
+        (IsStrANumber(value) ? Db.GameDataList : Db.GameDataList2).Add(g);
+    }
+}
+
+void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
+    TLineStream& L = *C.L;
+    // Texts may hold ";" or "//" (a semicolon in a sentence, a web address).
+    TQuoteModeScope quoteMode(L);
+    while (L.Next()) {
+        const std::string& a = L.A;
+        if (a.size() < 2 || a.front() != '"' || a.back() != '"') continue;
+        // The label is the line before, as written apart from the blanks at
+        // its ends; a text without a line before it has no label.
+        const auto prev = PrevRawLine(L);
+        if (!prev) continue;
+        const std::string converted = IniToUtf8(*prev);
+        std::string label(Trim(converted));
+        std::string name = LowerAZ(label);
+        Ziel.push_back(C.Db.Neu<TLotr>(std::move(name), std::move(label), a.substr(1, a.size() - 2)));
+    }
+}
+
+void TDefinitionParsers::Stances(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    while (L.Next()) {
+        const sv a = L.A;
+        if (a.starts_with("StanceTemplate")) {
+            TStances* s = Db.Neu<TStances>(Db.ModifierList[0]);
+            s->Name = std::string(Trim(a.substr(14)));
+            Db.Stances.push_back(s);
+            StanceTemplate = true;
+        }
+        // An "End" right after a MeleeBehavior line closes that sub-block,
+        // not the stance or the template.
+        const auto prev = PrevRawLine(L);
+        const bool afterMelee = prev && Contains(*prev, "MeleeBehavior");
+        if (a == "End" && !Aggresiv && !Normal && !Passiv && !afterMelee) StanceTemplate = false;
+        if (!StanceTemplate || Db.Stances.size() < 2) continue;
+
+        TStances* s = Db.Stances.back();
+        const std::string b = RemoveBlanks(a);
+        if (b == "StanceAggressive") Aggresiv = true;
+        else if (b == "StanceBattle") Normal = true;
+        else if (b == "StanceHoldGround") Passiv = true;
+        if (a == "End" && !afterMelee) Aggresiv = Normal = Passiv = false;
+        if (a.starts_with("AttributeModifier")) {
+            const std::string v = LowerAZ(Trim(a.substr(17)));
+            if (Aggresiv) s->Offensiv = v;
+            if (Normal) s->Normal = v;
+            if (Passiv) s->Deffensiv = v;
+        }
+    }
+}
+
+void TDefinitionParsers::Armor(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    while (L.Next()) {
+        const sv a = L.A;
+        if (a.starts_with("End") && Armor2) Armor2 = false;
+        const auto eq = a.find('=');
+        if (a.starts_with("Armor ") && eq == npos) {
+            TArmor* r = Db.Neu<TArmor>();
+            r->Name = std::string(Trim(a.substr(5)));
+            Db.ArmorList.push_back(r);
+            Armor2 = true;
+        }
+        if (!Armor2 || Db.ArmorList.size() < 2 || eq == npos) continue;
+        const bool flanked = a.starts_with("FlankedPenalty");
+        if (!flanked && !a.starts_with("Armor")) continue;
+
+        TArmorZeile* z = Db.Neu<TArmorZeile>();
+        Db.ArmorList.back()->ArmorZeilenList.push_back(z);
+        if (flanked) z->Anfang = "FlankedPenalty =";
+        // "Armor = SLASH 50%": damage type and share; "FlankedPenalty = 120%": share only.
+        sv type, value;
+        SplitFirstWord(Trim(a.substr(eq + 1)), type, value);
+        if (!flanked) z->DamageType = std::string(type);
+        SetNumber(z->Wert, value, Db.O0, C.K);
+    }
+}
+
+void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    while (L.Next()) {
+        const sv a = L.A;
+        if (a.starts_with("End") && Modifier) Modifier = false;
+        if (a.starts_with("ModifierList ") && !Contains(a, '=')) {
+            TModifierList* m = Db.Neu<TModifierList>(Db.Arena);
+            m->Name = std::string(Trim(a.substr(12)));
+            Db.ModifierList.push_back(m);
+            Modifier = true;
+        }
+        if (!Modifier || Db.ModifierList.size() < 2) continue;
+        TModifierList* m = Db.ModifierList.back();
+
+        if (a.starts_with("Modifier")) {
+            const sv r = Trim(a.substr(8));
+            if (!r.empty() && r[0] == '=') {
+                // "Modifier = TYPE amount [more]"; a macro amount runs to its ")".
+                sv type, tail;
+                SplitFirstWord(Trim(r.substr(1)), type, tail);
+                TModifier* mod = Db.Neu<TModifier>();
+                mod->Name = std::string(type);
+                m->Modifier.push_back(mod);
+                sv value = tail, sonst;
+                if (Contains(tail, '(')) {
+                    const auto close = tail.find(')');
+                    if (close != npos) {
+                        value = tail.substr(0, close + 1);
+                        sonst = Trim(tail.substr(close + 1));
+                    }
+                } else {
+                    const auto blank = tail.find(' ');
+                    if (blank != npos) {
+                        value = tail.substr(0, blank);
+                        sonst = Trim(tail.substr(blank + 1));
+                    }
+                }
+                mod->Sonst = std::string(sonst);
+                mod->Prozent = mr::Prozent(value, Db.GameDataList);
+                SetNumber(mod->Wert, value, Db.O0, C.K);
+            }
+        }
+        Zeile1(L.A0, *m->Duration, C.K);
+        if (a.starts_with("Upgrade")) {
+            sv r = a.substr(7);
+            const auto delay = r.find("Delay:");
+            if (delay != npos) r = r.substr(0, delay);
+            std::string u = RemoveBlanks(r);
+            if (!u.empty() && u[0] == '=') u.erase(0, 1);
+            m->Upgrade = std::move(u);
+        }
+    }
+}
+
+void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    while (L.Next()) {
+        const sv a = L.A;
+        // "#define GROUP Object1 Object2 ...": the objects that share levels.
+        if (a.starts_with("#define")) {
+            const sv r = a.substr(7);
+            if (!r.empty() && r[0] == ' ') {
+                sv group, members;
+                SplitFirstWord(Trim(r), group, members);
+                const std::string g = LowerAZ(group);
+                ForEachWord(members, [&](sv word) {
+                    TExperienceObject* o = Db.Neu<TExperienceObject>();
+                    o->Name = LowerAZ(word);
+                    o->Experience = g;
+                    Db.ExperienceObjectList.push_back(o);
+                });
+            }
+        }
+        const bool hasEq = Contains(a, '=');
+        if (a.starts_with("End") && Exp && !hasEq) Exp = false;
+        if (a.starts_with("ExperienceLevel ") && !hasEq) {
+            TExperienceLevel* lvl = Db.Neu<TExperienceLevel>(Db.Arena, Db.ModifierList[0]);
+            lvl->Name = LowerAZ(Trim(a.substr(15)));
+            Db.ExperienceLevelList.push_back(lvl);
+            Exp = true;
+        }
+        if (!Exp || Db.ExperienceLevelList.size() < 2) continue;
+        TExperienceLevel* lvl = Db.ExperienceLevelList.back();
+
+        if (a.starts_with("TargetNames")) {
+            const auto eq = a.find('=');
+            if (eq != npos) {
+                ForEachWord(a.substr(eq + 1), [&](sv word) {
+                    TExperience* e = Db.Neu<TExperience>();
+                    e->Name = LowerAZ(word);
+                    e->ExperienceLevel = lvl->Name;
+                    Db.ExperienceList.push_back(e);
+                });
+            }
+        }
+        const std::string& a0 = L.A0;
+        Zeile1(a0, *lvl->Rank, C.K);
+        Words(a0, "Upgrades", lvl->Upgrade);
+        Zeile2(a0, "AttributeModifiers", &lvl->Modifier);
+        Zeile1(a0, *lvl->Exp1, C.K);
+        Zeile1(a0, *lvl->Exp2, C.K);
+    }
+}
+
+void TDefinitionParsers::Weapon(TLoadContext& C) {
+    TLineStream& L = *C.L;
+    TDatabase& Db = C.Db;
+    const std::string& TAB = C.TAB;
+    const std::unordered_set<sv> nuggetHeaders(C.NuggetList.begin(), C.NuggetList.end());
+
+    while (L.Next()) {
+        const sv a = L.A;
+        const std::string& a0 = L.A0;
+
+        // 1. Header. There is no end-of-weapon test: every line up to the
+        // next header belongs to the last weapon.
+        if (a.starts_with("Weapon ") && !Contains(a, '=')) {
+            TWeapon* w = Db.Neu<TWeapon>(Db.Arena);
+            w->Name = std::string(Trim(a.substr(6)));
+            w->StringList.push_back("Weapon " + w->Name);
+            Db.WeaponList.push_back(w);
+            Weap2 = true;
+            Nugget = false;
+        }
+        if (!Weap2 || Db.WeaponList.size() < 2) continue;
+        TWeapon* w = Db.WeaponList.back();
+
+        // 2. The display text: the nugget blocks named in NuggetList, with
+        // constants replaced by their values.
+        if (a == "End") {
+            w->StringList.push_back(Nugget ? TAB + "End" : std::string("End"));
+            Nugget = false;
+        } else if (Nugget && !a.empty() && !Contains(a, "DeathType") && !Contains(a, "DamageFXType") &&
+                   !Contains(a, "DelayTime")) {
+            std::string line;
+            const auto eq = a.find('=');
+            if (eq == npos) {
+                line = std::string(a);
+            } else {
+                std::string value = RemoveBlanks(a.substr(eq + 1));
+                if (!IsStrANumber(value))
+                    if (const TGame* g = Db.GameDataList.Find(value)) value = g->Wert;
+                line.reserve(eq + 2 + value.size());
+                line.append(a.substr(0, eq + 1)).append(" ").append(value);
+            }
+            w->StringList.push_back(TAB + TAB + line);
+        }
+        if (a != "End" && nuggetHeaders.contains(a)) {
+            Nugget = true;
+            w->StringList.push_back(TAB + std::string(a));
+        }
+
+        // 3. Projectile warheads.
+        if (a == "ProjectileNugget") {
+            Warhead = true;
+            w->Warhead.push_back(Db.Neu<TWarhead>());
+        }
+        if (Warhead && !w->Warhead.empty()) {
+            TWarhead* h = w->Warhead.back();
+            Zeile2(a0, "WarheadTemplateName", &h->Name);
+            Words(a0, "RequiredUpgradeNames", h->Required);
+            Words(a0, "ForbiddenUpgradeNames", h->Forbidden);
+        }
+        if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
+
+        // 4. Damage parts. A sub-block left open by a weapon before has no
+        // part in this weapon to fill.
+        if (a == "DamageNugget") {
+            Weap3 = true;
+            w->DamageNugget.push_back(Db.Neu<TDamageNugget>(Db.Arena));
+        }
+        if (Weap3 && !w->DamageNugget.empty()) {
+            TDamageNugget* n = w->DamageNugget.back();
+            Zeile2N(a0, "DamageType", &n->DamageType);
+            Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
+            Zeile1(a0, *n->Damage, C.K);
+            Zeile1(a0, *n->Radius, C.K);
+            Trigger(a0, n->Triggers);
+        }
+        if (a == "DOTNugget") {
+            BoolDOTNugget = true;
+            w->DOTNugget.push_back(Db.Neu<TDOTNugget>(Db.Arena));
+        }
+        if (BoolDOTNugget && !w->DOTNugget.empty()) {
+            TDOTNugget* n = w->DOTNugget.back();
+            Zeile2N(a0, "DamageType", &n->DamageType);
+            Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
+            Zeile1(a0, *n->Damage, C.K);
+            Zeile1(a0, *n->Radius, C.K);
+            Zeile1(a0, *n->DamageInterval, C.K);
+            Zeile1(a0, *n->DamageDuration, C.K);
+            Trigger(a0, n->Triggers);
+        }
+
+        // 5. The weapon's own values.
+        Zeile1(a0, *w->Range, C.K);
+        Zeile1(a0, *w->DelayBetweenShots, C.K);
+        Zeile1(a0, *w->FiringDuration, C.K);
+        Zeile1(a0, *w->PreAttackDelay, C.K);
+        Zeile1(a0, *w->HitPercentage, C.K);
+        Zeile2N(a0, "PreAttackType", &w->PreAttackType);
+
+        // 6. "ClipReloadTime = 3000" or "ClipReloadTime = Min:2000 Max:4000";
+        // a range reloads in its mean time.
+        if (a.starts_with("ClipReloadTime")) {
+            std::string rest = RemoveBlanks(a.substr(14));
+            if (!rest.empty() && rest[0] == '=') {
+                rest.erase(0, 1);
+                if (!Contains(rest, "Min:")) {
+                    SetNumber(w->ClipReloadTime->Wert, rest, *w->ClipReloadTime, C.K);
+                } else {
+                    rest.erase(0, 4);
+                    const auto max = rest.find("Max:");
+                    const sv r = rest;
+                    const sv lo = r.substr(0, max);
+                    const sv hi = max == npos ? sv() : r.substr(max + 4);
+                    SetNumber(w->ClipMin->Wert, lo, *w->ClipMin, C.K);
+                    SetNumber(w->ClipMax->Wert, hi, *w->ClipMax, C.K);
+                    w->ClipReloadTime->Wert = (w->ClipMin->Wert + w->ClipMax->Wert) / 2;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace mr

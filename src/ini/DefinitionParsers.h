@@ -1,0 +1,52 @@
+#pragma once
+// The parsers of the definition files beside the object files: the game
+// constants, the string table, weapons, armor, attribute modifier lists,
+// experience levels and stance templates.
+//
+// Each method reads the entry that C.L has open to its end and appends
+// records to the database; names are stored as written (or lowered where
+// the record says so) and resolved later by the cross-linking. One object
+// serves a whole load: the block flags below keep their state from one file
+// of a kind to the next and start cleared.
+
+#include <vector>
+
+#include "ini/LoadContext.h"
+#include "model/Forward.h"
+
+namespace mr {
+
+class TDefinitionParsers {
+public:
+    // "data\ini\gamedata.ini" and "data\ini\_gamedata.inc": the "#define"
+    // constants into GameDataList (numbers) or GameDataList2 (the rest), and
+    // the armor bonus cap of the database.
+    void GameData(TLoadContext& C);
+    // "data\lotr.str" into LotrList (main archive) or LotrListE (English).
+    // Reads the entry with comments cut only outside double quotes.
+    void LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel);
+    void Stances(TLoadContext& C);
+    void Armor(TLoadContext& C);
+    void AttributeModifier(TLoadContext& C);
+    void ExperienceLevels(TLoadContext& C);
+    // Weapons with their nuggets, warheads and their display text.
+    void Weapon(TLoadContext& C);
+
+    // Weapons.
+    bool Weap2 = false;          // a weapon header has been seen
+    bool Nugget = false;         // inside a nugget block the weapon text shows
+    bool Warhead = false;        // inside a ProjectileNugget
+    bool Weap3 = false;          // inside a DamageNugget
+    bool BoolDOTNugget = false;  // inside a DOTNugget
+    // Armor, modifier lists, experience levels.
+    bool Armor2 = false;
+    bool Modifier = false;
+    bool Exp = false;
+    // Stance templates and the stance inside them.
+    bool StanceTemplate = false;
+    bool Aggresiv = false;
+    bool Normal = false;
+    bool Passiv = false;
+};
+
+}  // namespace mr
