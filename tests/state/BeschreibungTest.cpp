@@ -120,7 +120,7 @@ TEST_F(BeschreibungTest, AMissingOrShortFileStopsThereAndKeepsTheStepsBefore) {
         TProgramState st;
         st.Root = dir.Path;
         auto f = st.Einstellungen() / "Beschreibung" / "Deutsch" / c.file;
-        if (c.content) test::ReadBytes(dir.Touch("Einstellungen/Beschreibung/Deutsch/" + std::string(c.file), c.content));
+        if (c.content) dir.Touch("Einstellungen/Beschreibung/Deutsch/" + std::string(c.file), c.content);
         else std::filesystem::remove(f);
         TViewChanges ch;
         try {

@@ -62,12 +62,13 @@ TEST_F(DateiPfadTest, NeighbourWinsOverTheStoredEnglishPathWhichStaysUnchanged) 
 
 TEST_F(DateiPfadTest, NoEnglishArchive_AskedAndChosenFileIsStoredAndFound) {
     Dir.Touch("Demo/Morvane_Demo.big");
+    St.SS.Englisch();
     auto english = Dir.Touch("Sprachen/Englisch.big");
     Ui.Answers = {true};
     Ui.Files = {PathText(english)};
     DateiPfad(St, Ui, Hooks);
     ASSERT_EQ(Ui.Questions.size(), 1u);
-    EXPECT_EQ(Ui.Questions[0], "");  // SS is the hook's to fill; the core asks with SS.Datei2
+    EXPECT_EQ(Ui.Questions[0], St.SS.Datei2);
     EXPECT_EQ(Ui.Dialogs, std::vector<TOpenDialog>{TOpenDialog::EnglishFile});
     EXPECT_EQ(SettingsLines()[4], PathText(english));
     EXPECT_EQ(St.Datei2, PathText(english));
