@@ -1,0 +1,320 @@
+// The object file reader: headers, object fields, horde and stance sections,
+// the block state that lives for the whole load, and unreadable numbers.
+
+#include "ObjectParserTestUtil.h"
+
+namespace mr::testing {
+namespace {
+
+using ObjectHeaders = ObjectLoad;
+
+TEST_F(ObjectHeaders, ObjectsAndChildObjectsInReadingOrder) {
+    Load(R"(
+        MaxHealth = 999            ; before any header: belongs to nothing
+        Object Varn_Spearman   ; a comment
+            MaxHealth = 100
+        End
+        ObjectSpawnCount = 3
+        Object Extra = 5
+        ChildObject Varn_Spearman_Elite   Varn_Spearman
+            MaxHealth = 150
+        End
+        Object Varn_Archer Something Else
+        ChildObject Orphan
+    )");
+    ASSERT_EQ(Db.ObjectList.size(), 5u);
+    EXPECT_EQ(Db.ObjectList[0]->Name, "");  // the placeholder stays first
+    EXPECT_EQ(C.ObjectText, (TStringList{"Varn_Spearman", "Varn_Spearman_Elite", "Varn_Archer", "Orphan"}));
+
+    TObjecte& spear = Object("Varn_Spearman");
+    EXPECT_EQ(spear.Health->Wert, 100);
+    EXPECT_EQ(spear.ChildObject, "");
+    // A line with "=" is no header, so it does not start an object.
+    TObjecte& elite = Object("Varn_Spearman_Elite");
+    EXPECT_EQ(elite.ChildObject, "varn_spearman");
+    EXPECT_EQ(elite.Health->Wert, 150);
+    EXPECT_EQ(Object("Varn_Archer").ChildObject, "");
+    EXPECT_EQ(Object("Orphan").ChildObject, "");
+    EXPECT_EQ(Db.ObjectList[0]->Health->Wert, 0);  // the line before the first header went nowhere
+}
+
+using ObjectFields = ObjectLoad;
+
+TEST_F(ObjectFields, TrackedValuesReadWhereverTheLineStands) {
+    struct Case {
+        const char* line;
+        TDouble* TObjecte::*field;
+        double wert;
+    };
+    const Case cases[] = {
+        {"BuildCost = 300", &TObjecte::BuildCost, 300},
+        {"BuildTime = 12.5", &TObjecte::BuildTime, 12.5},
+        {"CommandPoints = 20", &TObjecte::CP, 20},
+        {"MaxHealth = 500", &TObjecte::Health, 500},
+        {"MinLifetime = 1000", &TObjecte::MinLifetime, 1000},
+        {"MaxLifetime = 2000", &TObjecte::MaxLifetime, 2000},
+        {"BountyValue = 15", &TObjecte::BountyValue, 15},
+        {"ShroudClearingRange = 300", &TObjecte::ShroudClearingRange, 300},
+        {"VisionRange = 250", &TObjecte::VisionRange, 250},
+        {"VisionSide = 50%", &TObjecte::VisionSide, 0.5},
+        {"VisionRear = 25%", &TObjecte::VisionRear, 0.25},
+        {"MaxVisionBonusPercent = 40%", &TObjecte::MaxVisionBonusPercent, 0.4},
+        {"VisionBonusTestRadius = 80", &TObjecte::VisionBonusTestRadius, 80},
+        {"VisionBonusPercentPerFoot = 2%", &TObjecte::VisionBonusPercentPerFoot, 0.02},
+        {"MinCrushVelocityPercent = 60%", &TObjecte::MinCrushVelocityPercent, 0.6},
+        {"CrushDecelerationPercent = 10%", &TObjecte::CrushDecelerationPercent, 0.1},
+        // Horde values outside a horde container are not read.
+        {"Slots = 5", &TObjecte::Anzahl, 0},
+        {"FrontAngle = 30", &TObjecte::FrontAngle, 0},
+        {"FlankedDelay = 500", &TObjecte::FlankedDelay, 0},
+    };
+    for (const auto& c : cases) {
+        TDatabase db;
+        TLoadContext ctx{db, Problems};
+        TObjectParser p;
+        p.ReadLine(ctx, "Object X");
+        // Inside some module: the object's own values are read there too.
+        p.ReadLine(ctx, "Behavior = SlowDeathBehavior ModuleTag_Death");
+        p.ReadLine(ctx, c.line);
+        EXPECT_DOUBLE_EQ((db.ObjectList.back()->*c.field)->Wert, c.wert) << c.line;
+    }
+    EXPECT_TRUE(Problems.Items.empty());
+}
+
+TEST_F(ObjectFields, TextsNamesAndKindOf) {
+    Load(R"(
+        Object Varn_Spellbook
+            DisplayName = OBJECT:Varn_Book
+            Description = CONTROLBAR:ToolTip_Book
+            KindOf = SELECTABLE SPELL_BOOK Immobile
+            KindOf = SELECTABLE       ; a later KindOf does not take the spellbook back
+            CrushWeapon = Varn_Crush
+            CrushRevengeWeapon = Varn_Revenge
+            OCL = FINAL OCL_Varn_Death
+            DisplayNameExtra = ignored
+        End
+    )");
+    TObjecte& o = Object("Varn_Spellbook");
+    EXPECT_EQ(o.DisplayName, "object:varn_book");
+    EXPECT_EQ(o.Description, "controlbar:tooltip_book");
+    EXPECT_EQ(o.KindOf, "SELECTABLE");
+    EXPECT_TRUE(o.Spellbook);
+    EXPECT_EQ(o.CrushWeaponName, "varn_crush");
+    EXPECT_EQ(o.CrushRevengeWeaponName, "varn_revenge");
+    EXPECT_EQ(o.DeathOCLName, "ocl_varn_death");
+}
+
+TEST_F(ObjectFields, UpgradesOfEveryTriggerLineAccumulateInLowerCase) {
+    Load(R"(
+        Object Varn_Smith
+            Behavior = ArmorUpgrade ModuleTag_A
+                TriggeredBy = Upgrade_Forge Upgrade_Banner
+            End
+            RequiredUpgrades = Upgrade_Iron
+            UpgradeRequired = Upgrade_Steel
+            RequiredUpgradeNames = Upgrade_Mithril
+            Upgrade = Upgrade_Forge
+            UpgradeCameo1 = Upgrade_Cameo
+            ConflictsWith = Upgrade_Other
+        End
+    )");
+    EXPECT_EQ(Object("Varn_Smith").Upgrades,
+              (TStringList{"upgrade_forge", "upgrade_banner", "upgrade_iron", "upgrade_steel", "upgrade_mithril",
+                           "upgrade_forge"}));
+}
+
+TEST_F(ObjectFields, TheFirstCommandSetLineWins) {
+    Load(R"(
+        Object ObjectLevelFirst
+            CommandSet = Varn_CS
+            Behavior = CommandSetUpgrade ModuleTag_CS
+                CommandSet = Varn_CS_Upgraded
+                TriggeredBy = Upgrade_Banner
+            End
+            CommandSet = Varn_CS_Late
+        End
+        Object ModuleFirst
+            Behavior = CommandSetUpgrade ModuleTag_CS
+                CommandSet = Varn_CS_Upgraded
+            End
+            CommandSet = Varn_CS
+        End
+    )");
+    TObjecte& a = Object("ObjectLevelFirst");
+    EXPECT_EQ(a.CommandSetName, "varn_cs");
+    ASSERT_EQ(a.CommandSetUpgrade.size(), 1u);
+    EXPECT_EQ(a.CommandSetUpgrade[0]->CommandSetName, "varn_cs_upgraded");
+    EXPECT_EQ(a.CommandSetUpgrade[0]->Name, "moduletag_cs");
+    EXPECT_EQ(a.CommandSetUpgrade[0]->Triggers.Required, (TStringList{"upgrade_banner"}));
+
+    TObjecte& b = Object("ModuleFirst");
+    EXPECT_EQ(b.CommandSetName, "varn_cs_upgraded");
+    ASSERT_EQ(b.CommandSetUpgrade.size(), 1u);
+    EXPECT_EQ(b.CommandSetUpgrade[0]->CommandSetName, "varn_cs_upgraded");
+}
+
+using HordeSection = ObjectLoad;
+
+TEST_F(HordeSection, ANestedBlockDoesNotEndTheHordeContainer) {
+    Load(R"(
+        Object Varn_Horde
+            Slots = 99
+            Behavior = HordeContain ModuleTag_Horde
+                InitialPayload = Varn_Spearman 5
+                Slots = 5
+                Behavior = SomethingInside ModuleTag_Inner
+                    Flag = Yes
+                End
+                FrontAngle = 45
+                FlankedDelay = 2000
+                AttributeModifiers = Varn_Formation
+                AlternateFormation = Varn_Horde_Wedge
+            End
+            FrontAngle = 90           ; after the container: not read
+        End
+        Object Ashen_Riders
+            Behavior = HorseHordeContain ModuleTag_Horde
+                InitialPayload=Ashen_Rider
+                Slots = 3
+            End
+            Slots = 4                 ; still open: only one End so far
+            ArmorSet
+                Armor = AshenArmor
+            End
+            Slots = 7                 ; the second End closed it
+        End
+    )");
+    TObjecte& v = Object("Varn_Horde");
+    EXPECT_EQ(v.Einheit, "Varn_Spearman");
+    EXPECT_EQ(v.Anzahl->Wert, 5);
+    EXPECT_EQ(v.FrontAngle->Wert, 45);
+    EXPECT_EQ(v.FlankedDelay->Wert, 2000);
+    EXPECT_EQ(v.FormationModifierName, "varn_formation");
+    EXPECT_EQ(v.AlternateFormation, "varn_horde_wedge");
+
+    TObjecte& a = Object("Ashen_Riders");
+    EXPECT_EQ(a.Einheit, "Ashen_Rider");
+    EXPECT_EQ(a.Anzahl->Wert, 4);
+    EXPECT_EQ(Parser.Horde, 0);
+}
+
+TEST_F(HordeSection, StanceTemplateIsReadOnlyInsideTheStancesModule) {
+    Load(R"(
+        Object Varn_Hero
+            StanceTemplate = Outside
+            Behavior = StancesBehavior ModuleTag_Stances
+                StanceTemplate = Varn_Stances
+            End
+            StanceTemplate = AfterwardsIgnored
+        End
+    )");
+    EXPECT_EQ(Object("Varn_Hero").StancesName, "varn_stances");
+}
+
+using LoadState = ObjectLoad;
+
+TEST_F(LoadState, AModuleWithoutEndKeepsFillingItsRecordIntoTheNextObject) {
+    Load(R"(
+        Object First
+            Behavior = AttributeModifierUpgrade ModuleTag_Bonus
+                AttributeModifier = Bonus_One
+        Object Second
+                AttributeModifier = Bonus_Two     ; still the first object's module
+                TriggeredBy = Upgrade_Late
+                MaxHealth = 300                   ; an object field: the second object's
+            End
+            AttributeModifier = Bonus_Three       ; closed: read by no one
+        End
+    )");
+    TObjecte& first = Object("First");
+    TObjecte& second = Object("Second");
+    ASSERT_EQ(first.AttributeModifier.size(), 1u);
+    EXPECT_EQ(first.AttributeModifier[0]->BonusName, "bonus_two");
+    EXPECT_EQ(first.AttributeModifier[0]->Triggers.Required, (TStringList{"upgrade_late"}));
+    EXPECT_TRUE(second.AttributeModifier.empty());
+    EXPECT_EQ(second.Health->Wert, 300);
+    EXPECT_EQ(second.Upgrades, (TStringList{"upgrade_late"}));
+    EXPECT_FALSE(Parser.Modi);
+}
+
+TEST_F(LoadState, BlocksStayOpenAcrossFilesButEachFileStartsWithoutAnObject) {
+    Load({
+        {"data\\ini\\object\\a.ini",
+         "Object Varn_Archer\n"
+         "WeaponSet\n"
+         "Weapon = PRIMARY Varn_Bow\n"},  // no End: the set stays open
+        {"data\\ini\\object\\b.ini",
+         "Weapon = SECONDARY Before_Header\n"  // no object of this file yet: ignored
+         "MaxHealth = 77\n"
+         "Object Varn_Knight\n"
+         "Weapon = SECONDARY Varn_Dagger\n"  // the archer's set is still open
+         "End\n"
+         "Weapon = TERTIARY After_End\n"},
+        {"data\\ini\\object\\c.ini", "MaxHealth = 88\n"},  // no header at all
+        {"data\\ini\\weapon.ini", "Object NotAnObjectFile\n"},
+    });
+    ASSERT_EQ(Db.ObjectList.size(), 3u);
+    TObjecte& archer = Object("Varn_Archer");
+    TObjecte& knight = Object("Varn_Knight");
+    ASSERT_EQ(archer.WeaponSet.size(), 1u);
+    const auto& slots = archer.WeaponSet[0]->WeaponList;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[1]->WeaponName, "varn_bow");
+    EXPECT_EQ(slots[2]->Position, "secondary");
+    EXPECT_EQ(slots[2]->WeaponName, "varn_dagger");
+    EXPECT_TRUE(knight.WeaponSet.empty());
+    EXPECT_EQ(knight.Health->Wert, 0);
+    EXPECT_FALSE(Parser.ObjectAnfang);  // the last file had no header
+    EXPECT_FALSE(Parser.Weap1);
+}
+
+TEST_F(LoadState, IncludedLinesBelongToTheObjectBeingRead) {
+    Load({
+        {"data\\ini\\object\\varn\\spearman.ini",
+         "Object Varn_Spearman\n"
+         "#include \"..\\common\\infantry.inc\"\n"
+         "BuildCost = 120\n"
+         "End\n"},
+        {"data\\ini\\object\\common\\infantry.inc",
+         "MaxHealth = 200\n"
+         "LocomotorSet\n"
+         "Locomotor = InfantryLoco\n"
+         "Speed = 25\n"
+         "End\n"},
+    });
+    // The included file also lies below the object folder, so it is read on
+    // its own too; it has no header, so that reading adds nothing.
+    ASSERT_EQ(Db.ObjectList.size(), 2u);
+    TObjecte& o = Object("Varn_Spearman");
+    EXPECT_EQ(o.Health->Wert, 200);
+    EXPECT_EQ(o.BuildCost->Wert, 120);
+    ASSERT_EQ(o.LocomotorSet.size(), 1u);
+    EXPECT_EQ(o.LocomotorSet[0]->Speed->Wert, 25);
+}
+
+using ObjectNumbers = ObjectLoad;
+
+TEST_F(ObjectNumbers, ConstantsAndUnreadableNumbers) {
+    Define("VARN_COST", "250");
+    Load(R"(
+        Object Varn_Spearman
+            BuildCost = VARN_COST
+            BuildCost = lots        ; unreadable: the value read before stays
+            MaxHealth = NO_SUCH_CONSTANT
+            CommandPoints = 12      ; the load goes on
+        End
+    )");
+    TObjecte& o = Object("Varn_Spearman");
+    EXPECT_EQ(o.BuildCost->Wert, 250);
+    EXPECT_EQ(o.BuildCost->GameData, (TStringList{"VARN_COST"}));
+    EXPECT_EQ(o.Health->Wert, 0);
+    EXPECT_EQ(o.CP->Wert, 12);
+    ASSERT_EQ(Problems.Items.size(), 2u);
+    EXPECT_EQ(Problems.Items[0].Entry, "data\\ini\\object\\test.ini");
+    EXPECT_EQ(Problems.Items[0].Line, 4);
+    EXPECT_EQ(Problems.Items[0].Text, "BuildCost = lots");
+    EXPECT_EQ(Problems.Items[1].Text, "MaxHealth = NO_SUCH_CONSTANT");
+}
+
+}  // namespace
+}  // namespace mr::testing
