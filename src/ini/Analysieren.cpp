@@ -1,0 +1,190 @@
+#include "ini/Analysieren.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "archive/Big.h"
+#include "archive/LineStream.h"
+#include "ini/CommandParsers.h"
+#include "ini/CrossLink.h"
+#include "ini/DefinitionParsers.h"
+#include "ini/LoadContext.h"
+#include "ini/ObjectParser.h"
+#include "state/Errors.h"
+#include "state/FileTime.h"
+#include "state/TextFile.h"
+
+namespace mr {
+
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// The bar of the window has 1000 positions.
+constexpr int ProgressMax = 1000;
+
+// Every parser of one load: their block flags start cleared and carry over
+// from one file of a kind to the next.
+struct TParsers {
+    TObjectParser Objects;
+    TDefinitionParsers Definitions;
+    TCommandParsers Commands;
+};
+
+// Round(Count * Step / 1000) with halves to even, in whole numbers.
+std::int64_t ProgressEntry(std::int64_t Count, std::int64_t Step) {
+    const std::int64_t n = Count * Step;
+    std::int64_t q = n / ProgressMax;
+    const std::int64_t r = n % ProgressMax;
+    if (r * 2 > ProgressMax || (r * 2 == ProgressMax && q % 2 == 1)) ++q;
+    return q;
+}
+
+void ReadEntry(TEntryKind Kind, TLoadContext& C, TParsers& P) {
+    switch (Kind) {
+        case TEntryKind::None: break;
+        case TEntryKind::Object: P.Objects.Parse(C); break;
+        case TEntryKind::LotrStr: P.Definitions.LotrStr(C, C.Db.LotrList); break;
+        case TEntryKind::GameData: P.Definitions.GameData(C); break;
+        case TEntryKind::Stances: P.Definitions.Stances(C); break;
+        case TEntryKind::Armor: P.Definitions.Armor(C); break;
+        case TEntryKind::AttributeModifier: P.Definitions.AttributeModifier(C); break;
+        case TEntryKind::ExperienceLevels: P.Definitions.ExperienceLevels(C); break;
+        case TEntryKind::Weapon: P.Definitions.Weapon(C); break;
+        case TEntryKind::CommandSet: P.Commands.CommandSet(C); break;
+        case TEntryKind::CommandButton: P.Commands.CommandButton(C); break;
+        case TEntryKind::SpecialPower: P.Commands.SpecialPower(C); break;
+        case TEntryKind::Upgrade: P.Commands.Upgrade(C); break;
+        case TEntryKind::ObjectCreationList: P.Commands.ObjectCreationList(C); break;
+        case TEntryKind::PlayerTemplate: P.Commands.PlayerTemplate(C); break;
+    }
+}
+
+// Reads an archive's directory; an archive that cannot be used ends the
+// program after the message, as the window has nothing to show without it.
+void OpenArchive(const std::string& Datei, TBig& Big, TLoadProblems& Problems, const TSprache& SS, TUi& Ui) {
+    if (BigLesen(Datei, Big, &Problems) != TBigStatus::Ok) {
+        Ui.ShowMessage(SS.DateiNichtLaden);
+        throw TCloseWindow();
+    }
+}
+
+// The main archive in directory order, each known entry to its parser. The
+// bar moves at most one position per entry: with fewer than 1000 entries
+// it ends near the number of entries, with more it steps every
+// (entries / 1000) entries.
+void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui) {
+    TLineStream L(Big, &C.Problems);
+    C.L = &L;
+    const std::int32_t count = std::int32_t(Big.Inis.size());
+    int progress = 1;
+    for (std::int32_t i0 = 0; i0 < count; ++i0) {
+        if (progress < ProgressMax && i0 >= ProgressEntry(count, progress)) {
+            Ui.Progress(progress, ProgressMax);
+            ++progress;
+        }
+        const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
+        if (kind == TEntryKind::None) continue;
+        L.Hilf1(i0);
+        ReadEntry(kind, C, P);
+        // Dropping the lines also lets a later "#include" of this entry read it afresh.
+        L.Release();
+    }
+    C.L = nullptr;
+}
+
+// The second archive: only its string table, into LotrListE.
+void WalkEnglish(TBig& Big, TLoadContext& C, TParsers& P) {
+    TLineStream L(Big, &C.Problems);
+    C.L = &L;
+    for (std::int32_t i0 = 0; i0 < std::int32_t(Big.Inis.size()); ++i0) {
+        if (Big.Inis[std::size_t(i0)].Name != "data\\lotr.str") continue;
+        L.Hilf1(i0);
+        P.Definitions.LotrStr(C, C.Db.LotrListE);
+        L.Release();
+    }
+    C.L = nullptr;
+}
+
+std::string Duration(Clock::time_point a, Clock::time_point b, std::string_view LongTimeFormat) {
+    return FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(b - a), LongTimeFormat);
+}
+
+}  // namespace
+
+TEntryKind EntryKind(std::string_view n) {
+    if (n.starts_with("data\\ini\\object\\")) return TEntryKind::Object;
+    if (n == "data\\lotr.str") return TEntryKind::LotrStr;
+    if (n == "data\\ini\\gamedata.ini" || n == "data\\ini\\_gamedata.inc") return TEntryKind::GameData;
+    if (n == "data\\ini\\stances.ini") return TEntryKind::Stances;
+    if (n == "data\\ini\\armor.ini") return TEntryKind::Armor;
+    if (n == "data\\ini\\attributemodifier.ini") return TEntryKind::AttributeModifier;
+    if (n == "data\\ini\\experiencelevels.ini") return TEntryKind::ExperienceLevels;
+    if (n == "data\\ini\\weapon.ini") return TEntryKind::Weapon;
+    if (n == "data\\ini\\commandset.ini") return TEntryKind::CommandSet;
+    if (n == "data\\ini\\commandbutton.ini") return TEntryKind::CommandButton;
+    if (n == "data\\ini\\specialpower.ini") return TEntryKind::SpecialPower;
+    if (n == "data\\ini\\upgrade.ini") return TEntryKind::Upgrade;
+    if (n == "data\\ini\\objectcreationlist.ini") return TEntryKind::ObjectCreationList;
+    if (n == "data\\ini\\playertemplate.ini") return TEntryKind::PlayerTemplate;
+    return TEntryKind::None;
+}
+
+TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui) {
+    TLoadResult R;
+    R.Times.NOW1 = Clock::now();
+    R.Db = std::make_unique<TDatabase>();  // every list with its placeholder, the categories empty
+    TLoadContext C(*R.Db, R.Problems);
+    TParsers P;
+    C.NuggetList = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
+
+    {
+        TBig big;
+        OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
+        WalkMain(big, C, P, Ui);
+    }  // the main archive's image goes before the English one is read
+    if (!Request.Datei2.empty()) {
+        TBig big;
+        OpenArchive(Request.Datei2, big, R.Problems, SS, Ui);
+        WalkEnglish(big, C, P);
+    }
+    R.Times.NOW3 = Clock::now();
+
+    CrossLink(*R.Db);
+    R.Times.NOW2 = Clock::now();
+    return R;
+}
+
+TLoadResult Analysieren(const TProgramState& State, TUi& Ui) {
+    return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root}, State.SS, Ui);
+}
+
+std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times,
+                             const TLoadProblems& Problems, std::string_view LongTimeFormat) {
+    std::string text = SS.Geladen + Duration(Times.NOW1, Times.NOW2, LongTimeFormat) + "\r\n" +
+                       Duration(Times.NOW1, Times.NOW3, LongTimeFormat) + "\r\n" +
+                       Duration(Times.NOW3, Times.NOW2, LongTimeFormat);
+    const std::size_t n = Problems.Items.size();
+    if (n == 0) return text;
+    constexpr std::size_t shown = 10;
+    text += "\r\n\r\n";
+    text += Deutsch ? "Nicht lesbare Stellen in den Daten: " + std::to_string(n)
+                    : "Places in the data that could not be read: " + std::to_string(n);
+    for (std::size_t i = 0; i < n && i < shown; ++i) {
+        const TLoadProblem& p = Problems.Items[i];
+        text += "\r\n" + p.Entry;
+        if (p.Line > 0) text += (Deutsch ? ", Zeile " : ", line ") + std::to_string(p.Line);
+        text += ": ";
+        if (!p.Text.empty()) text += "\"" + p.Text + "\" - ";
+        text += p.Reason;
+    }
+    if (n > shown) text += Deutsch ? "\r\n... und " + std::to_string(n - shown) + " weitere"
+                                   : "\r\n... and " + std::to_string(n - shown) + " more";
+    return text;
+}
+
+std::string LoadFinishedText(const TProgramState& State, const TLoadTimes& Times, const TLoadProblems& Problems) {
+    return LoadFinishedText(State.SS, State.Sprache == "Deutsch", Times, Problems, State.LongTimeFormat);
+}
+
+}  // namespace mr

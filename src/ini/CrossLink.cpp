@@ -1,0 +1,254 @@
+#include "ini/CrossLink.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Records.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+// 1. Every looked-up list in sorted form. Of two definitions of one name
+// the first read counts; of two string-table entries the last read, so a
+// later file can correct a text.
+void SortLists(TDatabase& Db) {
+    ObjectListSortieren(Db.ObjectList, true);
+    ObjectListSortieren(Db.WeaponList, true);
+    ObjectListSortieren(Db.ArmorList, true);
+    ObjectListSortieren(Db.ModifierList, true);
+    ObjectListSortieren(Db.CommandButton, true);
+    ObjectListSortieren(Db.CommandSet, true);
+    ObjectListSortieren(Db.SpecialPower, true);
+    ObjectListSortieren(Db.Stances, true);
+    ObjectListSortieren(Db.ObjectCreationList, true);
+    ObjectListSortieren(Db.UpgradeList, true);
+    ObjectListSortieren(Db.LotrList, false);
+    ObjectListSortieren(Db.LotrListE, false);
+}
+
+// 2. The three string tables run in parallel, so that switching the
+// interface language can copy texts by index: LotrListD is a copy of the
+// German table, LotrListE holds for every German label its English entry
+// or "Does not exist". English-only labels are dropped. Both tables are
+// sorted, so one merge pass lines them up however the labels interleave.
+void AlignStringTables(TDatabase& Db) {
+    const std::vector<TLotr*>& L = Db.LotrList;
+    const std::vector<TLotr*>& E = Db.LotrListE;
+    std::vector<TLotr*> aligned;
+    aligned.reserve(L.size());
+    Db.LotrListD.clear();
+    Db.LotrListD.reserve(L.size());
+    std::size_t j = 0;
+    for (const TLotr* g : L) {
+        Db.LotrListD.push_back(Db.Neu<TLotr>(g->Name, g->RealName, g->Wert));
+        while (j < E.size() && CompareNames(E[j]->Name, g->Name) < 0) ++j;
+        if (j < E.size() && E[j]->Name == g->Name)
+            aligned.push_back(E[j++]);
+        else
+            aligned.push_back(Db.Neu<TLotr>(g->Name, g->RealName, std::string(DoesNotExist)));
+    }
+    Db.LotrListE = std::move(aligned);
+}
+
+// 3. A weapon that fires projectiles does the damage of its warhead
+// weapons: their damage parts are appended to its own, sharing the damage
+// and radius values, with the warhead's upgrade conditions added. Weapons
+// are visited in sorted order; a warhead weapon that sorts earlier has
+// already taken over its own warheads' parts.
+void LinkProjectiles(TDatabase& Db) {
+    for (TWeapon* W : Db.WeaponList) {
+        for (const TWarhead* H : W->Warhead) {
+            TWeapon* P = Suchen(H->Name, Db.WeaponList);
+            if (P == nullptr || P->Name != H->Name) continue;
+            // Counts first: a weapon that is its own warhead copies its parts once.
+            const std::size_t nuggets = P->DamageNugget.size();
+            W->DamageNugget.reserve(W->DamageNugget.size() + nuggets);
+            for (std::size_t k = 0; k < nuggets; ++k) {
+                const TDamageNugget* N = P->DamageNugget[k];
+                auto* C = Db.Neu<TDamageNugget>(Db.Arena);
+                C->Name = N->Name;
+                C->DamageType = N->DamageType;
+                C->DamageAdd = N->DamageAdd;
+                C->Damage = N->Damage;
+                C->Radius = N->Radius;
+                C->Triggers.Required = N->Triggers.Required;
+                C->Triggers.ConflictsWith = N->Triggers.ConflictsWith;
+                C->Triggers.Required.insert(C->Triggers.Required.end(), H->Required.begin(), H->Required.end());
+                C->Triggers.ConflictsWith.insert(C->Triggers.ConflictsWith.end(), H->Forbidden.begin(),
+                                                 H->Forbidden.end());
+                W->DamageNugget.push_back(C);
+            }
+            const std::size_t lines = P->StringList.size();
+            W->StringList.reserve(W->StringList.size() + lines);
+            for (std::size_t k = 0; k < lines; ++k) W->StringList.push_back(P->StringList[k]);
+            if (P->Duration->Wert > 0) W->Duration = P->Duration;
+            if (P->Range->Wert > 0) W->Range = P->Range;
+        }
+    }
+}
+
+// 4 to 10: the records that only refer to others by name.
+void LinkDefinitions(TDatabase& Db) {
+    for (TStances* S : Db.Stances) {
+        S->OffensivModifierList = Suchen(S->Offensiv, Db.ModifierList);
+        S->NormalModifierList = Suchen(S->Normal, Db.ModifierList);
+        S->DeffensivModifierList = Suchen(S->Deffensiv, Db.ModifierList);
+    }
+    for (TExperienceLevel* E : Db.ExperienceLevelList) E->MModifier = Suchen(E->Modifier, Db.ModifierList);
+    for (TCommandButton* B : Db.CommandButton) {
+        for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Suchen(n, Db.LotrList));
+        for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Suchen(n, Db.LotrList));
+        B->SpecialPower = Suchen(B->SpecialPowerName, Db.SpecialPower);
+        B->Objecte = Suchen(B->ObjectName, Db.ObjectList);
+        B->Upgrade = Suchen(B->UpgradeName, Db.UpgradeList);
+    }
+    // Slot 0 keeps the button the set was built on.
+    for (TCommandSet* S : Db.CommandSet)
+        for (int k = 1; k < TCommandSet::SlotCount; ++k)
+            S->CommandButton[std::size_t(k)] = Suchen(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
+    for (TObjectCreationList* L : Db.ObjectCreationList)
+        for (TCreateObject* C : L->CreateObject) C->Objecte = Suchen(C->ObjectNames, Db.ObjectList);
+    for (TUpgrade* U : Db.UpgradeList) U->Lotr = Suchen(U->DisplayName, Db.LotrList);
+    for (TPlayerTemplate* P : Db.PlayerTemplate) {
+        for (const std::string& n : P->BuildableHeroesMPList) P->BuildableHeroesMP.push_back(Suchen(n, Db.ObjectList));
+        P->SpellBookMP = Suchen(P->SpellBookMPName, Db.ObjectList);
+        P->Lotr = Suchen(P->DisplayName, Db.LotrList);
+    }
+}
+
+bool Has(std::string_view K, std::string_view word) { return K.find(word) != std::string_view::npos; }
+
+// 11d. Categories of the finder; an object may be in several.
+void Categorize(TDatabase& Db, TObjecte* O) {
+    const std::string_view K = CategoryKey(*O, Db.GameDataList2);
+    const bool unattackable = Has(K, "UNATTACKABLE"), structure = Has(K, "STRUCTURE");
+    const bool horde = Has(K, "HORDE"), hero = Has(K, "HERO");
+    const bool troop = Has(K, "INFANTRY") || Has(K, "ARCHER") || Has(K, "CAVALRY") || Has(K, "MACHINE") ||
+                       Has(K, "SIEGEENGINE");
+    if (unattackable) Db.Eggs.push_back(O);
+    else Db.OhneEggs.push_back(O);
+    if ((troop || hero || structure) && !horde) Db.Standard.push_back(O);
+    if (structure) Db.Structure.push_back(O);
+    if (troop && !horde && !hero) Db.Einheiten.push_back(O);
+    if (horde) Db.Horden.push_back(O);
+    if (hero) Db.Helden.push_back(O);
+    if (!unattackable && !structure && !troop && !horde && !hero) Db.Sonstiges.push_back(O);
+}
+
+// 11e to 11j: the object's own references and those of its modules.
+void LinkObject(TDatabase& Db, TObjecte* O) {
+    for (TArmorSet* S : O->ArmorSet) S->Armor = Suchen(S->Name, Db.ArmorList);
+    O->Stances = Suchen(O->StancesName, Db.Stances);
+    O->CrushWeapon = Suchen(O->CrushWeaponName, Db.WeaponList);
+    O->CrushRevengeWeapon = Suchen(O->CrushRevengeWeaponName, Db.WeaponList);
+    for (TWeaponSet* S : O->WeaponSet)
+        for (TWeaponPositionList* P : S->WeaponList) P->Weapon = Suchen(P->WeaponName, Db.WeaponList);
+    O->CommandSet = Suchen(O->CommandSetName, Db.CommandSet);
+    if (!O->AlternateFormation.empty()) O->AlternateFormationObject = Suchen(O->AlternateFormation, Db.ObjectList);
+    if (!O->FormationModifierName.empty())
+        O->FormationModifierList = Suchen(O->FormationModifierName, Db.ModifierList);
+
+    for (TAttributeModifier* M : O->AttributeModifier) M->ModifierList = Suchen(M->BonusName, Db.ModifierList);
+    for (TAttributeModifierAuraUpdate* M : O->AttributeModifierAuraUpdate)
+        M->ModifierList = Suchen(M->BonusName, Db.ModifierList);
+    for (TWeaponFireSpecialAbilityUpdate* M : O->WeaponFireSpecialAbilityUpdate) {
+        M->Weapon = Suchen(M->SpecialWeapon, Db.WeaponList);
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    }
+    for (TOCLSpecialPower* M : O->OCLSpecialPower) {
+        M->ObjectCreationList = Suchen(M->OCL, Db.ObjectCreationList);
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    }
+    O->DeathOCL = Suchen(O->DeathOCLName, Db.ObjectCreationList);
+    for (THeroModeSpecialAbilityUpdate* M : O->HeroModeSpecialAbilityUpdate) {
+        M->ModifierList = Suchen(M->HeroAttributeModifier, Db.ModifierList);
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    }
+    for (TToggleMountedSpecialAbilityUpdate* M : O->ToggleMountedSpecialAbilityUpdate) {
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->MountedTemplate = Suchen(M->MountedTemplateName, Db.ObjectList);
+    }
+    for (TWeaponModeSpecialPowerUpdate* M : O->WeaponModeSpecialPowerUpdate) {
+        M->ModifierList = Suchen(M->AttributeModifier, Db.ModifierList);
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    }
+    for (TSpecialPowerModule* M : O->SpecialPowerModule) {
+        M->ModifierList = Suchen(M->AttributeModifier, Db.ModifierList);
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    }
+    for (TUnpauseSpecialPowerUpgrade* M : O->UnpauseSpecialPowerUpgrade)
+        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+    for (TCommandSetUpgrade* M : O->CommandSetUpgrade) M->CommandSet = Suchen(M->CommandSetName, Db.CommandSet);
+    for (TMonitorConditionUpdate* M : O->MonitorConditionUpdate) {
+        M->CommandSet1 = Suchen(M->ModelConditionCommandSet, Db.CommandSet);
+        M->CommandSet2 = Suchen(M->WeaponToggleCommandSet, Db.CommandSet);
+    }
+}
+
+// The experience tables by name, each keeping the first definition (or,
+// for the targets, every definition in file order), so that an object's
+// levels are found without scanning the tables.
+class TExperienceIndex {
+public:
+    explicit TExperienceIndex(const TDatabase& Db) {
+        for (const TExperienceObject* E : Db.ExperienceObjectList) Group.try_emplace(E->Name, E->Experience);
+        for (const TExperience* E : Db.ExperienceList) Targets[E->Name].push_back(E);
+        for (TExperienceLevel* L : Db.ExperienceLevelList) Level.try_emplace(L->Name, L);
+    }
+
+    // 11k and 11l: the levels of the object's group (or of the object
+    // itself when it is in no group), one per target line, by rank.
+    void Assign(TObjecte* O) const {
+        std::string_view key = O->Name;
+        if (auto g = Group.find(key); g != Group.end()) key = g->second;
+        if (auto t = Targets.find(key); t != Targets.end()) {
+            for (const TExperience* E : t->second)
+                if (auto l = Level.find(E->ExperienceLevel); l != Level.end()) O->ExperienceLevel.push_back(l->second);
+        }
+        std::stable_sort(O->ExperienceLevel.begin(), O->ExperienceLevel.end(),
+                         [](const TExperienceLevel* a, const TExperienceLevel* b) { return a->Rank->Wert < b->Rank->Wert; });
+    }
+
+private:
+    std::unordered_map<std::string_view, std::string_view> Group;
+    std::unordered_map<std::string_view, std::vector<const TExperience*>> Targets;
+    std::unordered_map<std::string_view, TExperienceLevel*> Level;
+};
+
+// 11. Every object in sorted order, the placeholder included.
+void LinkObjects(TDatabase& Db) {
+    const TExperienceIndex experience(Db);
+    for (TObjecte* O : Db.ObjectList) {
+        // The parent as it stands now: one that sorts later and is itself a
+        // child has not inherited from its own parent yet.
+        if (!O->ChildObject.empty()) O->Kopieren2(Suchen(O->ChildObject, Db.ObjectList));
+        O->Lotr1 = Suchen(O->DisplayName, Db.LotrList);
+        O->Lotr2 = Suchen(O->Description, Db.LotrList);
+        Categorize(Db, O);
+        LinkObject(Db, O);
+        experience.Assign(O);
+    }
+}
+
+}  // namespace
+
+std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataList2) {
+    std::string_view K = O.KindOf;
+    if (K.find(' ') == std::string_view::npos)
+        if (const TGame* g = GameDataList2.Find(K)) K = g->Wert;
+    return K;
+}
+
+void CrossLink(TDatabase& Db) {
+    SortLists(Db);
+    AlignStringTables(Db);
+    LinkProjectiles(Db);
+    LinkDefinitions(Db);
+    LinkObjects(Db);
+}
+
+}  // namespace mr

@@ -1,0 +1,29 @@
+#pragma once
+// The resolution phase of a load, run once after both archives are read:
+// the record lists are sorted by name (duplicates dropped), the German and
+// English string tables are lined up entry by entry, every stored name
+// becomes a reference to the record of that name (the list's nameless
+// placeholder when there is none), child objects inherit from their
+// parents, every object gets its experience levels, and the category lists
+// of the finder are filled.
+
+#include <string_view>
+
+#include "model/Database.h"
+
+namespace mr {
+
+// The text an English string table entry shows when the English archive
+// has no entry of that label.
+inline constexpr std::string_view DoesNotExist = "Does not exist";
+
+// Runs every step on the database of one load. Afterwards nothing in it is
+// resolved again.
+void CrossLink(TDatabase& Db);
+
+// The words an object is sorted into the categories by: its KindOf, or,
+// when KindOf is a single word, the text of the first textual "#define"
+// of that name (a list of kinds shared by several objects).
+std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataList2);
+
+}  // namespace mr
