@@ -330,9 +330,12 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
             if (eq == npos) {
                 line = std::string(a);
             } else {
-                std::string value = RemoveBlanks(a.substr(eq + 1));
-                if (!IsStrANumber(value))
-                    if (const TGame* g = Db.GameDataList.Find(value)) value = g->Wert;
+                // A constant is shown by its value; any other value as
+                // written, so that lists of words stay apart.
+                const sv written = Trim(a.substr(eq + 1));
+                const std::string key = RemoveBlanks(written);
+                const TGame* g = IsStrANumber(key) ? nullptr : Db.GameDataList.Find(key);
+                const sv value = g != nullptr ? sv(g->Wert) : written;
                 line.reserve(eq + 2 + value.size());
                 line.append(a.substr(0, eq + 1)).append(" ").append(value);
             }
