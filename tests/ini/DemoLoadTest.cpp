@@ -1,0 +1,244 @@
+// The whole load of the demo modification, packed in the test from
+// data/demo: the record counts and a handful of facts a player would check
+// after the load (data/demo/FACTS.md lists what the demo defines).
+
+#include "ini/Analysieren.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../state/FakeUi.h"
+#include "bigwriter/BigWriter.h"
+#include "ini/CrossLink.h"
+#include "model/Records.h"
+#include "model/Text.h"
+#include "search/Names.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Source(MR_SOURCE_DIR);
+
+// The demo archives and the installation files, loaded once for all tests.
+class DemoLoadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Dir = new test::TTempDir;
+        test::CopyInstallation(Dir->Path);
+        PackFolder(Source / "data" / "demo" / "main", Dir->Path / "Morvane_Demo.big");
+        PackFolder(Source / "data" / "demo" / "english", Dir->Path / "_____english_ini.big");
+        TSprache ss;
+        ss.Deutsch();
+        test::TFakeUi ui;
+        Result = new TLoadResult(Analysieren(TLoadRequest{Main(), English(), Dir->Path}, ss, ui));
+        Db = Result->Db.get();
+    }
+    static void TearDownTestSuite() {
+        delete Result;
+        delete Dir;
+    }
+    static std::string Main() { return (Dir->Path / "Morvane_Demo.big").string(); }
+    static std::string English() { return (Dir->Path / "_____english_ini.big").string(); }
+
+    static TObjecte* Object(const std::string& name) {
+        TObjecte* o = Suchen(LowerAZ(name), Db->ObjectList);
+        EXPECT_NE(o, Db->ObjectList[0]) << name;
+        return o;
+    }
+    // The English text of a German string-table entry: the same index in LotrListE.
+    static std::string EnglishOf(const TLotr* l) {
+        auto it = std::find(Db->LotrList.begin(), Db->LotrList.end(), l);
+        if (it == Db->LotrList.end()) return "(not in LotrList)";
+        return Db->LotrListE[std::size_t(it - Db->LotrList.begin())]->Wert;
+    }
+    static std::vector<std::string> LevelNames(const TObjecte* o) {
+        std::vector<std::string> n;
+        for (const auto* l : o->ExperienceLevel) n.push_back(l->Name);
+        return n;
+    }
+
+    static test::TTempDir* Dir;
+    static TLoadResult* Result;
+    static TDatabase* Db;
+};
+
+test::TTempDir* DemoLoadTest::Dir = nullptr;
+TLoadResult* DemoLoadTest::Result = nullptr;
+TDatabase* DemoLoadTest::Db = nullptr;
+
+// FACTS.md's counts, plus the placeholder of each database list.
+const std::map<std::string, std::size_t> DemoCounts = {
+    {"GameDataList", 11}, {"GameDataList2", 2},    {"ObjectList", 34},           {"LotrList", 164},
+    {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 25},           {"ArmorList", 12},
+    {"ExperienceList", 21}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 20},
+    {"CommandSet", 20},   {"CommandButton", 43},   {"SpecialPower", 11},         {"ObjectCreationList", 4},
+    {"Stances", 2},       {"PlayerTemplate", 4},   {"UpgradeList", 13},          {"Eggs", 4},
+    {"Structure", 6},     {"Einheiten", 10},       {"Horden", 7},                {"Helden", 4},
+    {"Sonstiges", 3},     {"OhneEggs", 30},        {"Standard", 20},
+};
+
+TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
+    const std::map<std::string, std::size_t> have = {
+        {"GameDataList", Db->GameDataList.size()},
+        {"GameDataList2", Db->GameDataList2.size()},
+        {"ObjectList", Db->ObjectList.size()},
+        {"LotrList", Db->LotrList.size()},
+        {"LotrListD", Db->LotrListD.size()},
+        {"LotrListE", Db->LotrListE.size()},
+        {"WeaponList", Db->WeaponList.size()},
+        {"ArmorList", Db->ArmorList.size()},
+        {"ExperienceList", Db->ExperienceList.size()},
+        {"ExperienceLevelList", Db->ExperienceLevelList.size()},
+        {"ExperienceObjectList", Db->ExperienceObjectList.size()},
+        {"ModifierList", Db->ModifierList.size()},
+        {"CommandSet", Db->CommandSet.size()},
+        {"CommandButton", Db->CommandButton.size()},
+        {"SpecialPower", Db->SpecialPower.size()},
+        {"ObjectCreationList", Db->ObjectCreationList.size()},
+        {"Stances", Db->Stances.size()},
+        {"PlayerTemplate", Db->PlayerTemplate.size()},
+        {"UpgradeList", Db->UpgradeList.size()},
+        {"Eggs", Db->Eggs.size()},
+        {"Structure", Db->Structure.size()},
+        {"Einheiten", Db->Einheiten.size()},
+        {"Horden", Db->Horden.size()},
+        {"Helden", Db->Helden.size()},
+        {"Sonstiges", Db->Sonstiges.size()},
+        {"OhneEggs", Db->OhneEggs.size()},
+        {"Standard", Db->Standard.size()},
+    };
+    EXPECT_EQ(have, DemoCounts);
+    for (const auto& p : Result->Problems.Items)
+        ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
+    EXPECT_EQ(Db->AttributeModifierArmorMaxBonus->Wert, 0.5);
+}
+
+TEST_F(DemoLoadTest, HordesKnowTheirMembersAndFormations) {
+    const TObjecte* horde = Object("VarnSwordsmanHorde");
+    EXPECT_EQ(horde->Einheit, "VarnSwordsman");
+    EXPECT_EQ(horde->Anzahl->Wert, 5);
+    EXPECT_EQ(horde->AlternateFormationObject, Object("VarnShieldwallHorde"));
+    // The shield wall inherits from the swordsmen's horde.
+    const TObjecte* wall = Object("VarnShieldwallHorde");
+    EXPECT_EQ(wall->Einheit, "VarnSwordsman");
+    EXPECT_EQ(wall->Anzahl->Wert, 5);
+    EXPECT_EQ(wall->FormationModifierList->Name, "varnshieldwallformation");
+    EXPECT_EQ(wall->CommandSet->Name, "varnswordsmanhordecommandset");
+    EXPECT_EQ(Object("VarnKnightHorde")->Einheit, "VarnKnight");
+    // A horde is a horde, not a unit of the default selection.
+    EXPECT_EQ(std::count(Db->Horden.begin(), Db->Horden.end(), wall), 1);
+    EXPECT_EQ(std::count(Db->Standard.begin(), Db->Standard.end(), wall), 0);
+}
+
+TEST_F(DemoLoadTest, HeroesHaveTheirLevelsByRank) {
+    const TObjecte* orren = Object("VarnMarshalOrren");
+    EXPECT_EQ(LevelNames(orren),
+              (std::vector<std::string>{"orrenlevel1", "orrenlevel2", "orrenlevel3", "orrenlevel4", "orrenlevel5"}));
+    EXPECT_EQ(orren->ExperienceLevel[2]->Upgrade, TStringList{"upgrade_orrenrally"});
+    EXPECT_EQ(orren->ExperienceLevel[4]->MModifier->Name, "herorank5");
+    EXPECT_EQ(LevelNames(Object("VarnSeerIlva")), (std::vector<std::string>{"ilvalevel1", "ilvalevel2", "ilvalevel3"}));
+    EXPECT_EQ(LevelNames(Object("AshenWarlordGraskMounted")), LevelNames(Object("AshenWarlordGrask")));
+    EXPECT_EQ(LevelNames(Object("VarnArcher")),
+              (std::vector<std::string>{"varnsoldierlevel1", "varnsoldierlevel2", "varnsoldierlevel3"}));
+    // The mounted warlord inherits what it does not set itself.
+    const TObjecte* mounted = Object("AshenWarlordGraskMounted");
+    EXPECT_EQ(mounted->BuildCost->Wert, 1500);
+    EXPECT_EQ(mounted->Health->Wert, 1200);
+    EXPECT_EQ(mounted->CommandSet->Name, "ashengraskcommandset");
+    ASSERT_FALSE(mounted->ArmorSet.empty());
+    EXPECT_EQ(mounted->ArmorSet[0]->Armor->Name, "heroarmor");
+}
+
+TEST_F(DemoLoadTest, ButtonsLeadToTheirSpecialPowers) {
+    const TObjecte* orren = Object("VarnMarshalOrren");
+    const TCommandButton* rally = orren->CommandSet->CommandButton[1];
+    EXPECT_EQ(rally->Name, "button_orrenrally");
+    EXPECT_EQ(rally->Command, "SPECIAL_POWER");
+    EXPECT_EQ(rally->SpecialPower->Name, "powerorrenrally");
+    EXPECT_EQ(rally->SpecialPower->ReloadTime->Wert, 60000);
+    ASSERT_EQ(rally->TextLabel.size(), 1u);
+    EXPECT_EQ(rally->TextLabel[0]->Wert, "&Sammelruf");
+    EXPECT_EQ(EnglishOf(rally->TextLabel[0]), "&Rally");
+
+    const TCommandButton* sky = Suchen("button_spellashenburningsky", Db->CommandButton);
+    EXPECT_EQ(sky->SpecialPower->ReloadTime->Wert, 240000);
+    const TObjecte* ilva = Object("VarnSeerIlva");
+    ASSERT_FALSE(ilva->OCLSpecialPower.empty());
+    const TObjectCreationList* flare = ilva->OCLSpecialPower[0]->ObjectCreationList;
+    ASSERT_EQ(flare->CreateObject.size(), 1u);
+    EXPECT_EQ(flare->CreateObject[0]->Objecte, Object("VarnSummonFlare"));
+}
+
+TEST_F(DemoLoadTest, UpgradesAndFactionsShowTheirTextsInBothLanguages) {
+    struct Case {
+        const char* upgrade;
+        const char* de;
+        const char* en;
+    };
+    for (const Case& c : {Case{"upgrade_varnforgedblades", "Geschmiedete Klingen", "Forged Blades"},
+                          Case{"upgrade_varnheavyarmor", "Schwere Rüstung", "Heavy Armor"}}) {
+        const TUpgrade* u = Suchen(c.upgrade, Db->UpgradeList);
+        EXPECT_EQ(u->Lotr->Wert, c.de);
+        EXPECT_EQ(EnglishOf(u->Lotr), c.en);
+    }
+    const TPlayerTemplate* varn = nullptr;
+    for (const TPlayerTemplate* p : Db->PlayerTemplate)
+        if (p->Name == "factionvarn") varn = p;
+    ASSERT_NE(varn, nullptr);
+    EXPECT_EQ(varn->Lotr->Wert, "Königreich Varn");
+    EXPECT_EQ(EnglishOf(varn->Lotr), "Kingdom of Varn");
+    EXPECT_EQ(varn->BuildableHeroesMP, (std::vector<TObjecte*>{Object("VarnMarshalOrren"), Object("VarnSeerIlva")}));
+    EXPECT_EQ(varn->SpellBookMP, Object("VarnSpellbook"));
+
+    // The German-only description and the English-only hint.
+    const TObjecte* flare = Object("VarnSummonFlare");
+    EXPECT_EQ(EnglishOf(flare->Lotr2), DoesNotExist);
+    for (const TLotr* l : Db->LotrListE) EXPECT_NE(l->Name, "hint:loadingtip1");
+}
+
+TEST_F(DemoLoadTest, ArrowsOfTheBowComeFromItsWarheads) {
+    const TWeapon* bow = Suchen("varnarcherbow", Db->WeaponList);
+    ASSERT_EQ(bow->DamageNugget.size(), 3u);
+    EXPECT_EQ(bow->DamageNugget[0]->DamageType, "PIERCE");
+    EXPECT_EQ(bow->DamageNugget[0]->Triggers.ConflictsWith, TStringList{"upgrade_varnfirearrows"});
+    EXPECT_EQ(bow->DamageNugget[2]->DamageType, "FLAME");
+    EXPECT_EQ(bow->DamageNugget[2]->Damage->Wert, 20);
+    EXPECT_EQ(bow->DamageNugget[2]->Triggers.Required, TStringList{"upgrade_varnfirearrows"});
+    EXPECT_EQ(bow->Range->Wert, 200);
+    // The siege engine's kinds come from a gamedata list.
+    const TObjecte* stone = Object("VarnStonethrower");
+    EXPECT_EQ(std::count(Db->Einheiten.begin(), Db->Einheiten.end(), stone), 1);
+    EXPECT_EQ(std::count(Db->Standard.begin(), Db->Standard.end(), stone), 1);
+}
+
+// morvane-dump prints the same counts (when the build has made the tool).
+TEST_F(DemoLoadTest, TheDumpToolCountsTheSame) {
+    const fs::path tool = fs::path(MR_BINARY_DIR) / "morvane-dump";
+    if (!fs::exists(tool) && !fs::exists(tool.string() + ".exe")) GTEST_SKIP() << "morvane-dump not built";
+    const fs::path out = Dir->Path / "dump.txt";
+    const std::string command = "cd \"" + Dir->Path.string() + "\" && \"" + tool.string() + "\" \"" + Main() +
+                                "\" \"" + English() + "\" > \"" + out.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    std::map<std::string, std::size_t> counts;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        std::size_t n = 0;
+        if (words >> name >> n && DemoCounts.count(name)) counts[name] = n;
+    }
+    EXPECT_EQ(counts, DemoCounts);
+}
+
+}  // namespace
+}  // namespace mr

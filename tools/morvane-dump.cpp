@@ -1,0 +1,260 @@
+// morvane-dump MAIN.big [ENGLISH.big] [--object NAME]...
+//
+// Runs the program's load without a window (the working directory's
+// "Einstellungen" provide NuggetList.txt) and prints one line per database
+// list and per category list: the list's name and its number of records,
+// the database lists counted with their index-0 placeholder, as they stand
+// after the load. Then every load problem and the three times of the load.
+// "--object NAME" prints that object as the load left it: its fields, the
+// records its names resolved to, its sets, modules and experience levels.
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ini/Analysieren.h"
+#include "ini/CrossLink.h"
+#include "model/Numbers.h"
+#include "model/Records.h"
+#include "model/Text.h"
+#include "search/Names.h"
+#include "state/Errors.h"
+
+namespace {
+
+using namespace mr;
+
+class TConsoleUi : public TUi {
+public:
+    void ShowMessage(const std::string& text) override { std::cerr << text << "\n"; }
+    bool AskYesNo(const std::string& text) override {
+        std::cerr << text << " -> No\n";
+        return false;
+    }
+    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
+    int TextWidth(const std::string&, const std::string& text) override { return 7 * int(text.size()); }
+    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
+    void Progress(int, int) override {}
+};
+
+void Counts(const TDatabase& Db) {
+    auto line = [](const char* name, std::size_t n) { std::cout << name << ' ' << n << '\n'; };
+    line("GameDataList", Db.GameDataList.size());
+    line("GameDataList2", Db.GameDataList2.size());
+    line("ObjectList", Db.ObjectList.size());
+    line("LotrList", Db.LotrList.size());
+    line("LotrListD", Db.LotrListD.size());
+    line("LotrListE", Db.LotrListE.size());
+    line("WeaponList", Db.WeaponList.size());
+    line("ArmorList", Db.ArmorList.size());
+    line("ExperienceList", Db.ExperienceList.size());
+    line("ExperienceLevelList", Db.ExperienceLevelList.size());
+    line("ExperienceObjectList", Db.ExperienceObjectList.size());
+    line("ModifierList", Db.ModifierList.size());
+    line("CommandSet", Db.CommandSet.size());
+    line("CommandButton", Db.CommandButton.size());
+    line("SpecialPower", Db.SpecialPower.size());
+    line("ObjectCreationList", Db.ObjectCreationList.size());
+    line("Stances", Db.Stances.size());
+    line("PlayerTemplate", Db.PlayerTemplate.size());
+    line("UpgradeList", Db.UpgradeList.size());
+    line("Eggs", Db.Eggs.size());
+    line("Structure", Db.Structure.size());
+    line("Einheiten", Db.Einheiten.size());
+    line("Horden", Db.Horden.size());
+    line("Helden", Db.Helden.size());
+    line("Sonstiges", Db.Sonstiges.size());
+    line("OhneEggs", Db.OhneEggs.size());
+    line("Standard", Db.Standard.size());
+}
+
+// The value as held (a percentage read with "%" is a fraction), then the
+// constants it was computed from.
+std::string Num(const TDouble* d) {
+    std::string s = SRunden(d->Wert, '.');
+    for (const std::string& g : d->GameData) s += " " + g;
+    return s;
+}
+
+std::string Joined(const TStringList& l) {
+    std::string s;
+    for (const std::string& x : l) s += (s.empty() ? "" : " ") + x;
+    return s;
+}
+
+std::string Triggers(const TTriggers& t) {
+    std::string s;
+    if (!t.Required.empty()) s += " needs [" + Joined(t.Required) + "]" + (t.RequiresAllTriggers ? " all" : " any");
+    if (!t.ConflictsWith.empty()) s += " blocked by [" + Joined(t.ConflictsWith) + "]";
+    return s;
+}
+
+// "name -> resolved name" of a reference, "-" for the placeholder or none.
+template <class T>
+std::string Ref(const std::string& name, const T* record) {
+    std::string r = record == nullptr ? "(none)" : record->Name.empty() ? "-" : record->Name;
+    return (name.empty() ? "\"\"" : name) + " -> " + r;
+}
+
+std::string Text(const TLotr* l) { return l == nullptr ? "(none)" : "\"" + l->Wert + "\""; }
+
+void Weapon(const char* indent, const TWeapon* w) {
+    std::cout << indent << "range " << Num(w->Range) << ", delay " << Num(w->DelayBetweenShots) << ", firing "
+              << Num(w->FiringDuration) << ", pre-attack " << Num(w->PreAttackDelay) << ", clip "
+              << Num(w->ClipReloadTime) << ", hit " << Num(w->HitPercentage) << ", duration " << Num(w->Duration)
+              << '\n';
+    for (const TDamageNugget* n : w->DamageNugget)
+        std::cout << indent << "DamageNugget " << n->DamageType << " damage " << Num(n->Damage) << " radius "
+                  << Num(n->Radius) << (n->DamageAdd ? "" : " no-damage-add") << Triggers(n->Triggers) << '\n';
+    for (const TDOTNugget* n : w->DOTNugget)
+        std::cout << indent << "DOTNugget " << n->DamageType << " damage " << Num(n->Damage) << " every "
+                  << Num(n->DamageInterval) << " for " << Num(n->DamageDuration) << Triggers(n->Triggers) << '\n';
+}
+
+void PrintObject(const TDatabase& Db, const std::string& wanted) {
+    const TObjecte* o = Suchen(LowerAZ(wanted), Db.ObjectList);
+    if (o == nullptr || o == Db.ObjectList[0]) {
+        std::cout << "\nno object " << wanted << '\n';
+        return;
+    }
+    std::cout << "\nObject " << o->Name << '\n';
+    std::cout << "  DisplayName " << o->DisplayName << " = " << Text(o->Lotr1) << '\n';
+    std::cout << "  Description " << o->Description << " = " << Text(o->Lotr2) << '\n';
+    std::cout << "  KindOf " << o->KindOf << " (categories by: " << CategoryKey(*o, Db.GameDataList2) << ")\n";
+    if (!o->ChildObject.empty()) std::cout << "  ChildObject of " << o->ChildObject << '\n';
+    for (const TDouble* d :
+         {o->BuildCost, o->BuildTime, o->CP, o->Health, o->Anzahl, o->MinLifetime, o->MaxLifetime, o->BountyValue,
+          o->FrontAngle, o->FlankedDelay, o->ShroudClearingRange, o->VisionRange, o->MinCrushVelocityPercent,
+          o->CrushDecelerationPercent})
+        if (d->Wert != d->Anfangswert) std::cout << "  " << d->Wort << " " << Num(d) << '\n';
+    if (!o->Einheit.empty()) std::cout << "  Einheit " << o->Einheit << '\n';
+    std::cout << "  CommandSet " << Ref(o->CommandSetName, o->CommandSet) << '\n';
+    std::cout << "  Stances " << Ref(o->StancesName, o->Stances) << '\n';
+    std::cout << "  CrushWeapon " << Ref(o->CrushWeaponName, o->CrushWeapon) << '\n';
+    std::cout << "  CrushRevengeWeapon " << Ref(o->CrushRevengeWeaponName, o->CrushRevengeWeapon) << '\n';
+    std::cout << "  DeathOCL " << Ref(o->DeathOCLName, o->DeathOCL) << '\n';
+    std::cout << "  AlternateFormation " << Ref(o->AlternateFormation, o->AlternateFormationObject) << '\n';
+    std::cout << "  FormationModifier " << Ref(o->FormationModifierName, o->FormationModifierList) << '\n';
+    if (!o->Upgrades.empty()) std::cout << "  Upgrades " << Joined(o->Upgrades) << '\n';
+
+    for (const TArmorSet* s : o->ArmorSet) {
+        std::cout << "  ArmorSet [" << Joined(s->Conditions) << "] " << Ref(s->Name, s->Armor) << '\n';
+        for (const TArmorZeile* z : s->Armor->ArmorZeilenList)
+            std::cout << "    " << z->Anfang << z->DamageType << ' ' << SRunden(z->Wert * 100, '.') << "%\n";
+    }
+    for (const TWeaponSet* s : o->WeaponSet) {
+        std::cout << "  WeaponSet [" << Joined(s->Conditions) << "]\n";
+        for (const TWeaponPositionList* p : s->WeaponList) {
+            std::cout << "    " << p->Position << ' ' << Ref(p->WeaponName, p->Weapon) << '\n';
+            Weapon("      ", p->Weapon);
+        }
+    }
+    for (const TLocomotorSet* s : o->LocomotorSet)
+        std::cout << "  LocomotorSet " << s->Locomotor << " [" << Joined(s->Conditions) << "] speed "
+                  << Num(s->Speed) << '\n';
+    for (const TArmorUpgrade* m : o->ArmorUpgrade)
+        std::cout << "  ArmorUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+    for (const TWeaponUpgrade* m : o->WeaponUpgrade)
+        std::cout << "  WeaponUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+    for (const TLocomotorSetUpgrade* m : o->LocomotorSetUpgrade)
+        std::cout << "  LocomotorSetUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+    for (const TAttributeModifier* m : o->AttributeModifier)
+        std::cout << "  AttributeModifierUpgrade " << Ref(m->BonusName, m->ModifierList) << Triggers(m->Triggers)
+                  << '\n';
+    for (const TAttributeModifierAuraUpdate* m : o->AttributeModifierAuraUpdate)
+        std::cout << "  AttributeModifierAuraUpdate " << Ref(m->BonusName, m->ModifierList) << " range "
+                  << Num(m->Range) << '\n';
+    for (const TUnpauseSpecialPowerUpgrade* m : o->UnpauseSpecialPowerUpgrade)
+        std::cout << "  UnpauseSpecialPowerUpgrade " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
+                  << Triggers(m->Triggers) << '\n';
+    for (const TSpecialPowerModule* m : o->SpecialPowerModule)
+        std::cout << "  SpecialPowerModule " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << " reload "
+                  << Num(m->SpecialPower->ReloadTime) << ", modifier " << Ref(m->AttributeModifier, m->ModifierList)
+                  << '\n';
+    for (const TWeaponFireSpecialAbilityUpdate* m : o->WeaponFireSpecialAbilityUpdate)
+        std::cout << "  WeaponFireSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
+                  << ", weapon " << Ref(m->SpecialWeapon, m->Weapon) << '\n';
+    for (const TOCLSpecialPower* m : o->OCLSpecialPower)
+        std::cout << "  OCLSpecialPower " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", OCL "
+                  << Ref(m->OCL, m->ObjectCreationList) << '\n';
+    for (const THeroModeSpecialAbilityUpdate* m : o->HeroModeSpecialAbilityUpdate)
+        std::cout << "  HeroModeSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
+                  << ", modifier " << Ref(m->HeroAttributeModifier, m->ModifierList) << '\n';
+    for (const TToggleMountedSpecialAbilityUpdate* m : o->ToggleMountedSpecialAbilityUpdate)
+        std::cout << "  ToggleMountedSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
+                  << ", mounted " << Ref(m->MountedTemplateName, m->MountedTemplate) << '\n';
+    for (const TWeaponModeSpecialPowerUpdate* m : o->WeaponModeSpecialPowerUpdate)
+        std::cout << "  WeaponModeSpecialPowerUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
+                  << ", modifier " << Ref(m->AttributeModifier, m->ModifierList) << ", slot " << m->LockWeaponSlot
+                  << '\n';
+    for (const TCommandSetUpgrade* m : o->CommandSetUpgrade)
+        std::cout << "  CommandSetUpgrade " << Ref(m->CommandSetName, m->CommandSet) << Triggers(m->Triggers) << '\n';
+    for (const TMonitorConditionUpdate* m : o->MonitorConditionUpdate)
+        std::cout << "  MonitorConditionUpdate " << Ref(m->ModelConditionCommandSet, m->CommandSet1) << ", "
+                  << Ref(m->WeaponToggleCommandSet, m->CommandSet2) << '\n';
+    for (const TMoneyproduction* m : o->MoneyProduction)
+        std::cout << "  Income " << Num(m->DepositAmount) << " every " << Num(m->DepositTiming) << ", max "
+                  << Num(m->MaxIncome) << " every " << Num(m->IncomeInterval) << '\n';
+
+    for (int k = 1; k < TCommandSet::SlotCount; ++k) {
+        const TCommandButton* b = o->CommandSet->CommandButton[std::size_t(k)];
+        if (b == Db.CommandButton[0] && o->CommandSet->CommandButtonName[std::size_t(k)].empty()) continue;
+        std::cout << "  Slot " << k << ' ' << Ref(o->CommandSet->CommandButtonName[std::size_t(k)], b) << ' '
+                  << b->Command;
+        for (const TLotr* l : b->TextLabel) std::cout << ' ' << Text(l);
+        if (!b->SpecialPowerName.empty()) std::cout << ", power " << Ref(b->SpecialPowerName, b->SpecialPower);
+        if (!b->UpgradeName.empty())
+            std::cout << ", upgrade " << Ref(b->UpgradeName, b->Upgrade) << ' ' << Text(b->Upgrade->Lotr);
+        if (!b->ObjectName.empty()) std::cout << ", object " << Ref(b->ObjectName, b->Objecte);
+        std::cout << '\n';
+    }
+    for (const TExperienceLevel* l : o->ExperienceLevel)
+        std::cout << "  ExperienceLevel " << l->Name << " rank " << Num(l->Rank) << ", modifier "
+                  << Ref(l->Modifier, l->MModifier) << (l->Upgrade.empty() ? "" : ", upgrades " + Joined(l->Upgrade))
+                  << '\n';
+}
+
+double Ms(std::chrono::system_clock::duration d) {
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(d).count()) / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> archives, objects;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--object" && i + 1 < argc) objects.push_back(argv[++i]);
+        else if (!a.empty() && a[0] == '-') archives.clear(), archives.resize(3);  // unknown option: usage
+        else archives.push_back(a);
+    }
+    if (archives.empty() || archives.size() > 2) {
+        std::cerr << "usage: morvane-dump MAIN.big [ENGLISH.big] [--object NAME]...\n";
+        return 2;
+    }
+    try {
+        TConsoleUi ui;
+        TSprache ss;
+        ss.Deutsch();
+        TLoadRequest request{archives[0], archives.size() > 1 ? archives[1] : std::string(), {}};
+        const TLoadResult r = Analysieren(request, ss, ui);
+        Counts(*r.Db);
+        std::cout << "Problems " << r.Problems.Items.size() << '\n';
+        for (const TLoadProblem& p : r.Problems.Items)
+            std::cout << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.Reason << '\n';
+        std::printf("Load %.1f ms\nArchives %.1f ms\nResolution %.1f ms\n", Ms(r.Times.NOW2 - r.Times.NOW1),
+                    Ms(r.Times.NOW3 - r.Times.NOW1), Ms(r.Times.NOW2 - r.Times.NOW3));
+        std::fflush(stdout);
+        for (const std::string& n : objects) PrintObject(*r.Db, n);
+    } catch (const TCloseWindow&) {
+        return 1;  // the message is out already
+    } catch (const std::exception& e) {
+        std::cerr << "morvane-dump: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
