@@ -3,6 +3,7 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -20,6 +21,19 @@ constexpr std::int64_t kSmallestAnfang = 25;
 std::int32_t BigEndian32(const char* p) {
     auto u = [&](int k) { return std::uint32_t(static_cast<unsigned char>(p[k])); };
     return static_cast<std::int32_t>((u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3));
+}
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// True when one of the eight bytes of v equals b.
+bool HasByte(std::uint64_t v, unsigned char b) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::uint64_t x = v ^ (ones * b);
+    return ((x - ones) & ~x & highs) != 0;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& s) {
@@ -146,18 +160,19 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 }
 
 void SplitLines(std::string_view Text, TLines& Lines) {
+    // Room for one line per LF up front: no regrowth for LF and CR LF text.
+    Lines.reserve(Lines.size() + std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
     const char* p = Text.data();
     const char* const e = p + Text.size();
     const char* start = p;
     while (p < e) {
-        const char c = *p;
-        // One test per ordinary byte; only bytes up to CR look further.
-        if (static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r')) {
-            ++p;
-            continue;
-        }
+        // Eight bytes at a time while none of them is a CR or an LF.
+        while (e - p >= 8 && !HasByte(Load8(p), '\n') && !HasByte(Load8(p), '\r')) p += 8;
+        const char* stop = std::min(e, p + 8);
+        while (p < stop && *p != '\n' && *p != '\r') ++p;
+        if (p == stop) continue;
         Lines.emplace_back(start, std::size_t(p - start));
-        if (c == '\r' && p + 1 < e && p[1] == '\n') ++p;
+        if (*p == '\r' && p + 1 < e && p[1] == '\n') ++p;
         start = ++p;
     }
     if (start < e) Lines.emplace_back(start, std::size_t(e - start));

@@ -2,39 +2,94 @@
 
 #include "model/Text.h"
 
+#include <cstring>
+
 namespace mr {
 
 namespace {
 
 constexpr std::string_view kInclude = "#include";
 
-// Where a comment starts: the first "//" or the first ";", whichever comes
-// first; the size of the text when there is none. Sets NonAscii when a byte
-// of 0x80 or above comes before that point. With OutsideQuotes, "//" and ";"
-// between double quotes belong to the text (a backslash inside quotes
-// escapes the next character, so \" does not end the quoted text).
-std::size_t CommentStart(std::string_view s, bool& NonAscii, bool OutsideQuotes = false) {
+std::uint64_t Load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// True when one of the eight bytes of v equals b.
+bool HasByte(std::uint64_t v, unsigned char b) {
+    const std::uint64_t x = v ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// What the scan of a line found before its comment.
+struct TScan {
+    std::size_t Cut = 0;    // where the comment starts; the size without one
+    bool NonAscii = false;  // a byte of 0x80 or above (maybe also later ones)
+    bool Tab = false;       // a tab (maybe also a later one)
+};
+
+// The first "//" or the first ";", whichever comes first.
+TScan ScanPlain(std::string_view s) {
+    TScan r;
+    const char* b = s.data();
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    // Eight bytes at a time while none of them can start a comment.
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t v = Load8(b + i);
+        if (HasByte(v, ';') || HasByte(v, '/')) break;
+        if (v & kHighs) r.NonAscii = true;
+        if (HasByte(v, '\t')) r.Tab = true;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x80) r.NonAscii = true;
+        else if (c == '\t') r.Tab = true;
+        else if (c == ';' || (c == '/' && i + 1 < n && b[i + 1] == '/')) {
+            r.Cut = i;
+            return r;
+        }
+    }
+    r.Cut = n;
+    return r;
+}
+
+// The same, but "//" and ";" between double quotes belong to the text (a
+// backslash inside quotes escapes the next character, so \" does not end
+// the quoted text).
+TScan ScanOutsideQuotes(std::string_view s) {
+    TScan r;
+    r.Tab = true;
     const std::size_t n = s.size();
     bool quoted = false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) NonAscii = true;
-        else if (OutsideQuotes && c == '"') quoted = !quoted;
+        if (c >= 0x80) r.NonAscii = true;
+        else if (c == '"') quoted = !quoted;
         else if (quoted) {
             if (c == '\\' && i + 1 < n && static_cast<unsigned char>(s[i + 1]) < 0x80) ++i;
         }
-        else if (c == ';') return i;
-        else if (c == '/' && i + 1 < n && s[i + 1] == '/') return i;
+        else if (c == ';' || (c == '/' && i + 1 < n && s[i + 1] == '/')) {
+            r.Cut = i;
+            return r;
+        }
     }
-    return n;
+    r.Cut = n;
+    return r;
 }
 
-void CutCommentTabsAndBlanks(std::string_view s, std::string& Out, bool OutsideQuotes) {
-    bool nonAscii = false;
-    const std::string_view kept = Trim(s.substr(0, CommentStart(s, nonAscii, OutsideQuotes)));
+TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? ScanOutsideQuotes(s) : ScanPlain(s); }
+
+void KeepUpTo(std::string_view s, const TScan& scan, std::string& Out) {
+    const std::string_view kept = Trim(s.substr(0, scan.Cut));
     Out.assign(kept.data(), kept.size());
-    for (char& c : Out)
-        if (c == '\t') c = ' ';
+    if (scan.Tab)
+        for (char& c : Out)
+            if (c == '\t') c = ' ';
 }
 
 // Cuts a text at its last backslash; a text without one stays as it is.
@@ -48,18 +103,17 @@ const TLines kNoLines;
 }  // namespace
 
 void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
-    bool nonAscii = false;
-    CommentStart(s, nonAscii, CommentsOnlyOutsideQuotes);
-    if (!nonAscii) {
+    const TScan scan = Scan(s, CommentsOnlyOutsideQuotes);
+    if (!scan.NonAscii) {
         // The conversion leaves ASCII as it is, so the kept part can be cut
         // from the raw bytes directly.
-        CutCommentTabsAndBlanks(s, Out, CommentsOnlyOutsideQuotes);
+        KeepUpTo(s, scan, Out);
         return;
     }
     // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
     // it, comment included: convert the whole line first, then cut.
     const std::string converted = IniToUtf8(s);
-    CutCommentTabsAndBlanks(converted, Out, CommentsOnlyOutsideQuotes);
+    KeepUpTo(converted, Scan(converted, CommentsOnlyOutsideQuotes), Out);
 }
 
 void StringA(std::string_view s, std::string& Out) { StringA(s, Out, false); }

@@ -31,6 +31,25 @@ TEST(StringA, NormalisesOneLine) {
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
 }
 
+TEST(StringA, TheStringTableModeCutsCommentsOnlyOutsideQuotes) {
+    struct Case {
+        std::string raw, line;
+    };
+    const Case cases[] = {
+        {"\"Heal; then fight // again\" ; note", "\"Heal; then fight // again\""},
+        {"\"say \\\"hi;\\\" now\"\t; x", "\"say \\\"hi;\\\" now\""},  // \" stays inside the quotes
+        {"Label ; comment", "Label"},
+        {"\"open; never closed", "\"open; never closed"},
+        {"\"\tM\xFChle;\"", "\" M\xC3\xBChle;\""},
+        {"\"a\"; \"b\"", "\"a\""},
+    };
+    std::string out;
+    for (const auto& c : cases) {
+        StringA(c.raw, out, true);
+        EXPECT_EQ(out, c.line) << c.raw;
+    }
+}
+
 TEST(StringA, TheBufferFormAgreesAndKeepsNothingOfTheLineBefore) {
     std::string out = "a long line left over from before";
     StringA("x ; y", out);

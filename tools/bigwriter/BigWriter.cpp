@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace mr {
 
@@ -16,19 +18,36 @@ std::string LowerAsciiLetters(std::string s) {
     return s;
 }
 
-void PutBigEndian(std::vector<char>& out, std::uint32_t v) {
-    out.push_back(char(v >> 24));
-    out.push_back(char(v >> 16));
-    out.push_back(char(v >> 8));
-    out.push_back(char(v));
-}
+// Writes at a position of an image that is already at its full size.
+class TImageWriter {
+public:
+    explicit TImageWriter(std::vector<char>& Image) : p(Image.data()) {}
+    void BigEndian(std::uint32_t v) {
+        p[0] = char(v >> 24);
+        p[1] = char(v >> 16);
+        p[2] = char(v >> 8);
+        p[3] = char(v);
+        p += 4;
+    }
+    void LittleEndian(std::uint32_t v) {
+        p[0] = char(v);
+        p[1] = char(v >> 8);
+        p[2] = char(v >> 16);
+        p[3] = char(v >> 24);
+        p += 4;
+    }
+    void Bytes(std::string_view s) {
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    }
+    void Zeros(std::size_t n) {
+        std::memset(p, 0, n);
+        p += n;
+    }
 
-void PutLittleEndian(char* p, std::uint32_t v) {
-    p[0] = char(v);
-    p[1] = char(v >> 8);
-    p[2] = char(v >> 16);
-    p[3] = char(v >> 24);
-}
+private:
+    char* p;
+};
 
 std::string Utf8(const std::filesystem::path& p) {
     const std::u8string u = p.generic_u8string();
@@ -68,24 +87,24 @@ std::vector<char> PackBig(std::vector<TBigEntry> Entries, TBigOrder Order) {
     if (total > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("the archive would reach 2 GiB");
 
-    std::vector<char> out;
-    out.reserve(std::size_t(total));
-    out.insert(out.end(), {'B', 'I', 'G', 'F', 0, 0, 0, 0});
+    std::vector<char> out(static_cast<std::size_t>(total));
+    TImageWriter w(out);
+    w.Bytes("BIGF");
     // The length field is little-endian in archives of this kind; the
     // reader does not use it.
-    PutLittleEndian(out.data() + 4, std::uint32_t(total));
-    PutBigEndian(out, std::uint32_t(Entries.size()));
-    PutBigEndian(out, std::uint32_t(anfang));
+    w.LittleEndian(std::uint32_t(total));
+    w.BigEndian(std::uint32_t(Entries.size()));
+    w.BigEndian(std::uint32_t(anfang));
     std::uint64_t offset = anfang;
     for (const auto& e : Entries) {
-        PutBigEndian(out, std::uint32_t(offset));
-        PutBigEndian(out, std::uint32_t(e.Data.size()));
-        out.insert(out.end(), e.Name.begin(), e.Name.end());
-        out.push_back('\0');
+        w.BigEndian(std::uint32_t(offset));
+        w.BigEndian(std::uint32_t(e.Data.size()));
+        w.Bytes(e.Name);
+        w.Zeros(1);
         offset += e.Data.size();
     }
-    out.insert(out.end(), 8, '\0');
-    for (const auto& e : Entries) out.insert(out.end(), e.Data.begin(), e.Data.end());
+    w.Zeros(8);
+    for (const auto& e : Entries) w.Bytes(e.Data);
     return out;
 }
 

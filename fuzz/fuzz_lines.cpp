@@ -1,0 +1,109 @@
+// The line stream over arbitrary entry texts: the input is split at zero
+// bytes into the texts of a few entries with fixed names, and the bytes 1
+// to 7 stand for "#include" lines (quoted, unquoted, with "..", missing
+// targets, cycles), so that includes are found quickly. Every line handed
+// out must be normalised and the stream must end.
+
+#include "archive/Big.h"
+#include "archive/LineStream.h"
+#include "bigwriter/BigWriter.h"
+#include "model/Text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const char* const kNames[] = {
+    "data\\ini\\object\\orks\\a.ini", "data\\ini\\object\\orks\\b.inc", "data\\ini\\c.inc",
+    "data\\ini\\weapon.ini",          "data\\d.inc",                    "data\\ini\\object\\orks\\E.inc",
+};
+
+const char* const kIncludes[] = {
+    "",
+    "\n#include \"b.inc\"\n",
+    "\n#include \"..\\..\\c.inc\" ; up two\n",
+    "\n#include \"..\\weapon.ini\"\n",
+    "\n\t#include \"e.inc\"\r\n",
+    "\n#include \"a.ini\"\r",
+    "\n#include \"..\\..\\..\\d.inc\n",
+    "\n#include \\b.inc\n",
+};
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// StringA step by step, the slow way: convert, cut at "//", cut at ";",
+// tabs to blanks, trim.
+std::string Reference(std::string_view raw) {
+    std::string s = mr::IniToUtf8(raw);
+    auto k = s.find("//");
+    if (k != std::string::npos) s.erase(k);
+    k = s.find(';');
+    if (k != std::string::npos) s.erase(k);
+    for (char& c : s)
+        if (c == '\t') c = ' ';
+    return std::string(mr::Trim(s));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<mr::TBigEntry> entries;
+    std::string text;
+    std::size_t next = 0;
+    auto flush = [&] {
+        if (next < std::size(kNames)) entries.push_back({kNames[next++], text});
+        text.clear();
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto b = data[i];
+        if (b == 0) flush();
+        else if (b < std::size(kIncludes)) text += kIncludes[b];
+        else text.push_back(char(b));
+    }
+    flush();
+
+    mr::TBig big;
+    mr::TLoadProblems problems;
+    Check(mr::BigFromMemory(mr::PackBig(entries), big, &problems) == mr::TBigStatus::Ok);
+    Check(big.Inis.size() == entries.size());
+
+    std::string normalised;
+    for (auto& ini : big.Inis) {
+        for (std::string_view raw : mr::BinToSL(ini)) {
+            mr::StringA(raw, normalised);
+            Check(normalised == Reference(raw));
+        }
+        ini.SL.clear();
+    }
+
+    mr::TLineStream stream(big, &problems);
+    stream.MaxIncludedLines = 1 << 12;
+    for (std::int32_t i = 0; i < std::int32_t(big.Inis.size()); ++i) {
+        std::size_t lines = 0;
+        stream.Hilf1(i);
+        while (stream.Next()) {
+            ++lines;
+            const std::string_view a0 = stream.A0;
+            Check(a0.find('\t') == std::string_view::npos);
+            Check(a0.find(';') == std::string_view::npos);
+            Check(a0.find("//") == std::string_view::npos);
+            Check(a0.empty() || (static_cast<unsigned char>(a0.front()) > ' ' &&
+                                 static_cast<unsigned char>(a0.back()) > ' '));
+            Check(big.OL.size() <= big.Inis.size());
+            Check(stream.Line >= 1);
+        }
+        Check(lines <= (size * 3 + 1) * 8 + stream.MaxIncludedLines);
+        stream.Release();
+        Check(big.Inis[std::size_t(i)].SL.empty());
+    }
+    // Reports point at lines that were read.
+    for (const auto& p : problems.Items) Check(p.Line >= 1 && !p.Entry.empty());
+    return 0;
+}
