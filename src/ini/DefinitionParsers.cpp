@@ -133,6 +133,8 @@ void TDefinitionParsers::Stances(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
+        // A header always starts a template: a stances module that an object
+        // file left open does not hide the templates of this file.
         if (a.starts_with("StanceTemplate")) {
             TStances* s = Db.Neu<TStances>(Db.ModifierList[0]);
             s->Name = std::string(Trim(a.substr(14)));
