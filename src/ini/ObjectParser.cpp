@@ -103,7 +103,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     }
     // Lines before the first header of a file belong to no object; after it
     // every line belongs to the last object read.
-    if (!ObjectAnfang) return;
+    if (!ObjectAnfang || A.empty()) return;
     TObjecte& O = *C.Db.ObjectList.back();
 
     // "End" closes every open block at once and the horde container one
@@ -139,39 +139,66 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     if (StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
     if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);
 
-    // Fields of the object, read wherever the line stands.
-    if (A.starts_with("KindOf")) {
-        Zeile2N(A, "KindOf", &O.KindOf);
-        if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
+    // Fields of the object, read wherever the line stands. Every keyword
+    // must begin the line, so its first letter picks the few that can match.
+    switch (A[0]) {
+    case 'B':
+        Zeile1(A, *O.BuildCost, C.K);
+        Zeile1(A, *O.BuildTime, C.K);
+        Zeile1(A, *O.BountyValue, C.K);
+        break;
+    case 'C':
+        Zeile1(A, *O.CP, C.K);
+        Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
+        Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
+        Zeile1(A, *O.CrushDecelerationPercent, C.K);
+        // The first CommandSet line of the object wins, also one inside a module.
+        if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
+        break;
+    case 'D':
+        Zeile2(A, "DisplayName", &O.DisplayName);
+        Zeile2(A, "Description", &O.Description);
+        break;
+    case 'K':
+        if (A.starts_with("KindOf")) {
+            Zeile2N(A, "KindOf", &O.KindOf);
+            if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
+        }
+        break;
+    case 'M':
+        Zeile1(A, *O.Health, C.K);
+        Zeile1(A, *O.MinLifetime, C.K);
+        Zeile1(A, *O.MaxLifetime, C.K);
+        Zeile1(A, *O.MaxVisionBonusPercent, C.K);
+        Zeile1(A, *O.MinCrushVelocityPercent, C.K);
+        break;
+    case 'O':
+        Zeile2D(A, "OCL", &O.DeathOCLName);  // any OCL line, also one of an ability module
+        break;
+    case 'R':
+        ReadWords(A, "RequiredUpgrades", O.Upgrades);
+        ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
+        break;
+    case 'S':
+        Zeile1(A, *O.ShroudClearingRange, C.K);
+        break;
+    case 'T':
+        ReadWords(A, "TriggeredBy", O.Upgrades);
+        break;
+    case 'U':
+        ReadWords(A, "UpgradeRequired", O.Upgrades);
+        ReadWords(A, "Upgrade", O.Upgrades);
+        break;
+    case 'V':
+        Zeile1(A, *O.VisionRange, C.K);
+        Zeile1(A, *O.VisionSide, C.K);
+        Zeile1(A, *O.VisionRear, C.K);
+        Zeile1(A, *O.VisionBonusTestRadius, C.K);
+        Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
+        break;
+    default:
+        break;
     }
-    ReadWords(A, "TriggeredBy", O.Upgrades);
-    ReadWords(A, "RequiredUpgrades", O.Upgrades);
-    ReadWords(A, "UpgradeRequired", O.Upgrades);
-    ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
-    ReadWords(A, "Upgrade", O.Upgrades);
-    Zeile2(A, "DisplayName", &O.DisplayName);
-    Zeile2(A, "Description", &O.Description);
-    Zeile1(A, *O.BuildCost, C.K);
-    Zeile1(A, *O.BuildTime, C.K);
-    Zeile1(A, *O.CP, C.K);
-    Zeile1(A, *O.Health, C.K);
-    Zeile1(A, *O.MinLifetime, C.K);
-    Zeile1(A, *O.MaxLifetime, C.K);
-    Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
-    Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
-    Zeile2D(A, "OCL", &O.DeathOCLName);  // any OCL line, also one of an ability module
-    Zeile1(A, *O.BountyValue, C.K);
-    Zeile1(A, *O.ShroudClearingRange, C.K);
-    Zeile1(A, *O.VisionRange, C.K);
-    Zeile1(A, *O.VisionSide, C.K);
-    Zeile1(A, *O.VisionRear, C.K);
-    Zeile1(A, *O.MaxVisionBonusPercent, C.K);
-    Zeile1(A, *O.VisionBonusTestRadius, C.K);
-    Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
-    Zeile1(A, *O.MinCrushVelocityPercent, C.K);
-    Zeile1(A, *O.CrushDecelerationPercent, C.K);
-    // The first CommandSet line of the object wins, also one inside a module.
-    if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
 
     ReadBlocks(C, O, A);
 }
