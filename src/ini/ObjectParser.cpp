@@ -82,7 +82,8 @@ void TObjectParser::Parse(TLoadContext& C) {
 
 TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name) {
     C.ObjectText.emplace_back(Name);
-    TObjecte* o = C.Db.Neu<TObjecte>(C.Db.Arena);
+    // The references start on the placeholder's nameless records until the cross-linking.
+    TObjecte* o = C.Db.Neu<TObjecte>(C.Db.Arena, *C.Db.ObjectList[0]);
     o->Name.assign(Name);
     C.Db.ObjectList.push_back(o);
     ObjectAnfang = true;

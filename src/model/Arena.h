@@ -3,6 +3,7 @@
 // moves, and is dropped together with the database that owns the arena.
 
 #include <cstddef>
+#include <deque>
 #include <memory_resource>
 #include <new>
 #include <type_traits>
@@ -32,7 +33,9 @@ public:
 
 private:
     std::pmr::monotonic_buffer_resource Pool{1 << 16};
-    std::vector<std::pair<void*, void (*)(void*)>> Destroy;
+    // A deque grows in blocks: no copy of the whole list and no doubled
+    // capacity when a large load adds its millionth record.
+    std::deque<std::pair<void*, void (*)(void*)>> Destroy;
 };
 
 }  // namespace mr

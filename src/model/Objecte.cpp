@@ -35,9 +35,13 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
 
 }  // namespace
 
-TObjecte::TObjecte(TArena& arena)
-    : Lotr1(arena.Neu<TLotr>()),
-      Lotr2(arena.Neu<TLotr>()),
+TObjecte::TObjecte(TArena& arena) : TObjecte(arena, nullptr) {}
+
+TObjecte::TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(arena, &Blank) {}
+
+TObjecte::TObjecte(TArena& arena, const TObjecte* Blank)
+    : Lotr1(Blank ? Blank->Lotr1 : arena.Neu<TLotr>()),
+      Lotr2(Blank ? Blank->Lotr2 : arena.Neu<TLotr>()),
       BuildCost(NewInt(arena, "BuildCost", 0)),
       BuildTime(NewInt(arena, "BuildTime", 1)),
       CP(NewInt(arena, "CommandPoints", 0)),
@@ -58,15 +62,15 @@ TObjecte::TObjecte(TArena& arena)
       Crushed_Decelerate(NewProzent(arena, "", 0, ' ')),
       MinCrushVelocityPercent(NewProzent(arena, "MinCrushVelocityPercent", 0)),
       CrushDecelerationPercent(NewProzent(arena, "CrushDecelerationPercent", 0)),
-      Weapon(arena.Neu<TWeapon>(arena)),
-      CrushWeapon(arena.Neu<TWeapon>(arena)),
-      CrushRevengeWeapon(arena.Neu<TWeapon>(arena)),
-      Armor(arena.Neu<TArmor>()),
-      CommandSet(arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
-      CommandSet0(arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
-      Stances(arena.Neu<TStances>(arena.Neu<TModifierList>(arena))),
-      OCL(arena.Neu<TObjectCreationList>()),
-      FormationModifierList(arena.Neu<TModifierList>(arena)) {}
+      Weapon(Blank ? Blank->Weapon : arena.Neu<TWeapon>(arena)),
+      CrushWeapon(Blank ? Blank->CrushWeapon : arena.Neu<TWeapon>(arena)),
+      CrushRevengeWeapon(Blank ? Blank->CrushRevengeWeapon : arena.Neu<TWeapon>(arena)),
+      Armor(Blank ? Blank->Armor : arena.Neu<TArmor>()),
+      CommandSet(Blank ? Blank->CommandSet : arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
+      CommandSet0(Blank ? Blank->CommandSet0 : arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
+      Stances(Blank ? Blank->Stances : arena.Neu<TStances>(arena.Neu<TModifierList>(arena))),
+      OCL(Blank ? Blank->OCL : arena.Neu<TObjectCreationList>()),
+      FormationModifierList(Blank ? Blank->FormationModifierList : arena.Neu<TModifierList>(arena)) {}
 
 TObjecte* TObjecte::WorkingCopy(TArena& arena, const TObjecte* O) {
     TObjecte* copy = arena.Neu<TObjecte>(arena);
