@@ -1,0 +1,81 @@
+// The whole load of a generated modification: reading both archives from
+// disk, every parser, the cross-linking and the release of the database.
+// Archives of 1,000 and 20,000 objects are generated once per run into the
+// system's temporary folder.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "bigwriter/BigWriter.h"
+#include "gen/Generator.h"
+#include "ini/Analysieren.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mr;
+
+class TSilentUi : public TUi {
+public:
+    void ShowMessage(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
+    int TextWidth(const std::string&, const std::string& text) override { return int(text.size()); }
+    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
+    void Progress(int, int) override {}
+};
+
+// A working directory with the nugget list and the two archives of n objects.
+struct TArchives {
+    fs::path Root;
+    std::string Main, English;
+    std::size_t Bytes = 0;
+};
+
+const TArchives& Archives(int n) {
+    static std::map<int, TArchives> made;
+    auto it = made.find(n);
+    if (it != made.end()) return it->second;
+    TArchives a;
+    a.Root = fs::temp_directory_path() / ("mr_bench_load_" + std::to_string(n));
+    fs::create_directories(a.Root / "Einstellungen");
+    std::ofstream(a.Root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
+        << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
+    gen::TGenerated g = gen::Generate(n);
+    a.Main = (a.Root / "main.big").string();
+    a.English = (a.Root / "english.big").string();
+    const std::vector<char> image = PackBig(std::move(g.Main));
+    a.Bytes = image.size();
+    WriteFile(a.Main, image);
+    WriteFile(a.English, PackBig(std::move(g.English)));
+    return made.emplace(n, std::move(a)).first->second;
+}
+
+void BM_Load(benchmark::State& state) {
+    const TArchives& a = Archives(int(state.range(0)));
+    TSprache ss;
+    ss.Englisch();
+    TSilentUi ui;
+    double archives = 0, resolution = 0;
+    for (auto _ : state) {
+        TLoadResult r = Analysieren(TLoadRequest{a.Main, a.English, a.Root}, ss, ui);
+        benchmark::DoNotOptimize(r.Db.get());
+        archives += std::chrono::duration<double, std::milli>(r.Times.NOW3 - r.Times.NOW1).count();
+        resolution += std::chrono::duration<double, std::milli>(r.Times.NOW2 - r.Times.NOW3).count();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(a.Bytes));
+    state.counters["archive_MB"] = double(a.Bytes) / 1e6;
+    state.counters["read_ms"] = archives / double(state.iterations());
+    state.counters["crosslink_ms"] = resolution / double(state.iterations());
+}
+BENCHMARK(BM_Load)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
