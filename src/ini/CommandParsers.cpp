@@ -81,7 +81,7 @@ void TCommandParsers::CommandButton(TLoadContext& C) {
     while (L.Next()) {
         const sv a = L.A;
         if (a.starts_with("CommandButton") && !HasEq(a)) {
-            TCommandButton* b = Db.Neu<TCommandButton>(Db.Arena);
+            TCommandButton* b = Db.Neu<TCommandButton>(Db.Arena, *Db.CommandButton[0]);
             b->Name = LowerAZ(RemoveBlanks(a.substr(13)));
             Db.CommandButton.push_back(b);
             CButton = true;

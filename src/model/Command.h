@@ -27,6 +27,11 @@ public:
 class TCommandButton {
 public:
     explicit TCommandButton(TArena& arena);
+    // A button of the database: its upgrade and special power start on the
+    // nameless records of Blank (the load's placeholder button); the
+    // cross-linking points them at the list records.
+    TCommandButton(TArena&, const TCommandButton& Blank)
+        : Upgrade(Blank.Upgrade), SpecialPower(Blank.SpecialPower) {}
 
     std::string Name;                 // lower case
     TStringList TextLabelName;        // string-table keys, lower case
