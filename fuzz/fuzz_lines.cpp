@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     mr::TLineStream stream(big, &problems);
-    stream.MaxIncludedLines = 1 << 12;
+    stream.MaxIncludedLines = 1 << 10;
     for (std::int32_t i = 0; i < std::int32_t(big.Inis.size()); ++i) {
         std::size_t lines = 0;
         stream.Hilf1(i);
