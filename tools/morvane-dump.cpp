@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
         TSprache ss;
         ss.Deutsch();
         TLoadRequest request{archives[0], archives.size() > 1 ? archives[1] : std::string(), {}};
-        TLoadResult r = Analysieren(request, ss, ui);
+        const TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
         std::cout << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
@@ -250,9 +250,6 @@ int main(int argc, char** argv) {
                     Ms(r.Times.NOW3 - r.Times.NOW1), Ms(r.Times.NOW2 - r.Times.NOW3));
         std::fflush(stdout);
         for (const std::string& n : objects) PrintObject(*r.Db, n);
-        // The process ends here: the system takes the memory back at once,
-        // destroying a large database record by record would only cost time.
-        static_cast<void>(r.Db.release());
     } catch (const TCloseWindow&) {
         return 1;  // the message is out already
     } catch (const std::exception& e) {
