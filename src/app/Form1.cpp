@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include "ini/Analysieren.h"
+
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -462,11 +464,7 @@ void TForm1::Analysieren() {
     PageControl3->setCurrentIndex(0);
     Edit1->setFocus();
     times.NOW2 = Clock::now();
-    auto ms = [](Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d); };
-    const std::string& fmt = State.LongTimeFormat;
-    ShowMessage(State.SS.Geladen + mr::FormatDuration(ms(times.NOW2 - times.NOW1), fmt) + "\r\n" +
-                mr::FormatDuration(ms(times.NOW3 - times.NOW1), fmt) + "\r\n" +
-                mr::FormatDuration(ms(times.NOW2 - times.NOW3), fmt));
+    ShowMessage(mr::LoadFinishedText(State, times, LoadProblems));
     State.Geladen = true;
     Beschreibung();
 }

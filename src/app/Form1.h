@@ -8,9 +8,12 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/Database.h"
+#include "model/LoadProblems.h"
 #include "state/Beschreibung.h"
 #include "state/ProgramState.h"
 #include "state/Ui.h"
@@ -37,6 +40,10 @@ public:
     ~TForm1() override;
 
     mr::TProgramState State;
+    // The database of the last completed load and what it could not read.
+    // A failed load leaves both as they were.
+    std::unique_ptr<mr::TDatabase> Db;
+    mr::TLoadProblems LoadProblems;
 
     // --- Hooks: filled by the load, the evaluation and the ability panel ---
     // Reads both archives into a new database and resolves it (reports

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include "app/Connect.h"
 #include "app/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane Razezado"));
     TForm1 form;
+    ConnectCore(form);
     form.show();
     return app.exec();
 }

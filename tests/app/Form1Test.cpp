@@ -22,6 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Connect.h"
+#include "bigwriter/BigWriter.h"
+#include "model/Lotr.h"
+#include "model/Records.h"
+#include "search/Names.h"
 #include "state/Settings.h"
 #include "state/TextFile.h"
 
@@ -273,6 +278,35 @@ TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
     f.CheckBox17->click();
     EXPECT_FALSE(f.State.Qyx);
     EXPECT_EQ(Settings()[2], "0");
+}
+
+// The real load of the bundled demo data, through the window's hooks: the
+// message, the database and the string texts following the language.
+TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
+    const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
+    mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
+    mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+    Form = std::make_unique<TTestForm>();
+    TTestForm& f = *Form;
+    ConnectCore(f);
+    f.show();
+    ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000)) << (f.Errors.empty() ? "" : f.Errors[0]);
+    EXPECT_TRUE(f.Errors.empty());
+    ASSERT_FALSE(f.Messages.empty());
+    EXPECT_EQ(f.Messages.back().rfind(f.State.SS.Geladen, 0), 0u) << f.Messages.back();
+    EXPECT_TRUE(f.LoadProblems.Items.empty());
+    EXPECT_FALSE(f.ProgressBar1->isVisible());
+    ASSERT_TRUE(f.Db);
+    EXPECT_EQ(f.Db->ObjectList.size(), 34u);  // 33 objects and the placeholder
+
+    const mr::TUpgrade* blades = mr::Suchen("upgrade_varnforgedblades", f.Db->UpgradeList);
+    ASSERT_NE(blades, nullptr);
+    ASSERT_NE(blades->Lotr, nullptr);
+    EXPECT_EQ(blades->Lotr->Wert, "Geschmiedete Klingen");
+    f.RadioButton6->click();
+    EXPECT_EQ(blades->Lotr->Wert, "Forged Blades");
+    f.RadioButton5->click();
+    EXPECT_EQ(blades->Lotr->Wert, "Geschmiedete Klingen");
 }
 
 // Not a check: a picture of the window for the documentation, written to
