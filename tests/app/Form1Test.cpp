@@ -312,8 +312,14 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
 // Not a check: a picture of the window for the documentation, written to
 // the build folder.
 TEST_F(Form1Test, Screenshot) {
-    TTestForm& f = Start();
-    ASSERT_TRUE(Loaded());
+    const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
+    mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
+    mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+    Form = std::make_unique<TTestForm>();
+    TTestForm& f = *Form;
+    ConnectCore(f);
+    f.show();
+    ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000));
     f.setWindowState(Qt::WindowNoState);
     f.resize(1920, 1080);
     QApplication::processEvents();
