@@ -40,10 +40,8 @@ struct TProgramState {
     // object, so the first evaluation sets both units up.
     std::string Eingabe1 = "qwertz", Eingabe2 = "qwertz";
 
-    // Cap of the armor bonus that attribute modifiers give (from the game constants).
-    TDouble AttributeModifierArmorMaxBonus = TDouble::CreateProzent('=', "AttributeModifierArmorMaxBonus", 0);
-    // Neutral source of a number parsed outside any definition.
-    TVar O0{' ', ""};
+    // The cap of the armor bonus and the neutral number source O0 belong to
+    // the database of a load: the game constants of that load set the cap.
     // An empty condition list.
     TStringList Empty;
 

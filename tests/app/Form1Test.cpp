@@ -115,6 +115,16 @@ protected:
         Form->show();
         return *Form;
     }
+    // A window with the real load, on the bundled demo archives.
+    TTestForm& StartOnDemo() {
+        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
+        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
+        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+        Form = std::make_unique<TTestForm>();
+        ConnectCore(*Form);
+        Form->show();
+        return *Form;
+    }
     bool Loaded() {
         return WaitFor([this] { return Form->Button1->isEnabled(); });
     }
@@ -283,13 +293,7 @@ TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
 // The real load of the bundled demo data, through the window's hooks: the
 // message, the database and the string texts following the language.
 TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
-    const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
-    mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
-    mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
-    Form = std::make_unique<TTestForm>();
-    TTestForm& f = *Form;
-    ConnectCore(f);
-    f.show();
+    TTestForm& f = StartOnDemo();
     ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000)) << (f.Errors.empty() ? "" : f.Errors[0]);
     EXPECT_TRUE(f.Errors.empty());
     ASSERT_FALSE(f.Messages.empty());
@@ -312,13 +316,7 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
 // Not a check: a picture of the window for the documentation, written to
 // the build folder.
 TEST_F(Form1Test, Screenshot) {
-    const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
-    mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
-    mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
-    Form = std::make_unique<TTestForm>();
-    TTestForm& f = *Form;
-    ConnectCore(f);
-    f.show();
+    TTestForm& f = StartOnDemo();
     ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000));
     f.setWindowState(Qt::WindowNoState);
     f.resize(1920, 1080);
