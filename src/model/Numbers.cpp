@@ -21,8 +21,17 @@ constexpr int kMacroBudget = 100;
 // problem holds the whole line anyway.
 std::string Quoted(std::string_view s) {
     constexpr std::size_t kMax = 60;
-    if (s.size() > kMax) return "\"" + std::string(s.substr(0, kMax)) + "...\"";
-    return "\"" + std::string(s) + "\"";
+    const bool cut = s.size() > kMax;
+    if (cut) s = s.substr(0, kMax);
+    // Appended piece by piece into one buffer: g++ 12 at -O3 reports a false
+    // overlap (-Wrestrict) for the chain of string concatenations.
+    std::string r;
+    r.reserve(s.size() + 5);
+    r.push_back('"');
+    r.append(s);
+    if (cut) r.append("...");
+    r.push_back('"');
+    return r;
 }
 
 struct TEval {

@@ -98,7 +98,12 @@ std::string FormatDateTime(const TDateTime& dt, std::string_view p) {
 
 std::string DateStamp(const TDateTime& dt, std::string_view shortDate, std::string_view longTime) {
     std::string s = FormatDateTime(dt, shortDate);
-    if (!dt.IsMidnight()) s += " " + FormatDateTime(dt, longTime);
+    if (!dt.IsMidnight()) {
+        // Two appends, not " " + text: g++ 12 at -O3 reports a false
+        // overlap (-Wrestrict) for the concatenation.
+        s += ' ';
+        s += FormatDateTime(dt, longTime);
+    }
     std::erase(s, ':');
     return s;
 }
