@@ -2,8 +2,9 @@
 // The arena of one load: every record a load creates lives here, never
 // moves, and is dropped together with the database that owns the arena.
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
-#include <deque>
 #include <memory_resource>
 #include <new>
 #include <type_traits>
@@ -18,24 +19,95 @@ public:
     TArena(const TArena&) = delete;
     TArena& operator=(const TArena&) = delete;
     ~TArena() {
-        for (auto it = Destroy.rbegin(); it != Destroy.rend(); ++it) it->second(it->first);
+        // Kind by kind, the newest record of a kind first. Records hold no
+        // more than plain pointers to each other, so the order is free.
+        for (auto it = Kinds.rbegin(); it != Kinds.rend(); ++it)
+            if (it->Destroy != nullptr) it->Destroy(*it);
     }
 
     // Creates a record in the arena; the pointer stays valid as long as the arena.
     template <class T, class... Args>
     T* Neu(Args&&... args) {
-        void* p = Pool.allocate(sizeof(T), alignof(T));
-        T* t = ::new (p) T(std::forward<Args>(args)...);
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            Destroy.emplace_back(t, [](void* q) { static_cast<T*>(q)->~T(); });
-        return t;
+        if constexpr (std::is_trivially_destructible_v<T>) {
+            return ::new (Pool.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        } else {
+            // Records that own memory (texts, lists) are kept in blocks of
+            // their own kind, so that the arena needs no note per record to
+            // destroy them and walks each block once at the end. The slot is
+            // taken before the record is built: its constructor may create
+            // records of other kinds (or of its own) meanwhile.
+            const std::size_t i = KindIndex<T>();
+            T* slot = Take<T>(i);
+            try {
+                return ::new (slot) T(std::forward<Args>(args)...);
+            } catch (...) {
+                GiveBack(Kinds[i], slot);
+                throw;
+            }
+        }
     }
 
 private:
+    // The records of one kind: full blocks, the last one filled up to Used.
+    struct TKind {
+        std::vector<void*> Blocks;
+        std::size_t Used = 0;
+        std::vector<void*> Unbuilt;  // taken slots whose constructor threw
+        void (*Destroy)(TKind&) = nullptr;
+    };
+
+    // About 16 KiB of records per block, at least one record.
+    template <class T>
+    static constexpr std::size_t Block = std::max<std::size_t>(1, (std::size_t(16) << 10) / sizeof(T));
+
+    static std::size_t NextKindIndex() {
+        static std::atomic<std::size_t> next{0};
+        return next++;
+    }
+    template <class T>
+    static std::size_t KindIndex() {
+        static const std::size_t index = NextKindIndex();
+        return index;
+    }
+
+    template <class T>
+    static void DestroyAll(TKind& k) {
+        for (std::size_t b = k.Blocks.size(); b-- > 0;) {
+            T* first = static_cast<T*>(k.Blocks[b]);
+            for (std::size_t i = (b + 1 == k.Blocks.size() ? k.Used : Block<T>); i-- > 0;) {
+                if (!k.Unbuilt.empty() && std::find(k.Unbuilt.begin(), k.Unbuilt.end(), first + i) != k.Unbuilt.end())
+                    continue;
+                first[i].~T();
+            }
+        }
+    }
+
+    // The next free slot of kind T, counted as used.
+    template <class T>
+    T* Take(std::size_t i) {
+        if (i >= Kinds.size()) Kinds.resize(i + 1);
+        TKind& k = Kinds[i];
+        if (k.Destroy == nullptr) {
+            k.Destroy = &DestroyAll<T>;
+            k.Used = Block<T>;  // no block yet
+        }
+        if (k.Used == Block<T>) {
+            k.Blocks.push_back(Pool.allocate(Block<T> * sizeof(T), alignof(T)));
+            k.Used = 0;
+        }
+        return static_cast<T*>(k.Blocks.back()) + k.Used++;
+    }
+
+    // A slot whose record could not be built: the last one is handed back,
+    // any other is remembered, so that nothing unbuilt is destroyed.
+    template <class T>
+    static void GiveBack(TKind& k, T* slot) {
+        if (static_cast<T*>(k.Blocks.back()) + (k.Used - 1) == slot) --k.Used;
+        else k.Unbuilt.push_back(slot);
+    }
+
     std::pmr::monotonic_buffer_resource Pool{1 << 16};
-    // A deque grows in blocks: no copy of the whole list and no doubled
-    // capacity when a large load adds its millionth record.
-    std::deque<std::pair<void*, void (*)(void*)>> Destroy;
+    std::vector<TKind> Kinds;  // by kind index; kinds never made here stay empty
 };
 
 }  // namespace mr

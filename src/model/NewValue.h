@@ -2,24 +2,22 @@
 // Shorthands for creating a record's tracked values in the arena of its
 // load. Values read from a line "Keyword = value" carry "=" as separator.
 
-#include <string>
-
 #include "model/Arena.h"
 #include "model/Values.h"
 
 namespace mr {
 
 // Any number (may be negative, decimals allowed).
-inline TDouble* NewPlain(TArena& arena, std::string wort, double start, char vorzeichen = '=') {
-    return arena.Neu<TDouble>(TDouble::Create(vorzeichen, std::move(wort), start));
+inline TDouble* NewPlain(TArena& arena, TKeyword wort, double start, char vorzeichen = '=') {
+    return arena.Neu<TDouble>(TDouble::Create(vorzeichen, wort, start));
 }
 // A whole, non-negative number (cost, time, counts).
-inline TDouble* NewInt(TArena& arena, std::string wort, double start, char vorzeichen = '=') {
-    return arena.Neu<TDouble>(TDouble::CreateInt(vorzeichen, std::move(wort), start));
+inline TDouble* NewInt(TArena& arena, TKeyword wort, double start, char vorzeichen = '=') {
+    return arena.Neu<TDouble>(TDouble::CreateInt(vorzeichen, wort, start));
 }
 // A percentage, held as a fraction (25% is 0.25).
-inline TDouble* NewProzent(TArena& arena, std::string wort, double start, char vorzeichen = '=') {
-    return arena.Neu<TDouble>(TDouble::CreateProzent(vorzeichen, std::move(wort), start));
+inline TDouble* NewProzent(TArena& arena, TKeyword wort, double start, char vorzeichen = '=') {
+    return arena.Neu<TDouble>(TDouble::CreateProzent(vorzeichen, wort, start));
 }
 
 }  // namespace mr

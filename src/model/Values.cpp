@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -67,6 +68,13 @@ std::u32string CollationKey(std::string_view lowered) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& o, TKeyword k) { return o << k.c_str(); }
+
+const TStringList& TNameList::Empty() {
+    static const TStringList empty;
+    return empty;
+}
 
 void SortNoCase(TStringList& SL) {
     // The keys are made once; comparing would otherwise build them at every step.
