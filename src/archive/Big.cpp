@@ -10,6 +10,13 @@
 
 namespace mr {
 
+struct TBigFile {
+    std::ifstream In;
+    std::string Dateiname;
+    TLoadProblems* Problems = nullptr;  // the load's list; outlives the archive
+    std::vector<char> Spare;            // room of the entry released last
+};
+
 namespace {
 
 // First bytes of every archive: signature, length, count, data offset.
@@ -50,29 +57,96 @@ TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std
 
 // Closes the directory entry collected so far: names are trimmed and
 // lowered (A-Z only, other bytes stay); entries whose data would lie
-// outside the image are left out and reported.
-void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, TLoadProblems* Problems,
-                 const std::string& Dateiname) {
+// outside the archive of Length bytes are left out and reported. An entry
+// of an image in memory is a view into it; one of a file is read later.
+void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, std::int64_t Length,
+                 const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems, const std::string& Dateiname) {
     std::string trimmed(Trim(Name));
     LowerAZInPlace(trimmed);
     Name.clear();
-    const std::int64_t length = std::int64_t(Big.BA.size());
     if (HeaderBytes < 8) {
         if (Problems)
             Problems->Add(Dateiname, 0, trimmed, "the archive directory ends inside an entry's offset and size");
         return;
     }
-    if (Ini.Offset < 0 || Ini.Dateispeicher < 0 || std::int64_t(Ini.Offset) + Ini.Dateispeicher > length) {
+    if (Ini.Offset < 0 || Ini.Dateispeicher < 0 || std::int64_t(Ini.Offset) + Ini.Dateispeicher > Length) {
         if (Problems)
             Problems->Add(trimmed, 0, {},
                           "entry data lies outside the archive (offset " + std::to_string(Ini.Offset) + ", size " +
-                              std::to_string(Ini.Dateispeicher) + ", archive length " + std::to_string(length) +
+                              std::to_string(Ini.Dateispeicher) + ", archive length " + std::to_string(Length) +
                               "); entry skipped");
         return;
     }
     Ini.Name = std::move(trimmed);
-    Ini.Data = std::string_view(Big.BA.data() + Ini.Offset, std::size_t(Ini.Dateispeicher));
+    if (File) Ini.File = File;
+    else Ini.Data = std::string_view(Big.BA.data() + Ini.Offset, std::size_t(Ini.Dateispeicher));
     Big.Inis.push_back(std::move(Ini));
+}
+
+// The header fields and the directory of an archive of Length bytes whose
+// first Anfang bytes (at least) are in Big.BA.
+void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems,
+                   const std::string& Dateiname) {
+    const char* ba = Big.BA.data();
+    const std::int32_t anzahl = BigEndian32(ba + 8);
+    const std::int32_t anfang = BigEndian32(ba + 12);
+    Big.Dateispeicher = std::int32_t(Length - 1);
+    Big.Anzahl = anzahl;
+    Big.Anfang = anfang;
+    if (anzahl > 0) Big.Inis.reserve(std::size_t(std::min<std::int64_t>(anzahl, (anfang - kHeaderSize) / 9 + 1)));
+
+    // The directory runs from byte 16 to Anfang - 9. Each entry: offset and
+    // size (4 bytes each), then the name up to a zero byte. The name's first
+    // byte is always taken, so a name has at least one byte; a name still
+    // open at the end of the directory ends there.
+    const std::int64_t last = std::int64_t(anfang) - 9;
+    TIni ini;
+    std::string name;
+    std::uint32_t offset = 0, size = 0;
+    int j = 0;
+    for (std::int64_t p = kHeaderSize; p <= last; ++p) {
+        const auto b = static_cast<unsigned char>(ba[p]);
+        if (j < 4) {
+            offset = (offset << 8) | b;
+        } else if (j < 8) {
+            size = (size << 8) | b;
+        } else if (j == 8 || b != 0) {
+            name.push_back(char(b));
+        } else {
+            ini.Offset = std::int32_t(offset);
+            ini.Dateispeicher = std::int32_t(size);
+            FinishEntry(Big, ini, name, 8, Length, File, Problems, Dateiname);
+            ini = TIni{};
+            offset = size = 0;
+            j = 0;
+            continue;
+        }
+        ++j;
+    }
+    if (j > 0) {
+        ini.Offset = std::int32_t(offset);
+        ini.Dateispeicher = std::int32_t(size);
+        FinishEntry(Big, ini, name, j, Length, File, Problems, Dateiname);
+    }
+}
+
+// Reads the bytes of an entry of a file into its buffer; the room of the
+// entry released last is used again. Bytes that can no longer be read (the
+// file changed meanwhile) are reported once, and the entry keeps what came.
+void ReadBytes(TIni& Ini) {
+    TBigFile& f = *Ini.File;
+    const auto n = std::size_t(Ini.Dateispeicher);
+    if (Ini.Bytes.empty()) Ini.Bytes.swap(f.Spare);
+    if (Ini.Bytes.size() < n) Ini.Bytes.resize(n);
+    f.In.clear();
+    f.In.seekg(std::streamoff(Ini.Offset));
+    f.In.read(Ini.Bytes.data(), std::streamsize(n));
+    const std::size_t got = f.In ? n : std::size_t(std::max<std::streamsize>(0, f.In.gcount()));
+    if (got < n && f.Problems)
+        f.Problems->Add(Ini.Name, 0, {},
+                        "only " + std::to_string(got) + " of the entry's " + std::to_string(n) +
+                            " bytes could be read from " + f.Dateiname + "; the rest of the entry is left out");
+    Ini.Data = std::string_view(Ini.Bytes.data(), got);
 }
 
 }  // namespace
@@ -94,16 +168,28 @@ TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Prob
     const std::filesystem::path path = PathFromUtf8(Dateiname);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    std::ifstream in(path, std::ios::binary);
+    auto file = std::make_shared<TBigFile>();
+    file->Dateiname = Dateiname;
+    file->Problems = Problems;
+    std::ifstream& in = file->In;
+    in.open(path, std::ios::binary);
     if (!in) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     in.seekg(0, std::ios::end);
     const std::streamoff n = in.tellg();
     if (n < 0) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     if (n > std::numeric_limits<std::int32_t>::max()) return Fail(TBigStatus::TooLarge, Big, Problems, Dateiname);
+    if (n < kHeaderSize) return Fail(TBigStatus::TooShort, Big, Problems, Dateiname);
     in.seekg(0, std::ios::beg);
-    std::vector<char> image(static_cast<std::size_t>(n));
-    if (n > 0 && !in.read(image.data(), n)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    return BigFromMemory(std::move(image), Big, Problems, Dateiname);
+    char header[kHeaderSize];
+    if (!in.read(header, kHeaderSize)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    const std::int32_t anfang = BigEndian32(header + 12);
+    if (anfang < kSmallestAnfang || anfang > n) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
+    // Header and directory in one read; the entries' bytes when asked for.
+    Big.BA.resize(std::size_t(anfang));
+    in.seekg(0, std::ios::beg);
+    if (!in.read(Big.BA.data(), anfang)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    ReadDirectory(Big, n, file, Problems, Dateiname);
+    return TBigStatus::Ok;
 }
 
 TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
@@ -112,50 +198,10 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
         return Fail(TBigStatus::TooLarge, Big, Problems, Dateiname);
     if (std::int64_t(Image.size()) < kHeaderSize) return Fail(TBigStatus::TooShort, Big, Problems, Dateiname);
     const std::int64_t length = std::int64_t(Image.size());
-    const std::int32_t anzahl = BigEndian32(Image.data() + 8);
     const std::int32_t anfang = BigEndian32(Image.data() + 12);
     if (anfang < kSmallestAnfang || anfang > length) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
-
     Big.BA = std::move(Image);
-    Big.Dateispeicher = std::int32_t(length - 1);
-    Big.Anzahl = anzahl;
-    Big.Anfang = anfang;
-    if (anzahl > 0) Big.Inis.reserve(std::size_t(std::min<std::int64_t>(anzahl, (anfang - kHeaderSize) / 9 + 1)));
-
-    // The directory runs from byte 16 to Anfang - 9. Each entry: offset and
-    // size (4 bytes each), then the name up to a zero byte. The name's first
-    // byte is always taken, so a name has at least one byte; a name still
-    // open at the end of the directory ends there.
-    const char* ba = Big.BA.data();
-    const std::int64_t last = std::int64_t(anfang) - 9;
-    TIni ini;
-    std::string name;
-    std::uint32_t offset = 0, size = 0;
-    int j = 0;
-    for (std::int64_t p = kHeaderSize; p <= last; ++p) {
-        const auto b = static_cast<unsigned char>(ba[p]);
-        if (j < 4) {
-            offset = (offset << 8) | b;
-        } else if (j < 8) {
-            size = (size << 8) | b;
-        } else if (j == 8 || b != 0) {
-            name.push_back(char(b));
-        } else {
-            ini.Offset = std::int32_t(offset);
-            ini.Dateispeicher = std::int32_t(size);
-            FinishEntry(Big, ini, name, 8, Problems, Dateiname);
-            ini = TIni{};
-            offset = size = 0;
-            j = 0;
-            continue;
-        }
-        ++j;
-    }
-    if (j > 0) {
-        ini.Offset = std::int32_t(offset);
-        ini.Dateispeicher = std::int32_t(size);
-        FinishEntry(Big, ini, name, j, Problems, Dateiname);
-    }
+    ReadDirectory(Big, length, nullptr, Problems, Dateiname);
     return TBigStatus::Ok;
 }
 
@@ -179,9 +225,20 @@ void SplitLines(std::string_view Text, TLines& Lines) {
 }
 
 const TLines& BinToSL(TIni& Ini) {
+    if (Ini.File && Ini.Dateispeicher > 0 && Ini.Data.data() == nullptr) ReadBytes(Ini);
     Ini.SL.clear();
     SplitLines(Ini.Data, Ini.SL);
     return Ini.SL;
+}
+
+void ReleaseEntry(TIni& Ini) {
+    TLines().swap(Ini.SL);
+    if (Ini.File) {
+        std::vector<char>& spare = Ini.File->Spare;
+        if (Ini.Bytes.capacity() > spare.capacity()) Ini.Bytes.swap(spare);
+        std::vector<char>().swap(Ini.Bytes);
+        Ini.Data = {};
+    }
 }
 
 int FindEntry(const TBig& Big, std::string_view Name) {

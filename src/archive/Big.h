@@ -1,23 +1,34 @@
 #pragma once
-// The .big archive reader: one read of the whole file into memory, the
-// directory parsed into a TBig with one TIni per entry, and an entry's text
-// split into lines on request.
+// The .big archive reader: the directory parsed into a TBig with one TIni
+// per entry, and an entry's text split into lines on request.
 //
-// Lines are views into the archive image: they stay valid as long as the
-// TBig that holds the image lives (moving the TBig keeps them valid, so it
-// cannot be copied).
+// An archive in memory (BigFromMemory) is held whole; its entries are views
+// into the image. An archive on disk (BigLesen) is read in two steps: the
+// header and the directory at once, each entry's bytes when its lines are
+// first asked for, into a buffer of the entry that the line stream hands
+// back (ReleaseEntry) when the entry has been read. A load thereby never
+// holds the whole file: a file of 60 MB would otherwise be most of the
+// memory a load touches, and fresh memory is what a load pays for most.
+//
+// Lines are views into the entry's bytes: they stay valid as long as the
+// TBig that holds the entry lives and the entry is not released (moving
+// the TBig keeps them valid, so it cannot be copied).
 
 #include "model/LoadProblems.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mr {
 
-// An entry's text as lines, without their line ends; views into TBig::BA.
+// An entry's text as lines, without their line ends; views into the entry's bytes.
 using TLines = std::vector<std::string_view>;
+
+// The open file of an archive read from disk (defined by the reader).
+struct TBigFile;
 
 // One archive entry.
 struct TIni {
@@ -25,7 +36,9 @@ struct TIni {
     std::int32_t Dateispeicher = 0;  // size of the data in bytes
     std::int32_t Offset = 0;         // offset of the data in the archive
     TLines SL;                    // the lines once BinToSL has split them
-    std::string_view Data;        // the entry's bytes inside the image
+    std::string_view Data;        // the entry's bytes, once in memory
+    std::vector<char> Bytes;      // an entry of a file: its bytes once read
+    std::shared_ptr<TBigFile> File;  // the file an entry is read from; null for an image in memory
 };
 
 // One level of the include stack: the entry being read and where reading
@@ -45,7 +58,7 @@ struct TBig {
     std::int32_t Anfang = 0;         // offset of the first entry's data
     std::vector<TIni> Inis;          // entries in directory order, never sorted
     std::vector<TSl> OL;             // include stack of the line stream
-    std::vector<char> BA;            // the archive image
+    std::vector<char> BA;            // the archive image; of a file, its header and directory only
 
     TBig() = default;
     TBig(const TBig&) = delete;
@@ -67,10 +80,13 @@ enum class TBigStatus {
 // A short English text for the status, for the load problems and logs.
 const char* BigStatusText(TBigStatus Status);
 
-// Reads the archive at Dateiname (UTF-8) into Big, replacing what it held.
-// On failure Big is left empty and, when Problems is given, the reason is
-// recorded there. Entries whose data lies outside the file are left out of
-// the directory and recorded as load problems.
+// Reads the directory of the archive at Dateiname (UTF-8) into Big,
+// replacing what it held; the file stays open for the entries' bytes while
+// Big (or one of its entries) lives. On failure Big is left empty and, when
+// Problems is given, the reason is recorded there. Entries whose data lies
+// outside the file are left out of the directory and recorded as load
+// problems; so is an entry whose bytes can no longer be read when asked
+// for (the file changed meanwhile), which then yields no lines.
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems = nullptr);
 
 // The same for an archive image already in memory (tests, tools, fuzzing).
@@ -79,8 +95,13 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 
 // Splits the entry's data into Ini.SL (CR LF, LF or CR end a line; a line
 // end at the very end adds no empty line) and returns Ini.SL. Bytes stay
-// as they are. Valid only while the TBig that holds the entry lives.
+// as they are; an entry of a file is read first when its bytes are not in
+// memory. Valid only while the TBig that holds the entry lives.
 const TLines& BinToSL(TIni& Ini);
+
+// Drops the entry's lines and, for an entry of a file, its bytes (their
+// room goes to the next entry read), so that the next BinToSL starts afresh.
+void ReleaseEntry(TIni& Ini);
 
 // Splits a text into lines as BinToSL does, appending the views to Lines.
 void SplitLines(std::string_view Text, TLines& Lines);

@@ -143,6 +143,7 @@ void TLineStream::Hilf1(std::int32_t Index) {
         return;
     }
     TIni& ini = Big->Inis[std::size_t(Index)];
+    if (ini.SL.empty()) ini.SL.swap(Spare);
     SL = &BinToSL(ini);
     Big->OL.emplace_back(SL, ini.Name);
 }
@@ -240,7 +241,12 @@ bool TLineStream::Next() {
 }
 
 void TLineStream::Release() {
-    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) TLines().swap(Big->Inis[std::size_t(I0)].SL);
+    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) {
+        TIni& ini = Big->Inis[std::size_t(I0)];
+        if (ini.SL.capacity() > Spare.capacity()) ini.SL.swap(Spare);
+        Spare.clear();
+        ReleaseEntry(ini);
+    }
     Big->OL.clear();
     SL = nullptr;
     I = 0;

@@ -87,11 +87,14 @@ public:
     bool More() const { return SL != nullptr && I < std::int32_t(SL->size()); }
     // Hilf3 for the line before, then Hilf2; false when the entry has ended.
     bool Next();
-    // Drops the top-level entry's lines and the include stack, so that a
-    // later "#include" of that entry splits it afresh.
+    // Drops the top-level entry's lines (and, of a file, its bytes) and the
+    // include stack, so that a later "#include" of that entry reads it afresh.
     void Release();
 
 private:
+    // The room of the last released entry's lines, handed to the next
+    // entry, so that the line lists of a load are not made anew per entry.
+    TLines Spare;
     std::size_t IncludedLines = 0;
     bool LimitReported = false;
     void Problem(std::string Reason);
