@@ -137,6 +137,8 @@ void TLineStream::Hilf1(std::int32_t Index) {
     IncludedLines = 0;
     LimitReported = false;
     Entry.clear();
+    EntryLines = nullptr;
+    EntryReported = false;
     Line = 0;
     if (Index < 0 || Index >= std::int32_t(Big->Inis.size())) {
         SL = &kNoLines;
@@ -157,14 +159,24 @@ void TLineStream::Hilf2() {
     StringA((*SL)[std::size_t(I)], A, CommentsOnlyOutsideQuotes);
     A0 = A;
     ++I;
+    bool entryChanged = false;
     if (!Big->OL.empty()) {
+        // The entry's name is taken again only when the lines come from
+        // another entry than the line before (each entry has its own lines).
         const TSl& top = Big->OL.back();
-        if (top.Name != Entry) Entry = top.Name;
+        if (top.SL != EntryLines) {
+            EntryLines = top.SL;
+            if (top.Name != Entry) {
+                Entry = top.Name;
+                entryChanged = true;
+            }
+        }
         if (Big->OL.size() > 1) ++IncludedLines;
     }
     Line = I;
     if (Problems) {
-        if (Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
+        if ((entryChanged || !EntryReported) && Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
+        EntryReported = true;
         Problems->CurrentLine = Line;
         Problems->CurrentText = A0;
     }

@@ -95,6 +95,8 @@ private:
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;
+    const TLines* EntryLines = nullptr;  // the lines Entry was taken for
+    bool EntryReported = false;          // Problems->CurrentEntry set since Hilf1
     std::size_t IncludedLines = 0;
     bool LimitReported = false;
     void Problem(std::string Reason);

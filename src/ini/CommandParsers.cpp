@@ -130,7 +130,8 @@ void TCommandParsers::Upgrade(TLoadContext& C) {
         const sv a = L.A;
         const std::string& a0 = L.A0;
         if (a.starts_with("Upgrade") && !HasEq(a)) {
-            TUpgrade* u = Db.Neu<TUpgrade>(Db.Arena);
+            // Its string-table entry starts on the placeholder's until the cross-linking.
+            TUpgrade* u = Db.Neu<TUpgrade>(Db.Arena, *Db.UpgradeList[0]);
             // Without a blank after "Upgrade" the name stays empty.
             Zeile2A(a0, "Upgrade", &u->Name);
             Db.UpgradeList.push_back(u);
@@ -167,7 +168,7 @@ void TCommandParsers::ObjectCreationList(TLoadContext& C) {
         TObjectCreationList* o = Db.ObjectCreationList.back();
         if (a0 == "CreateObject") {
             BoolCreateObject = true;
-            o->CreateObject.push_back(Db.Neu<TCreateObject>(Db.Arena));
+            o->CreateObject.push_back(Db.Neu<TCreateObject>(Db.Arena, Db.ObjectList[0]));
         }
         if (a0 == "End" && BoolCreateObject) BoolCreateObject = false;
         // A CreateObject block left open in a list before has no entry in
@@ -187,7 +188,7 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
         const sv a = L.A;
         const std::string& a0 = L.A0;
         if (a.starts_with("PlayerTemplate ") && !HasEq(a)) {
-            TPlayerTemplate* p = Db.Neu<TPlayerTemplate>(Db.Arena);
+            TPlayerTemplate* p = Db.Neu<TPlayerTemplate>(Db.Arena, *Db.PlayerTemplate[0]);
             Zeile2A(a0, "PlayerTemplate", &p->Name);
             Db.PlayerTemplate.push_back(p);
             BoolPlayerTemplate = true;

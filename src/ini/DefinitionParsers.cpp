@@ -17,6 +17,11 @@ using sv = std::string_view;
 constexpr auto npos = sv::npos;
 
 bool Contains(sv s, sv what) { return s.find(what) != npos; }
+bool IsAscii(sv s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 bool Contains(sv s, char what) { return s.find(what) != npos; }
 
 // The text without any blank.
@@ -121,10 +126,13 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
         // its ends; a text without a line before it has no label.
         const auto prev = PrevRawLine(L);
         if (!prev) continue;
-        const std::string converted = IniToUtf8(*prev);
-        std::string label(Trim(converted));
-        std::string name = LowerAZ(label);
-        Ziel.push_back(C.Db.Neu<TLotr>(std::move(name), std::move(label), a.substr(1, a.size() - 2)));
+        // Labels are plain ASCII as a rule: converted only when they are not.
+        std::string label;
+        if (IsAscii(*prev)) label.assign(Trim(*prev));
+        else label.assign(Trim(IniToUtf8(*prev)));
+        std::string name = label;
+        LowerAZInPlace(name);
+        Ziel.push_back(C.Db.Neu<TLotr>(std::move(name), std::move(label), std::string(sv(a).substr(1, a.size() - 2))));
     }
 }
 
@@ -327,10 +335,12 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
             Nugget = false;
         } else if (Nugget && !a.empty() && !Contains(a, "DeathType") && !Contains(a, "DamageFXType") &&
                    !Contains(a, "DelayTime")) {
-            std::string line;
+            // The line is built where it is kept: two indents, then the text.
+            std::string& line = w->StringList.emplace_back();
             const auto eq = a.find('=');
             if (eq == npos) {
-                line = std::string(a);
+                line.reserve(2 * TAB.size() + a.size());
+                line.append(TAB).append(TAB).append(a);
             } else {
                 // A constant is shown by its value; any other value as
                 // written, so that lists of words stay apart.
@@ -338,10 +348,9 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
                 const std::string key = RemoveBlanks(written);
                 const TGame* g = IsStrANumber(key) ? nullptr : Db.GameDataList.Find(key);
                 const sv value = g != nullptr ? sv(g->Wert) : written;
-                line.reserve(eq + 2 + value.size());
-                line.append(a.substr(0, eq + 1)).append(" ").append(value);
+                line.reserve(2 * TAB.size() + eq + 2 + value.size());
+                line.append(TAB).append(TAB).append(a.substr(0, eq + 1)).append(" ").append(value);
             }
-            w->StringList.push_back(TAB + TAB + line);
         }
         if (a != "End" && nuggetHeaders.contains(a)) {
             Nugget = true;

@@ -258,7 +258,7 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A)
     static constexpr std::string_view kAttributeModifierUpgrade = "AttributeModifierUpgrade";
     if (module(kAttributeModifierUpgrade))
         Zeile2B(A, "Behavior", kAttributeModifierUpgrade,
-                &Open(C, O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena)->Name);
+                &Open(C, O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena, C.Db.ModifierList[0])->Name);
     if (Modi && CurAttributeModifier) {
         Zeile2(A, "AttributeModifier", &CurAttributeModifier->BonusName);
         ReadTriggers(A, CurAttributeModifier->Triggers);
@@ -336,7 +336,7 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A)
     if (module(kToggleMounted))
         Zeile2B(A, "Behavior", kToggleMounted,
                 &Open(C, O.ToggleMountedSpecialAbilityUpdate, BoolToggleMountedSpecialAbilityUpdate,
-                      CurToggleMountedSpecialAbilityUpdate, C.Db.Arena)->Name);
+                      CurToggleMountedSpecialAbilityUpdate, C.Db.Arena, C.Db.ObjectList[0])->Name);
     if (BoolToggleMountedSpecialAbilityUpdate && CurToggleMountedSpecialAbilityUpdate) {
         TToggleMountedSpecialAbilityUpdate& m = *CurToggleMountedSpecialAbilityUpdate;
         Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);

@@ -56,8 +56,10 @@ THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TArena& arena)
       HeroEffectDuration(NewPlain(arena, "HeroEffectDuration", 0)) {}
 
 TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena)
-    : TSpecialAbilityUpdate(arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate),
-      MountedTemplate(arena.Neu<TObjecte>(arena)) {}
+    : TToggleMountedSpecialAbilityUpdate(arena, arena.Neu<TObjecte>(arena)) {}
+
+TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject)
+    : TSpecialAbilityUpdate(arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate), MountedTemplate(NullObject) {}
 
 TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(TArena& arena)
     : TBehavior(TBehaviorKind::AttributeModifierAuraUpdate),
@@ -84,12 +86,17 @@ TMoneyproduction::TMoneyproduction(TArena& arena)
       DepositTiming(NewPlain(arena, "DepositTiming", 0)),
       UpgradeBonusPercent(NewProzent(arena, "UpgradeBonusPercent", 0)) {}
 
-TCreateObject::TCreateObject(TArena& arena)
-    : Objecte(arena.Neu<TObjecte>(arena)), Count(NewInt(arena, "Count", 0)) {}
+TCreateObject::TCreateObject(TArena& arena) : TCreateObject(arena, arena.Neu<TObjecte>(arena)) {}
+
+TCreateObject::TCreateObject(TArena& arena, TObjecte* NullObject)
+    : Objecte(NullObject), Count(NewInt(arena, "Count", 0)) {}
 
 TPlayerTemplate::TPlayerTemplate(TArena& arena)
     : Lotr(arena.Neu<TLotr>()),
       SpellBookMP(arena.Neu<TObjecte>(arena)),
       StartMoney(NewPlain(arena, "StartMoney", 0)) {}
+
+TPlayerTemplate::TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
+    : Lotr(Blank.Lotr), SpellBookMP(Blank.SpellBookMP), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
 
 }  // namespace mr

@@ -131,6 +131,9 @@ public:
 class TToggleMountedSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
     explicit TToggleMountedSpecialAbilityUpdate(TArena& arena);
+    // A module of the database: the object it turns into starts on the given
+    // one (the load's placeholder object) until the cross-linking resolves it.
+    TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject);
 
     TObjecte* MountedTemplate;
     std::string MountedTemplateName;  // the object it turns into
@@ -201,6 +204,9 @@ public:
 class TCreateObject {
 public:
     explicit TCreateObject(TArena& arena);
+    // An entry of the database: its object starts on the given one (the
+    // load's placeholder object) until the cross-linking resolves it.
+    TCreateObject(TArena& arena, TObjecte* NullObject);
 
     std::string ObjectNames;  // one name, lower case
     TObjecte* Objecte;
@@ -212,6 +218,10 @@ public:
 class TPlayerTemplate {
 public:
     explicit TPlayerTemplate(TArena& arena);
+    // A faction of the database: its string-table entry and spellbook start
+    // on those of Blank (the load's placeholder faction) until the
+    // cross-linking resolves them.
+    TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank);
 
     std::string Name;             // lower case
     std::string Side;             // lower case

@@ -3,6 +3,7 @@
 // lines after the empty placeholder at index 0. The first definition of a
 // name wins; the index finds it without a scan of the whole list.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,13 +23,18 @@ public:
     }
     // The first constant of exactly this name (letter case counts), or nullptr.
     const TGame* Find(std::string_view name) const {
-        auto it = Index.find(std::string(name));
+        auto it = Index.find(name);
         return it == Index.end() ? nullptr : it->second;
     }
     std::size_t size() const { return Items.size(); }
 
 private:
-    std::unordered_map<std::string, TGame*> Index;
+    // Looked up by view: no text is copied to find a constant.
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TGame*, THash, std::equal_to<>> Index;
 };
 
 }  // namespace mr

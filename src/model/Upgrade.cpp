@@ -10,6 +10,9 @@ TUpgrade::TUpgrade(TArena& arena)
       BuildTime(NewInt(arena, "BuildTime", 1)),
       Lotr(arena.Neu<TLotr>()) {}
 
+TUpgrade::TUpgrade(TArena& arena, const TUpgrade& Blank)
+    : BuildCost(NewInt(arena, "BuildCost", 0)), BuildTime(NewInt(arena, "BuildTime", 1)), Lotr(Blank.Lotr) {}
+
 TModifierList::TModifierList(TArena& arena) : Duration(NewPlain(arena, "Duration", 0)) {}
 
 TExperienceLevel::TExperienceLevel(TArena& arena, TModifierList* NullObject)
@@ -19,7 +22,10 @@ TExperienceLevel::TExperienceLevel(TArena& arena, TModifierList* NullObject)
       MModifier(NullObject) {}
 
 TAttributeModifier::TAttributeModifier(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::AttributeModifier), ModifierList(arena.Neu<TModifierList>(arena)) {}
+    : TAttributeModifier(arena, arena.Neu<TModifierList>(arena)) {}
+
+TAttributeModifier::TAttributeModifier(TArena&, TModifierList* NullObject)
+    : TBehaviorUpgrade(TBehaviorKind::AttributeModifier), ModifierList(NullObject) {}
 
 TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena)
     : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}

@@ -14,6 +14,10 @@ namespace mr {
 class TUpgrade {
 public:
     explicit TUpgrade(TArena& arena);
+    // An upgrade of the database: its string-table entry starts on the
+    // nameless entry of Blank (the load's placeholder upgrade) until the
+    // cross-linking points it at its own.
+    TUpgrade(TArena& arena, const TUpgrade& Blank);
 
     std::string Name;                   // lower case
     TDouble* BuildCost;                 // whole, "BuildCost", 0
@@ -110,6 +114,9 @@ public:
 class TAttributeModifier : public TBehaviorUpgrade {
 public:
     explicit TAttributeModifier(TArena& arena);
+    // A module of the database: its list starts on the given one (the
+    // load's placeholder list) until the cross-linking points it at its own.
+    TAttributeModifier(TArena& arena, TModifierList* NullObject);
     std::string BonusName;         // "AttributeModifier"
     TModifierList* ModifierList;
 };
