@@ -106,7 +106,16 @@ private:
         else k.Unbuilt.push_back(slot);
     }
 
-    std::pmr::monotonic_buffer_resource Pool{1 << 16};
+    // Where the arena's blocks come from: the large ones are asked for in a
+    // way that lets the system back them with large pages (Arena.cpp).
+    class TBlockSource : public std::pmr::memory_resource {
+        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+        void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    };
+
+    TBlockSource Blocks;
+    std::pmr::monotonic_buffer_resource Pool{1 << 16, &Blocks};
     std::vector<TKind> Kinds;  // by kind index; kinds never made here stay empty
 };
 
