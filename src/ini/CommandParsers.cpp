@@ -15,11 +15,16 @@ using sv = std::string_view;
 
 bool HasEq(sv s) { return s.find('=') != sv::npos; }
 
+void RemoveBlanksInto(sv s, std::string& out) {
+    out.clear();
+    for (char c : s)
+        if (c != ' ') out += c;
+}
+
 std::string RemoveBlanks(sv s) {
     std::string out;
     out.reserve(s.size());
-    for (char c : s)
-        if (c != ' ') out += c;
+    RemoveBlanksInto(s, out);
     return out;
 }
 
@@ -60,8 +65,10 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
         if (!CSet || Db.CommandSet.size() < 2 || !HasEq(a)) continue;
 
         // "3 = Button_Name": the button of slot 3; a later line for the same
-        // slot replaces it.
-        const std::string line = RemoveBlanks(a);
+        // slot replaces it. The line's blanks are dropped in a buffer that
+        // keeps its room from line to line.
+        RemoveBlanksInto(a, Line);
+        const std::string& line = Line;
         const auto eq = line.find('=');
         const sv key = sv(line).substr(0, eq);
         if (!IsStrAInteger(key)) continue;
@@ -71,7 +78,9 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
                            std::to_string(TCommandSet::SlotCount - 1) + "; line ignored");
             continue;
         }
-        Db.CommandSet.back()->CommandButtonName[std::size_t(slot)] = LowerAZ(sv(line).substr(eq + 1));
+        std::string& name = Db.CommandSet.back()->CommandButtonName[std::size_t(slot)];
+        name.assign(sv(line).substr(eq + 1));
+        LowerAZInPlace(name);
     }
 }
 

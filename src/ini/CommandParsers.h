@@ -8,6 +8,8 @@
 // object serves a whole load: the block flags below keep their state from
 // one file of a kind to the next and start cleared.
 
+#include <string>
+
 #include "ini/LoadContext.h"
 
 namespace mr {
@@ -28,6 +30,9 @@ public:
     bool BoolObjectCreationList = false;
     bool BoolCreateObject = false;  // inside a CreateObject block of a creation list
     bool BoolPlayerTemplate = false;
+
+private:
+    std::string Line;  // a command set line without its blanks
 };
 
 }  // namespace mr

@@ -23,6 +23,12 @@ std::string_view RawValue(std::string_view A, std::string_view Begriff) {
     return ValueOf(A, Begriff, '=', v) ? v : std::string_view();
 }
 
+// The value lowered (A to Z) into the target, reusing its room.
+void AssignLowered(std::string& target, std::string_view value) {
+    target.assign(value);
+    LowerAZInPlace(target);
+}
+
 }  // namespace
 
 TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
@@ -36,7 +42,7 @@ TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
 
 const std::string& Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) *Ergebnis = LowerAZ(v);
+    if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v);
     return *Ergebnis;
 }
 
@@ -48,7 +54,7 @@ const std::string& Zeile2N(std::string_view A, std::string_view Begriff, std::st
 
 const std::string& Zeile2A(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     if (!Begriff.empty() && A.starts_with(Begriff) && A.size() > Begriff.size() && A[Begriff.size()] == ' ')
-        *Ergebnis = LowerAZ(Trim(A.substr(Begriff.size())));
+        AssignLowered(*Ergebnis, Trim(A.substr(Begriff.size())));
     return *Ergebnis;
 }
 
@@ -59,7 +65,7 @@ const std::string& Zeile2B(std::string_view A, std::string_view Begriff, std::st
 
 const std::string& Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) *Ergebnis = LowerAZ(v.substr(0, v.find(' ')));
+    if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v.substr(0, v.find(' ')));
     return *Ergebnis;
 }
 
@@ -67,7 +73,7 @@ const std::string& Zeile2D(std::string_view A, std::string_view Begriff, std::st
     std::string_view v;
     if (ValueOf(A, Begriff, '=', v)) {
         std::size_t blank = v.find(' ');
-        *Ergebnis = LowerAZ(blank == std::string_view::npos ? v : Trim(v.substr(blank + 1)));
+        AssignLowered(*Ergebnis, blank == std::string_view::npos ? v : Trim(v.substr(blank + 1)));
     }
     return *Ergebnis;
 }
