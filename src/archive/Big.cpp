@@ -3,6 +3,7 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,11 +37,27 @@ std::uint64_t Load8(const char* p) {
     return v;
 }
 
-// True when one of the eight bytes of v equals b.
-bool HasByte(std::uint64_t v, unsigned char b) {
+// The bytes of v that equal b have their high bit set in the result. Only
+// the lowest set bit is exact (a borrow can mark a byte above a match), which
+// is all a search for the first match needs.
+std::uint64_t MatchBytes(std::uint64_t v, unsigned char b) {
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     const std::uint64_t x = v ^ (ones * b);
-    return ((x - ones) & ~x & highs) != 0;
+    return (x - ones) & ~x & highs;
+}
+
+// The first CR or LF in [p, e), or e.
+const char* FindLineEnd(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time; the lowest marked byte is the first in memory.
+        for (; e - p >= 8; p += 8) {
+            const std::uint64_t v = Load8(p);
+            const std::uint64_t m = MatchBytes(v, '\n') | MatchBytes(v, '\r');
+            if (m != 0) return p + std::countr_zero(m) / 8;
+        }
+    }
+    while (p < e && *p != '\n' && *p != '\r') ++p;
+    return p;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& s) {
@@ -210,18 +227,13 @@ void SplitLines(std::string_view Text, TLines& Lines) {
     Lines.reserve(Lines.size() + std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
     const char* p = Text.data();
     const char* const e = p + Text.size();
-    const char* start = p;
     while (p < e) {
-        // Eight bytes at a time while none of them is a CR or an LF.
-        while (e - p >= 8 && !HasByte(Load8(p), '\n') && !HasByte(Load8(p), '\r')) p += 8;
-        const char* stop = std::min(e, p + 8);
-        while (p < stop && *p != '\n' && *p != '\r') ++p;
-        if (p == stop) continue;
-        Lines.emplace_back(start, std::size_t(p - start));
-        if (*p == '\r' && p + 1 < e && p[1] == '\n') ++p;
-        start = ++p;
+        const char* end = FindLineEnd(p, e);
+        Lines.emplace_back(p, std::size_t(end - p));
+        if (end == e) return;  // the last line has no line end
+        if (*end == '\r' && end + 1 < e && end[1] == '\n') ++end;
+        p = end + 1;
     }
-    if (start < e) Lines.emplace_back(start, std::size_t(e - start));
 }
 
 const TLines& BinToSL(TIni& Ini) {

@@ -67,6 +67,15 @@ TScan ScanOutsideQuotes(std::string_view s) {
     const std::size_t n = s.size();
     bool quoted = false;
     for (std::size_t i = 0; i < n; ++i) {
+        // Eight bytes at a time while none of them is a quote, a backslash
+        // or can start a comment.
+        while (i + 8 <= n) {
+            const std::uint64_t v = Load8(s.data() + i);
+            if (HasByte(v, '"') || HasByte(v, '\\') || HasByte(v, ';') || HasByte(v, '/')) break;
+            if (v & kHighs) r.NonAscii = true;
+            i += 8;
+        }
+        if (i >= n) break;
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) r.NonAscii = true;
         else if (c == '"') quoted = !quoted;

@@ -1,6 +1,7 @@
 #include "ini/CrossLink.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,22 +13,72 @@ namespace mr {
 
 namespace {
 
+// The first eight bytes of a name from byte From on, as a number that
+// orders as the bytes do (missing bytes count as zero).
+std::uint64_t NameWord(std::string_view Name, std::size_t From) {
+    std::uint64_t w = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+        w = (w << 8) | (From + k < Name.size() ? static_cast<unsigned char>(Name[From + k]) : 0u);
+    return w;
+}
+
+// ObjectListSortieren (names lowered A to Z, ordinal byte order, stable,
+// one entry per name, Vorne: the first of equal names, else the last; the
+// first nameless entry stays at index 0), with the first 32 bytes of every
+// name kept beside its record: most comparisons of a list of 100,000
+// string-table labels (which share long beginnings such as
+// "button:button_") are then decided without reaching the texts, which lie
+// all over the memory. Zero-padded beginnings that differ order the names
+// as the names themselves; equal ones leave it to the whole names.
+template <class T>
+void SortByName(std::vector<T*>& OL, bool Vorne) {
+    struct TKey {
+        std::uint64_t W[4];
+        std::size_t Pos;
+        T* Rec;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(OL.size());
+    for (std::size_t i = 0; i < OL.size(); ++i) {
+        T* t = OL[i];
+        LowerAZInPlace(t->Name);
+        keys.push_back({{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
+    }
+    std::sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {
+        for (int k = 0; k < 4; ++k)
+            if (a.W[k] != b.W[k]) return a.W[k] < b.W[k];
+        if (const int c = CompareNames(a.Rec->Name, b.Rec->Name); c != 0) return c < 0;
+        return a.Pos < b.Pos;
+    });
+    auto same = [](const TKey& a, const TKey& b) {
+        return std::equal(a.W, a.W + 4, b.W) && a.Rec->Name == b.Rec->Name;
+    };
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t e = i + 1;
+        while (e < keys.size() && same(keys[e], keys[i])) ++e;
+        OL[out++] = (Vorne || keys[i].Rec->Name.empty()) ? keys[i].Rec : keys[e - 1].Rec;
+        i = e;
+    }
+    OL.resize(out);
+}
+
 // 1. Every looked-up list in sorted form. Of two definitions of one name
 // the first read counts; of two string-table entries the last read, so a
 // later file can correct a text.
 void SortLists(TDatabase& Db) {
-    ObjectListSortieren(Db.ObjectList, true);
-    ObjectListSortieren(Db.WeaponList, true);
-    ObjectListSortieren(Db.ArmorList, true);
-    ObjectListSortieren(Db.ModifierList, true);
-    ObjectListSortieren(Db.CommandButton, true);
-    ObjectListSortieren(Db.CommandSet, true);
-    ObjectListSortieren(Db.SpecialPower, true);
-    ObjectListSortieren(Db.Stances, true);
-    ObjectListSortieren(Db.ObjectCreationList, true);
-    ObjectListSortieren(Db.UpgradeList, true);
-    ObjectListSortieren(Db.LotrList, false);
-    ObjectListSortieren(Db.LotrListE, false);
+    SortByName(Db.ObjectList, true);
+    SortByName(Db.WeaponList, true);
+    SortByName(Db.ArmorList, true);
+    SortByName(Db.ModifierList, true);
+    SortByName(Db.CommandButton, true);
+    SortByName(Db.CommandSet, true);
+    SortByName(Db.SpecialPower, true);
+    SortByName(Db.Stances, true);
+    SortByName(Db.ObjectCreationList, true);
+    SortByName(Db.UpgradeList, true);
+    SortByName(Db.LotrList, false);
+    SortByName(Db.LotrListE, false);
 }
 
 // 2. The three string tables run in parallel, so that switching the
