@@ -120,9 +120,10 @@ void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuote
         return;
     }
     // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
-    // it, comment included: convert the whole line first, then cut.
-    const std::string converted = IniToUtf8(s);
-    KeepUpTo(converted, Scan(converted, CommentsOnlyOutsideQuotes), Out);
+    // it, comment included: convert the whole line first, then cut it in
+    // place (assign copes with a text taken from the string itself).
+    IniToUtf8(s, Out);
+    KeepUpTo(Out, Scan(Out, CommentsOnlyOutsideQuotes), Out);
 }
 
 void StringA(std::string_view s, std::string& Out) { StringA(s, Out, false); }
@@ -134,6 +135,14 @@ std::string StringA(std::string_view s) {
 }
 
 TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Problems(Problems_) {}
+
+TLineStream::~TLineStream() {
+    // The last line stays the current text of the problem list.
+    if (Problems != nullptr && Problems->CurrentTextSource == &A0) {
+        Problems->CurrentText = A0;
+        Problems->CurrentTextSource = nullptr;
+    }
+}
 
 void TLineStream::Problem(std::string Reason) {
     if (Problems) Problems->Add(std::move(Reason));
@@ -187,7 +196,7 @@ void TLineStream::Hilf2() {
         if ((entryChanged || !EntryReported) && Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
         EntryReported = true;
         Problems->CurrentLine = Line;
-        Problems->CurrentText = A0;
+        Problems->CurrentTextSource = &A0;
     }
     Include();
 }

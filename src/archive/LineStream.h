@@ -47,6 +47,10 @@ void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuote
 class TLineStream {
 public:
     explicit TLineStream(TBig& Big, TLoadProblems* Problems = nullptr);
+    ~TLineStream();
+    // The problem list may point at A0 (see Hilf2), so a stream stays put.
+    TLineStream(const TLineStream&) = delete;
+    TLineStream& operator=(const TLineStream&) = delete;
 
     TBig* Big;
     TLoadProblems* Problems;   // may be null; its Current* follow the lines

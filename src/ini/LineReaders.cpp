@@ -10,7 +10,8 @@ namespace {
 // The value after Begriff and the separator, trimmed; false when the line
 // does not carry the keyword with that separator.
 bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
-    if (Begriff.empty() || !A.starts_with(Begriff)) return false;
+    // The first letters decide most lines before the whole keyword is compared.
+    if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return false;
     std::string_view rest = Trim(A.substr(Begriff.size()));
     if (rest.empty() || rest[0] != Separator) return false;
     Value = Trim(rest.substr(1));

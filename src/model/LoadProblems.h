@@ -22,8 +22,13 @@ public:
     std::string CurrentEntry;
     int CurrentLine = 0;
     std::string CurrentText;
+    // When set, the current line's text is read from here instead of
+    // CurrentText: the line stream points it at its own copy of the line,
+    // so that the text is not copied once more for every line of a load.
+    const std::string* CurrentTextSource = nullptr;
 
-    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, CurrentText, std::move(reason)}); }
+    const std::string& Text() const { return CurrentTextSource ? *CurrentTextSource : CurrentText; }
+    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, Text(), std::move(reason)}); }
     void Add(std::string entry, int line, std::string text, std::string reason) {
         Items.push_back({std::move(entry), line, std::move(text), std::move(reason)});
     }

@@ -79,11 +79,20 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::string IniToUtf8(std::string_view s) {
+    std::string out;
+    IniToUtf8(s, out);
+    return out;
+}
+
+void IniToUtf8(std::string_view s, std::string& out) {
     bool ascii = true;
     for (char ch : s)
         if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
-    if (ascii || IsValidUtf8(s)) return std::string(s);
-    std::string out;
+    if (ascii || IsValidUtf8(s)) {
+        out.assign(s);
+        return;
+    }
+    out.clear();
     out.reserve(s.size() + s.size() / 2);
     for (char ch : s) {
         auto u = static_cast<unsigned char>(ch);
@@ -91,7 +100,6 @@ std::string IniToUtf8(std::string_view s) {
         else if (u < 0xA0) AppendUtf8(out, kCp1252High[u - 0x80] ? kCp1252High[u - 0x80] : char32_t(u));
         else AppendUtf8(out, u);
     }
-    return out;
 }
 
 std::string LowerAZ(std::string_view s) {

@@ -15,6 +15,8 @@ bool IsValidUtf8(std::string_view s);
 // Converts Windows-1252 text to UTF-8. Text that is already valid UTF-8 is
 // returned as it is, so INI files saved as UTF-8 stay readable.
 std::string IniToUtf8(std::string_view s);
+// The same into Out (replacing its text, keeping its room).
+void IniToUtf8(std::string_view s, std::string& Out);
 
 // Lowers A..Z only; every other byte stays.
 std::string LowerAZ(std::string_view s);
