@@ -218,6 +218,10 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
                   << '\n';
 }
 
+// The database of the run, left to the system at the end (volatile: the
+// store must stay, for the leak check to find the database reachable).
+const TDatabase* volatile KeptDatabase = nullptr;
+
 double Ms(std::chrono::system_clock::duration d) {
     return double(std::chrono::duration_cast<std::chrono::microseconds>(d).count()) / 1000.0;
 }
@@ -241,7 +245,7 @@ int main(int argc, char** argv) {
         TSprache ss;
         ss.Deutsch();
         TLoadRequest request{archives[0], archives.size() > 1 ? archives[1] : std::string(), {}};
-        const TLoadResult r = Analysieren(request, ss, ui);
+        TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
         std::cout << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
@@ -250,6 +254,11 @@ int main(int argc, char** argv) {
                     Ms(r.Times.NOW3 - r.Times.NOW1), Ms(r.Times.NOW2 - r.Times.NOW3));
         std::fflush(stdout);
         for (const std::string& n : objects) PrintObject(*r.Db, n);
+        // The process ends here and the system takes the memory back at once:
+        // destroying a large database record by record would only cost time.
+        // Kept through a global pointer, it stays reachable, so the leak
+        // check of the sanitizer build does not count it as lost.
+        KeptDatabase = r.Db.release();
     } catch (const TCloseWindow&) {
         return 1;  // the message is out already
     } catch (const std::exception& e) {
