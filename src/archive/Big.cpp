@@ -224,7 +224,11 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 
 void SplitLines(std::string_view Text, TLines& Lines) {
     // Room for one line per LF up front: no regrowth for LF and CR LF text.
-    Lines.reserve(Lines.size() + std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
+    // A list that has room for a line every 16 bytes already (the line
+    // stream hands its room from entry to entry) is spared the count, a
+    // pass over the text that costs as much as the split itself.
+    if (Lines.capacity() - Lines.size() < Text.size() / 16 + 1)
+        Lines.reserve(Lines.size() + std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
     const char* p = Text.data();
     const char* const e = p + Text.size();
     while (p < e) {
