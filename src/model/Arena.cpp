@@ -39,14 +39,15 @@ void* TArena::TBlockSource::do_allocate(std::size_t bytes, std::size_t alignment
     return ::operator new(bytes, std::align_val_t(alignment));
 }
 
-void TArena::TBlockSource::do_deallocate(void* p, std::size_t bytes, std::size_t alignment) {
+void TArena::TBlockSource::do_deallocate(void* p, [[maybe_unused]] std::size_t bytes, std::size_t alignment) {
 #if defined(__linux__)
     if (Large(bytes, alignment)) {
         std::free(p);
         return;
     }
 #endif
-    ::operator delete(p, bytes, std::align_val_t(alignment));
+    // Unsized: sized deallocation is not on in every compiler by default.
+    ::operator delete(p, std::align_val_t(alignment));
 }
 
 }  // namespace mr
