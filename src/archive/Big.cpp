@@ -16,6 +16,7 @@ struct TBigFile {
     std::string Dateiname;
     TLoadProblems* Problems = nullptr;  // the load's list; outlives the archive
     std::vector<char> Spare;            // room of the entry released last
+    std::size_t LargestEntry = 0;       // bytes of the largest entry
 };
 
 namespace {
@@ -154,6 +155,9 @@ void ReadBytes(TIni& Ini) {
     TBigFile& f = *Ini.File;
     const auto n = std::size_t(Ini.Dateispeicher);
     if (Ini.Bytes.empty()) Ini.Bytes.swap(f.Spare);
+    // Room for the largest entry at once: growing entry by entry would take
+    // fresh memory for each larger one (only the pages used are touched).
+    if (Ini.Bytes.capacity() < n) Ini.Bytes.reserve(std::max(n, f.LargestEntry));
     if (Ini.Bytes.size() < n) Ini.Bytes.resize(n);
     f.In.clear();
     f.In.seekg(std::streamoff(Ini.Offset));
@@ -206,6 +210,7 @@ TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Prob
     in.seekg(0, std::ios::beg);
     if (!in.read(Big.BA.data(), anfang)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     ReadDirectory(Big, n, file, Problems, Dateiname);
+    for (const TIni& ini : Big.Inis) file->LargestEntry = std::max(file->LargestEntry, std::size_t(ini.Dateispeicher));
     return TBigStatus::Ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mr {
@@ -164,6 +165,13 @@ void TLineStream::Hilf1(std::int32_t Index) {
     }
     TIni& ini = Big->Inis[std::size_t(Index)];
     if (ini.SL.empty()) ini.SL.swap(Spare);
+    // Room for the lines of the archive's largest entry at once (a line
+    // every 8 bytes), so that the list is not made anew for every larger
+    // entry; only the pages used are touched.
+    if (LargestEntry == 0)
+        for (const TIni& i : Big->Inis) LargestEntry = std::max(LargestEntry, std::size_t(i.Dateispeicher));
+    if (ini.SL.empty() && ini.SL.capacity() < std::size_t(ini.Dateispeicher) / 16 + 1)
+        ini.SL.reserve(LargestEntry / 8 + 1);
     SL = &BinToSL(ini);
     Big->OL.emplace_back(SL, ini.Name);
 }

@@ -99,6 +99,7 @@ private:
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;
+    std::size_t LargestEntry = 0;  // bytes of the archive's largest entry, once known
     const TLines* EntryLines = nullptr;  // the lines Entry was taken for
     bool EntryReported = false;          // Problems->CurrentEntry set since Hilf1
     std::size_t IncludedLines = 0;

@@ -30,34 +30,36 @@ std::uint64_t NameWord(std::string_view Name, std::size_t From) {
 // "button:button_") are then decided without reaching the texts, which lie
 // all over the memory. Zero-padded beginnings that differ order the names
 // as the names themselves; equal ones leave it to the whole names.
+struct TNameKey {
+    std::uint64_t W[4];
+    std::size_t Pos;
+    void* Rec;
+};
+
+// Keys is the room of the keys, handed from list to list.
 template <class T>
-void SortByName(std::vector<T*>& OL, bool Vorne) {
-    struct TKey {
-        std::uint64_t W[4];
-        std::size_t Pos;
-        T* Rec;
-    };
-    std::vector<TKey> keys;
+void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
+    using TKey = TNameKey;
+    auto name = [](const TKey& k) -> const std::string& { return static_cast<const T*>(k.Rec)->Name; };
+    keys.clear();
     keys.reserve(OL.size());
     for (std::size_t i = 0; i < OL.size(); ++i) {
         T* t = OL[i];
         LowerAZInPlace(t->Name);
         keys.push_back({{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
     }
-    std::sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {
+    std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
         for (int k = 0; k < 4; ++k)
             if (a.W[k] != b.W[k]) return a.W[k] < b.W[k];
-        if (const int c = CompareNames(a.Rec->Name, b.Rec->Name); c != 0) return c < 0;
+        if (const int c = CompareNames(name(a), name(b)); c != 0) return c < 0;
         return a.Pos < b.Pos;
     });
-    auto same = [](const TKey& a, const TKey& b) {
-        return std::equal(a.W, a.W + 4, b.W) && a.Rec->Name == b.Rec->Name;
-    };
+    auto same = [&](const TKey& a, const TKey& b) { return std::equal(a.W, a.W + 4, b.W) && name(a) == name(b); };
     std::size_t out = 0;
     for (std::size_t i = 0; i < keys.size();) {
         std::size_t e = i + 1;
         while (e < keys.size() && same(keys[e], keys[i])) ++e;
-        OL[out++] = (Vorne || keys[i].Rec->Name.empty()) ? keys[i].Rec : keys[e - 1].Rec;
+        OL[out++] = static_cast<T*>((Vorne || name(keys[i]).empty()) ? keys[i].Rec : keys[e - 1].Rec);
         i = e;
     }
     OL.resize(out);
@@ -67,18 +69,19 @@ void SortByName(std::vector<T*>& OL, bool Vorne) {
 // the first read counts; of two string-table entries the last read, so a
 // later file can correct a text.
 void SortLists(TDatabase& Db) {
-    SortByName(Db.ObjectList, true);
-    SortByName(Db.WeaponList, true);
-    SortByName(Db.ArmorList, true);
-    SortByName(Db.ModifierList, true);
-    SortByName(Db.CommandButton, true);
-    SortByName(Db.CommandSet, true);
-    SortByName(Db.SpecialPower, true);
-    SortByName(Db.Stances, true);
-    SortByName(Db.ObjectCreationList, true);
-    SortByName(Db.UpgradeList, true);
-    SortByName(Db.LotrList, false);
-    SortByName(Db.LotrListE, false);
+    std::vector<TNameKey> keys;
+    SortByName(Db.ObjectList, true, keys);
+    SortByName(Db.WeaponList, true, keys);
+    SortByName(Db.ArmorList, true, keys);
+    SortByName(Db.ModifierList, true, keys);
+    SortByName(Db.CommandButton, true, keys);
+    SortByName(Db.CommandSet, true, keys);
+    SortByName(Db.SpecialPower, true, keys);
+    SortByName(Db.Stances, true, keys);
+    SortByName(Db.ObjectCreationList, true, keys);
+    SortByName(Db.UpgradeList, true, keys);
+    SortByName(Db.LotrList, false, keys);
+    SortByName(Db.LotrListE, false, keys);
 }
 
 // 2. The three string tables run in parallel, so that switching the
