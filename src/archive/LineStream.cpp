@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace mr {
 
@@ -122,8 +123,12 @@ void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuote
     }
     // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
     // it, comment included: convert the whole line first, then cut it in
-    // place (assign copes with a text taken from the string itself).
-    IniToUtf8(s, Out);
+    // place (assign copes with a text taken from the string itself). A line
+    // that is Out's own text goes through a copy.
+    const std::less<const char*> before;
+    const bool own = !Out.empty() && !before(s.data(), Out.data()) && before(s.data(), Out.data() + Out.size());
+    if (own) IniToUtf8(std::string(s), Out);
+    else IniToUtf8(s, Out);
     KeepUpTo(Out, Scan(Out, CommentsOnlyOutsideQuotes), Out);
 }
 
