@@ -1,9 +1,8 @@
 #pragma once
-// The main window: every control at its designed place, the start-up, the
-// language switch and the handlers that only rearrange the window. The
-// window implements the core's toolkit interface (TUi). What the load, the
-// finder, the evaluation and the ability panel do is theirs; they reach the
-// window through the public controls and the hooks below.
+// The main window: the frame that places every control, binds the widgets
+// to the core's view state and runs the core's handlers. Control creation
+// lives in one file per panel (Panel*.cpp); the behaviour is the core's
+// (src/view). The window implements the core's toolkit interface (TUi).
 
 #include <QMainWindow>
 
@@ -12,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Database.h"
-#include "model/LoadProblems.h"
-#include "state/Beschreibung.h"
-#include "state/ProgramState.h"
+#include "app/ViewBinding.h"
 #include "state/Ui.h"
+#include "view/Session.h"
+#include "view/View.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,47 +37,17 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    mr::TProgramState State;
-    // The database of the last completed load and what it could not read.
-    // A failed load leaves both as they were.
-    std::unique_ptr<mr::TDatabase> Db;
-    mr::TLoadProblems LoadProblems;
+    mr::TSession Session;
+    mr::TView View;
+    std::unique_ptr<TViewBinding> Binding;
 
-    // --- Hooks: filled by the load, the evaluation and the ability panel ---
-    // Reads both archives into a new database and resolves it (reports
-    // progress through Progress, sets times.NOW3 when both archives are
-    // read). Throws to stop the load; mr::TCloseWindow closes the program.
-    // Empty: a load without data that succeeds.
-    std::function<void(mr::TLoadTimes& times)> LoadArchives;
-    // Evaluates the shown units (Auswerten). Empty: nothing to evaluate yet.
-    std::function<void()> Auswerten;
-    // After a load, the language switch puts the string texts of the new
-    // language (German: true) into the shown string table.
-    std::function<void(bool deutsch)> SwapStringTexts;
-    // The deferred evaluation that Timer2 runs once.
-    std::function<void()> Timer2Timer;
-
-    // --- Start-up and handlers ---
-    void FormCreate();
-    void Allgemeines();
-    void Timer1Timer();
-    void DateiPfad();
-    void Analysieren();  // the frame of a load around LoadArchives
-    void Button4Click();
-    void Button13Click();
-    void CheckBox14Change();
-    void CheckBox17Change();
-    void RadioGroup2ChangeBounds();
-    void Beschreibung();
-    void CheckListBoxScroll(QListWidget* listBox);
-
-    // Applies control changes by control name.
-    void ApplyChanges(const mr::TViewChanges& changes);
-    // Every button of the window by its number (ButtonN), nullptr when none.
-    QPushButton* Button(int n) const;
-    // Runs a handler; an error ends it and is shown like the toolkit's
-    // default error dialog. False when it failed.
-    bool Guarded(const std::function<void()>& handler);
+    // A core handler over the session, the view and this window.
+    using THandler = std::function<void(mr::TSession&, mr::TView&, mr::TUi&)>;
+    // Copies the user's changes into the view, runs the handler and writes
+    // back what it changed (also what it changed before an error). An
+    // error ends the handler and is shown like the toolkit's default error
+    // dialog. False when it failed.
+    bool Run(const THandler& handler);
 
     // --- mr::TUi ---
     void ShowMessage(const std::string& text) override;
@@ -90,6 +58,9 @@ public:
     void Progress(int position, int max) override;
     // The error dialog of a failed handler.
     virtual void ShowError(const std::string& text);
+
+    // Every button of the window by its number (ButtonN), nullptr when none.
+    QPushButton* Button(int n) const;
 
     // --- Controls ---
     QWidget* Client;  // the client area all positions refer to
@@ -136,7 +107,6 @@ public:
     // Ability buttons: 32 fixed ones; CBL1 and CBL2 hold unit 1's and unit 2's.
     QLabel* Label7;
     std::vector<QPushButton*> CBL1, CBL2;
-    std::vector<QPushButton*> ButtonList1, ButtonList2;  // created at run time in the scroll boxes
 
     // Bottom left.
     QGroupBox* RadioGroup2;
@@ -146,7 +116,6 @@ public:
 
     // Hidden helpers.
     QListWidget* CheckListBox4;  // never shown, never filled: the check list with nothing ticked
-    QListWidget* CheckListBox3;  // = CheckListBox4
     QPushButton* Button14;
     QLineEdit* Edit5;
     QGroupBox* RadioGroup1;
@@ -154,8 +123,14 @@ public:
     QTimer *Timer1, *Timer2;
 
 private:
-    void CreateControls();
-    void SetLanguageButtons(bool deutsch);
-    void SetQyxBox(bool qyx);
-    std::vector<std::string> ButtonNames() const;
+    // One per panel, each in its own file.
+    void CreateCommands();        // PanelCommands.cpp: top left, bottom left, hidden helpers
+    void CreateUnitPages();       // PanelUnits.cpp: name fields, lists, upgrade pages
+    void CreateReport();          // PanelReport.cpp: panes, pages, progress bar
+    void CreateCorrectionPanel(); // PanelReport.cpp: Panel1
+    void CreateAbilityButtons();  // PanelAbilities.cpp: the 32 fixed buttons
+    void ConnectCommands();
+    // Carries out the view's requests to the window (focus, Timer2).
+    void Requests();
+    int Depth = 0;  // handlers running; only the outermost writes back
 };

@@ -2,14 +2,12 @@
 
 #include <QApplication>
 
-#include "app/Connect.h"
 #include "app/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane Razezado"));
     TForm1 form;
-    ConnectCore(form);
     form.show();
     return app.exec();
 }

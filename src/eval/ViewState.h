@@ -14,6 +14,7 @@ struct TCheckListItem {
     std::string Text;
     bool Checked = false;
     bool Enabled = true;
+    bool operator==(const TCheckListItem&) const = default;
 };
 
 using TCheckList = std::vector<TCheckListItem>;

@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <deque>
@@ -22,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Connect.h"
 #include "bigwriter/BigWriter.h"
 #include "model/Lotr.h"
 #include "model/Records.h"
@@ -103,15 +104,16 @@ protected:
     // A window whose load is a fake that reports progress and counts its runs.
     TTestForm& Start() {
         Form = std::make_unique<TTestForm>();
-        Form->LoadArchives = [this](mr::TLoadTimes& t) {
+        Form->Session.Load = [this](const mr::TProgramState&, mr::TUi&) {
             ++Loads;
             ButtonDuringLoad = Form->Button1->isEnabled();
             Form->Progress(500, 1000);
             ProgressDuringLoad = Form->ProgressBar1->value();
-            t.NOW3 = std::chrono::system_clock::now();
+            mr::TLoadResult r;
+            r.Db = std::make_unique<mr::TDatabase>();
+            r.Times.NOW3 = std::chrono::system_clock::now();
+            return r;
         };
-        Form->Auswerten = [this] { ++Evaluations; };
-        Form->SwapStringTexts = [this](bool de) { Swaps.push_back(de); };
         Form->show();
         return *Form;
     }
@@ -121,7 +123,6 @@ protected:
         mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
         mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
         Form = std::make_unique<TTestForm>();
-        ConnectCore(*Form);
         Form->show();
         return *Form;
     }
@@ -132,9 +133,8 @@ protected:
 
     fs::path Dir, Old;
     std::unique_ptr<TTestForm> Form;
-    int Loads = 0, Evaluations = 0, ProgressDuringLoad = -1;
+    int Loads = 0, ProgressDuringLoad = -1;
     bool ButtonDuringLoad = true;
-    std::vector<bool> Swaps;
 };
 
 TEST_F(Form1Test, StartUpLoadsOnceAndEnablesSearch) {
@@ -152,9 +152,9 @@ TEST_F(Form1Test, StartUpLoadsOnceAndEnablesSearch) {
     EXPECT_FALSE(ButtonDuringLoad);
     EXPECT_EQ(ProgressDuringLoad, 500);
     EXPECT_FALSE(f.ProgressBar1->isVisible());
-    EXPECT_TRUE(f.State.Geladen);
-    EXPECT_EQ(f.State.Datei, "Demo/Morvane_Demo.big");
-    EXPECT_EQ(f.State.Datei2, "Demo/_____english_ini.big");
+    EXPECT_TRUE(f.Session.State.Geladen);
+    EXPECT_EQ(f.Session.State.Datei, "Demo/Morvane_Demo.big");
+    EXPECT_EQ(f.Session.State.Datei2, "Demo/_____english_ini.big");
     EXPECT_EQ(f.Label4->text(), QStringLiteral("Demo/Morvane_Demo.big"));
     ASSERT_EQ(f.Messages.size(), 1u);
     EXPECT_EQ(f.Messages[0].rfind("Fertig geladen in ", 0), 0u) << f.Messages[0];
@@ -165,8 +165,7 @@ TEST_F(Form1Test, StartUpLoadsOnceAndEnablesSearch) {
     EXPECT_EQ(f.Button2->text(), QStringLiteral("Suchverlauf"));
     EXPECT_EQ(f.PageControl3->tabText(0), QStringLiteral("Einheit 1"));
     EXPECT_EQ(f.ComboBox6->currentText(), QStringLiteral("Stance: Normal"));
-    EXPECT_EQ(Swaps, std::vector<bool>{true});
-    EXPECT_EQ(Evaluations, 1);
+    EXPECT_TRUE(f.Session.State.Analyse);  // the language applied after the load evaluates
 }
 
 TEST_F(Form1Test, BrokenSettingsShowTheFileAndKeepSearchDisabled) {
@@ -183,7 +182,6 @@ TEST_F(Form1Test, BrokenSettingsShowTheFileAndKeepSearchDisabled) {
 TEST_F(Form1Test, SecondUnitPagesAndPanesFollowTheBox) {
     TTestForm& f = Start();
     ASSERT_TRUE(Loaded());
-    int before = Evaluations;
     auto secondUnitShown = [&] {
         return std::vector<bool>{f.PageControl3->isTabVisible(1), f.PageControl4->isTabVisible(1),
                                  f.Memo11->isVisible(), f.PageControl2->isVisible(), f.PageControl6->isVisible(),
@@ -191,15 +189,13 @@ TEST_F(Form1Test, SecondUnitPagesAndPanesFollowTheBox) {
     };
     EXPECT_EQ(secondUnitShown(), std::vector<bool>(6, false));
     f.CheckBox14->click();
-    EXPECT_TRUE(f.State.Einheit2);
+    EXPECT_TRUE(f.Session.State.Einheit2);
     EXPECT_EQ(secondUnitShown(), std::vector<bool>(6, true));
-    EXPECT_EQ(Evaluations, before + 1);
     f.PageControl3->setCurrentIndex(1);
     f.CheckBox14->click();
-    EXPECT_FALSE(f.State.Einheit2);
+    EXPECT_FALSE(f.Session.State.Einheit2);
     EXPECT_EQ(secondUnitShown(), std::vector<bool>(6, false));
     EXPECT_EQ(f.PageControl3->currentIndex(), 0);
-    EXPECT_EQ(Evaluations, before + 2);
 }
 
 TEST_F(Form1Test, SwitchingLanguageChangesEveryCaptionAndIsStored) {
@@ -207,7 +203,6 @@ TEST_F(Form1Test, SwitchingLanguageChangesEveryCaptionAndIsStored) {
     ASSERT_TRUE(Loaded());
     f.ComboBox2->setCurrentIndex(3);
     f.ComboBox6->setCurrentIndex(0);
-    int before = Evaluations;
 
     f.RadioButton6->click();
     EXPECT_TRUE(f.Errors.empty()) << f.Errors[0];
@@ -223,8 +218,6 @@ TEST_F(Form1Test, SwitchingLanguageChangesEveryCaptionAndIsStored) {
     EXPECT_EQ(f.ComboBox6->currentIndex(), 1);
     EXPECT_TRUE(f.Button5->toolTip().startsWith(QStringLiteral("Specifies the objects")));
     EXPECT_TRUE(f.Button6->toolTip().isEmpty());  // "Horde Suchen" keeps its hint unshown
-    EXPECT_EQ(Swaps.back(), false);
-    EXPECT_EQ(Evaluations, before + 1);  // one application per switch
     EXPECT_EQ(Settings()[3], "0");
 
     f.RadioButton5->click();
@@ -262,7 +255,7 @@ TEST_F(Form1Test, OtherFileCancelledReloadsTheSameArchive) {
     f.Button4->click();
     EXPECT_EQ(f.Dialogs, std::vector<mr::TOpenDialog>{mr::TOpenDialog::DataFile});
     EXPECT_EQ(Loads, 2);
-    EXPECT_EQ(f.State.Datei, "Demo/Morvane_Demo.big");
+    EXPECT_EQ(f.Session.State.Datei, "Demo/Morvane_Demo.big");
     EXPECT_EQ(Settings()[0], "");
     EXPECT_TRUE(f.Button1->isEnabled());
     EXPECT_FALSE(f.ProgressBar1->isVisible());
@@ -274,7 +267,7 @@ TEST_F(Form1Test, HelpShowsTheShortText) {
     f.Messages.clear();
     f.Button13->click();
     ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0], f.State.SS.Hilfe);
+    EXPECT_EQ(f.Messages[0], f.Session.State.SS.Hilfe);
     EXPECT_NE(f.Messages[0].find("Hilfe-Funktion"), std::string::npos);
 }
 
@@ -283,10 +276,10 @@ TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
     TTestForm& f = Start();
     ASSERT_TRUE(Loaded());
     EXPECT_TRUE(f.CheckBox17->isChecked());
-    EXPECT_TRUE(f.State.Qyx);
+    EXPECT_TRUE(f.Session.State.Qyx);
     EXPECT_EQ(Settings()[2], "-1");
     f.CheckBox17->click();
-    EXPECT_FALSE(f.State.Qyx);
+    EXPECT_FALSE(f.Session.State.Qyx);
     EXPECT_EQ(Settings()[2], "0");
 }
 
@@ -297,13 +290,13 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000)) << (f.Errors.empty() ? "" : f.Errors[0]);
     EXPECT_TRUE(f.Errors.empty());
     ASSERT_FALSE(f.Messages.empty());
-    EXPECT_EQ(f.Messages.back().rfind(f.State.SS.Geladen, 0), 0u) << f.Messages.back();
-    EXPECT_TRUE(f.LoadProblems.Items.empty());
+    EXPECT_EQ(f.Messages.back().rfind(f.Session.State.SS.Geladen, 0), 0u) << f.Messages.back();
+    EXPECT_TRUE(f.Session.LoadProblems().Items.empty());
     EXPECT_FALSE(f.ProgressBar1->isVisible());
-    ASSERT_TRUE(f.Db);
-    EXPECT_EQ(f.Db->ObjectList.size(), 34u);  // 33 objects and the placeholder
+    ASSERT_TRUE(f.Session.Db());
+    EXPECT_EQ(f.Session.Db()->ObjectList.size(), 34u);  // 33 objects and the placeholder
 
-    const mr::TUpgrade* blades = mr::Suchen("upgrade_varnforgedblades", f.Db->UpgradeList);
+    const mr::TUpgrade* blades = mr::Suchen("upgrade_varnforgedblades", f.Session.Db()->UpgradeList);
     ASSERT_NE(blades, nullptr);
     ASSERT_NE(blades->Lotr, nullptr);
     EXPECT_EQ(blades->Lotr->Wert, "Geschmiedete Klingen");
@@ -311,6 +304,83 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     EXPECT_EQ(blades->Lotr->Wert, "Forged Blades");
     f.RadioButton5->click();
     EXPECT_EQ(blades->Lotr->Wert, "Geschmiedete Klingen");
+}
+
+// Every control the core writes has its widget, and the designed window
+// agrees with the view's start state in what the behaviour depends on.
+TEST_F(Form1Test, EveryControlOfTheViewHasItsWidget) {
+    TTestForm& f = Start();
+    EXPECT_EQ(f.Binding->Missing(), std::vector<std::string>{});
+    mr::TView designed;
+    mr::TView window;
+    TViewBinding(f.Client).PullAll(window);
+    designed.ForEachPair(window, [](const char* name, auto& a, auto& b) {
+        EXPECT_EQ(a.Visible, b.Visible) << name;
+        EXPECT_EQ(a.Enabled, b.Enabled) << name;
+        EXPECT_EQ(a.ShowHint, b.ShowHint) << name;
+        using T = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<T, mr::TComboBoxView>) {
+            EXPECT_EQ(a.Items, b.Items) << name;
+            EXPECT_EQ(a.ItemIndex, b.ItemIndex) << name;
+        }
+        if constexpr (std::is_same_v<T, mr::TCheckListBoxView>) {
+            EXPECT_EQ(a.Items, b.Items) << name;
+        }
+    });
+    EXPECT_THROW(f.View.Control("Memo13"), std::out_of_range);
+}
+
+// A value written in the view reaches its widget, and what the user
+// changes there comes back into the view.
+TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
+    TTestForm& f = Start();
+    ASSERT_TRUE(Loaded());
+    f.Run([](mr::TSession&, mr::TView& v, mr::TUi&) {
+        v.Edit1.Text = "varnswordsman";
+        v.Edit1.SelStart = 4;
+        v.Edit1.SelLength = 9;
+        v.ListBox1.Lines = {"a (A)", "b (B)"};
+        v.ListBox1.ItemIndex = 1;
+        v.CheckListBox1.Items = {{"Upgrade_A", true, true}, {"Upgrade_B", false, false}};
+        v.ComboBox1.Items = {"Level 1", "Level 2"};
+        v.ComboBox1.ItemIndex = 1;
+        v.Memo1.Lines = {"Leben: 200", "	Rüstung"};
+        v.Button15.Caption = "Ansturm";
+        v.Button15.Hint = "Stürmt los";
+        v.Button15.Visible = true;
+        v.Button15.Top = 84;
+        v.Button15.Height = 30;
+        v.ButtonList1 = {{"varnknight", "Ritter", 10, 0, 250, 25}};
+    });
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswordsman"));
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("swordsman"));
+    EXPECT_EQ(f.ListBox1->count(), 2);
+    EXPECT_EQ(f.ListBox1->currentRow(), 1);
+    EXPECT_EQ(f.CheckListBox1->item(0)->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.CheckListBox1->item(1)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Level 2"));
+    EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("Leben: 200\n\tRüstung"));
+    EXPECT_EQ(f.Button(15)->text(), QStringLiteral("Ansturm"));
+    EXPECT_EQ(f.Button(15)->toolTip(), QStringLiteral("Stürmt los"));
+    EXPECT_FALSE(f.Button(15)->isHidden());
+    EXPECT_EQ(f.Button(15)->geometry(), QRect(1520, 84, 104, 30));
+    auto buttons = f.ScrollBox1->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("varnknight"));
+
+    // The user's side.
+    f.Edit1->setText(QStringLiteral("varnarcher"));
+    f.ListBox1->setCurrentRow(0);
+    f.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+    f.ComboBox1->setCurrentIndex(0);
+    f.Memo19->setPlainText(QStringLiteral("Tippfehler\tim Text"));
+    mr::TView seen;
+    f.Run([&](mr::TSession&, mr::TView& v, mr::TUi&) { seen = v; });
+    EXPECT_EQ(seen.Edit1.Text, "varnarcher");
+    EXPECT_EQ(seen.ListBox1.ItemIndex, 0);
+    EXPECT_FALSE(seen.CheckListBox1.Items[0].Checked);
+    EXPECT_EQ(seen.ComboBox1.ItemIndex, 0);
+    EXPECT_EQ(seen.Memo19.Lines, mr::TStringList{"Tippfehler\tim Text"});
 }
 
 // Not a check: a picture of the window for the documentation, written to

@@ -1,0 +1,44 @@
+#include "view/Session.h"
+
+#include <stdexcept>
+
+namespace mr {
+
+void TSession::ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems problems) {
+    DropUnits();
+    Eval.reset();
+    Database = std::move(db);
+    Problems = std::move(problems);
+}
+
+TEvalContext& TSession::Context() {
+    if (!Database) throw std::logic_error("No data has been loaded yet");
+    if (!Eval) Eval = std::make_unique<TEvalContext>(*Database, State.SS, State.Qyx);
+    Eval->Qyx = State.Qyx;
+    return *Eval;
+}
+
+TArena& TSession::UnitArena(bool eins) {
+    std::unique_ptr<TArena>& a = eins ? Unit1 : Unit2;
+    if (!a) a = std::make_unique<TArena>();
+    return *a;
+}
+
+TObjecte* TSession::NewUnit(bool eins) {
+    std::unique_ptr<TArena>& a = eins ? Unit1 : Unit2;
+    (eins ? Object1 : Object2) = nullptr;
+    a = std::make_unique<TArena>();
+    TObjecte* o = a->Neu<TObjecte>(*a);
+    (eins ? Object1 : Object2) = o;
+    return o;
+}
+
+void TSession::DropUnits() {
+    Object1 = Object2 = nullptr;
+    Unit1.reset();
+    Unit2.reset();
+    // A reload forgets which units were shown: both are set up anew.
+    State.Eingabe1 = State.Eingabe2 = "qwertz";
+}
+
+}  // namespace mr

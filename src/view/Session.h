@@ -1,0 +1,70 @@
+#pragma once
+// The session: everything that lives from the start of the program to its
+// end besides the window. It owns the program state, the database of the
+// last completed load with what that load could not read, the evaluation
+// context beside that database, and the working copies of the two shown
+// units, which point into the database.
+
+#include <functional>
+#include <memory>
+
+#include "eval/EvalContext.h"
+#include "ini/Analysieren.h"
+#include "model/Arena.h"
+#include "model/Database.h"
+#include "model/LoadProblems.h"
+#include "model/Objecte.h"
+#include "state/ProgramState.h"
+#include "state/Ui.h"
+
+namespace mr {
+
+class TSession {
+public:
+    TSession() = default;
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+    ~TSession() { DropUnits(); }
+
+    TProgramState State;
+
+    // Where a load comes from: empty for the archives of the program state
+    // (Analysieren); a test puts a load of its own here.
+    std::function<TLoadResult(const TProgramState&, TUi&)> Load;
+
+    // The database of the last completed load (null before the first) and
+    // the values and entries it could not read.
+    const std::unique_ptr<TDatabase>& Db() const { return Database; }
+    const TLoadProblems& LoadProblems() const { return Problems; }
+
+    // Takes a new database. The working units and the evaluation context
+    // point into the old one, so they go first; the next evaluation sets
+    // both units up anew.
+    void ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems problems);
+
+    // The evaluation context of the current database, made on first use and
+    // kept as long as that database: a working unit may keep a default
+    // record the context owns. Throws std::logic_error before the first load.
+    TEvalContext& Context();
+
+    // The working copies of unit 1 and unit 2; null until set up.
+    TObjecte* Object1 = nullptr;
+    TObjecte* Object2 = nullptr;
+    // Frees the working unit (unit 1: eins) and gives it a new empty object,
+    // whose records live until its next set-up or a reload.
+    TObjecte* NewUnit(bool eins);
+    // The arena of a working unit, for the records its set-up creates.
+    TArena& UnitArena(bool eins);
+    // Drops both working units, so that the next evaluation sets them up.
+    void DropUnits();
+
+private:
+    // Declared in the order they may be destroyed in reverse: the units
+    // point into the context and the database, the context into the database.
+    std::unique_ptr<TDatabase> Database;
+    TLoadProblems Problems;
+    std::unique_ptr<TEvalContext> Eval;
+    std::unique_ptr<TArena> Unit1, Unit2;
+};
+
+}  // namespace mr
