@@ -45,10 +45,11 @@ struct TIni {
 // goes on in it when an included entry has ended.
 struct TSl {
     TSl() = default;
-    TSl(const TLines* S, std::string A) : Name(std::move(A)), SL(S) {}
+    TSl(const TLines* S, std::string A, std::int32_t Index_ = -1) : Name(std::move(A)), SL(S), Index(Index_) {}
     std::string Name;
     const TLines* SL = nullptr;   // not owned: the entry's TIni::SL
     std::int32_t I = 0;
+    std::int32_t Index = -1;      // the entry's index in TBig::Inis
 };
 
 // The directory of the archive read last, and its bytes.

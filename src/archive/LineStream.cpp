@@ -140,7 +140,9 @@ std::string StringA(std::string_view s) {
     return out;
 }
 
-TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Problems(Problems_) {}
+TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Problems(Problems_) {
+    IncludeBudget = std::max(MinIncludeBudget, 4 * (std::size_t(std::max(Big_.Dateispeicher, 0)) + 1));
+}
 
 TLineStream::~TLineStream() {
     // The last line stays the current text of the problem list.
@@ -154,12 +156,27 @@ void TLineStream::Problem(std::string Reason) {
     if (Problems) Problems->Add(std::move(Reason));
 }
 
+void TLineStream::Push(std::int32_t Index) {
+    TIni& ini = Big->Inis[std::size_t(Index)];
+    if (OpenEntries.size() != Big->Inis.size()) OpenEntries.assign(Big->Inis.size(), false);
+    OpenEntries[std::size_t(Index)] = true;
+    Big->OL.emplace_back(&ini.SL, ini.Name, Index);
+}
+
+void TLineStream::Pop() {
+    const std::int32_t k = Big->OL.back().Index;
+    if (k >= 0 && std::size_t(k) < OpenEntries.size()) OpenEntries[std::size_t(k)] = false;
+    Big->OL.pop_back();
+}
+
+void TLineStream::ClearStack() {
+    while (!Big->OL.empty()) Pop();
+}
+
 void TLineStream::Hilf1(std::int32_t Index) {
     I0 = Index;
-    Big->OL.clear();
+    ClearStack();
     I = 0;
-    IncludedLines = 0;
-    LimitReported = false;
     Entry.clear();
     EntryLines = nullptr;
     EntryReported = false;
@@ -178,7 +195,7 @@ void TLineStream::Hilf1(std::int32_t Index) {
     if (ini.SL.empty() && ini.SL.capacity() < std::size_t(ini.Dateispeicher) / 16 + 1)
         ini.SL.reserve(LargestEntry / 8 + 1);
     SL = &BinToSL(ini);
-    Big->OL.emplace_back(SL, ini.Name);
+    Push(Index);
 }
 
 void TLineStream::Hilf2() {
@@ -187,7 +204,8 @@ void TLineStream::Hilf2() {
         A0.clear();
         return;
     }
-    StringA((*SL)[std::size_t(I)], A, CommentsOnlyOutsideQuotes);
+    const std::string_view raw = (*SL)[std::size_t(I)];
+    StringA(raw, A, CommentsOnlyOutsideQuotes);
     A0 = A;
     ++I;
     bool entryChanged = false;
@@ -202,8 +220,9 @@ void TLineStream::Hilf2() {
                 entryChanged = true;
             }
         }
-        if (Big->OL.size() > 1) ++IncludedLines;
+        if (Big->OL.size() > 1) IncludedSoFar += raw.size() + IncludedLineCost;
     }
+    ++LinesSoFar;
     Line = I;
     if (Problems) {
         if ((entryChanged || !EntryReported) && Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
@@ -246,22 +265,27 @@ void TLineStream::Include() {
         return;
     }
     TIni& ini = Big->Inis[std::size_t(k)];
-    for (const TSl& level : Big->OL) {
-        if (level.SL == &ini.SL) {
-            Problem("#include of " + A + " inside itself; nothing included");
-            return;
-        }
+    if (std::size_t(k) < OpenEntries.size() && OpenEntries[std::size_t(k)]) {
+        Problem("#include of " + A + " inside itself; nothing included");
+        return;
     }
-    if (IncludedLines >= MaxIncludedLines) {
-        if (!LimitReported)
-            Problem("#include lines add more than " + std::to_string(MaxIncludedLines) +
-                    " lines to one file; further includes of this file are left out");
+    if (IncludedSoFar >= IncludeBudget) {
+        if (!LimitReported) {
+            std::string top;
+            if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) top = Big->Inis[std::size_t(I0)].Name;
+            Problem("#include lines add more text to this load than it may read (" + std::to_string(IncludeBudget) +
+                    " bytes, four times the archive, " + std::to_string(IncludedLineCost) +
+                    " more per line) while reading " + top +
+                    "; this and every further #include of the load are left out");
+        }
         LimitReported = true;
         return;
     }
+    // An entry without lines still costs its include.
+    IncludedSoFar += IncludedLineCost;
     if (ini.SL.empty()) BinToSL(ini);
     if (!Big->OL.empty()) Big->OL.back().I = I;
-    Big->OL.emplace_back(&ini.SL, ini.Name);
+    Push(k);
     SL = &ini.SL;
     I = 0;
 }
@@ -269,7 +293,7 @@ void TLineStream::Include() {
 void TLineStream::Hilf3() {
     auto& ol = Big->OL;
     while (SL != nullptr && I >= std::int32_t(SL->size()) && !ol.empty()) {
-        ol.pop_back();
+        Pop();
         if (ol.empty()) return;
         SL = ol.back().SL;
         I = ol.back().I;
@@ -290,7 +314,7 @@ void TLineStream::Release() {
         Spare.clear();
         ReleaseEntry(ini);
     }
-    Big->OL.clear();
+    ClearStack();
     SL = nullptr;
     I = 0;
 }

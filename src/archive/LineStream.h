@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mr {
 
@@ -71,10 +72,22 @@ public:
     // other entry is cut at the first "//" or ";" wherever it stands.
     bool CommentsOnlyOutsideQuotes = false;
 
-    // Lines that included entries may add to one top-level entry before
-    // further "#include" lines are left unexpanded. Guards against data
-    // whose includes multiply (A includes B twice, B includes C twice, ...).
-    std::size_t MaxIncludedLines = std::size_t(1) << 24;
+    // What included entries may add to the whole walk of the archive (the
+    // load) before every further "#include" is left unexpanded and the
+    // place is reported once. Each included line counts its bytes and
+    // IncludedLineCost more, so that empty lines count too. Guards against
+    // data whose includes multiply (A includes B ten times, B includes C
+    // ten times, ...) and against chains of top-level entries that include
+    // each other (each reads the rest of the chain again). The stream
+    // starts with four times the archive's length, at least MinIncludeBudget.
+    static constexpr std::size_t IncludedLineCost = 32;
+    static constexpr std::size_t MinIncludeBudget = std::size_t(64) << 20;
+    std::size_t IncludeBudget = MinIncludeBudget;
+    // What included lines have cost so far in this walk.
+    std::size_t IncludedCost() const { return IncludedSoFar; }
+    // Lines handed out so far in this walk, included lines and "#include"
+    // lines counted alike: the work of the walk.
+    std::size_t LinesRead() const { return LinesSoFar; }
 
     // Opens entry Index for reading: splits it (also caching the lines in
     // its TIni), empties the include stack and starts at its first line.
@@ -102,8 +115,15 @@ private:
     std::size_t LargestEntry = 0;  // bytes of the archive's largest entry, once known
     const TLines* EntryLines = nullptr;  // the lines Entry was taken for
     bool EntryReported = false;          // Problems->CurrentEntry set since Hilf1
-    std::size_t IncludedLines = 0;
+    std::size_t IncludedSoFar = 0;
+    std::size_t LinesSoFar = 0;
     bool LimitReported = false;
+    // Entries on the include stack, by index: the cycle test of an
+    // "#include" is one look-up, however deep the stack.
+    std::vector<bool> OpenEntries;
+    void Push(std::int32_t Index);
+    void Pop();
+    void ClearStack();
     void Problem(std::string Reason);
 };
 

@@ -155,6 +155,23 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     return R;
 }
 
+TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui) {
+    TLoadResult R;
+    R.Times.NOW1 = Clock::now();
+    R.Db = std::make_unique<TDatabase>();
+    TLoadContext C(*R.Db, R.Problems);
+    TParsers P;
+    C.NuggetList = NuggetList;
+    {
+        TBig big;
+        if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok) WalkMain(big, C, P, Ui);
+    }
+    R.Times.NOW3 = Clock::now();
+    CrossLink(*R.Db);
+    R.Times.NOW2 = Clock::now();
+    return R;
+}
+
 TLoadResult Analysieren(const TProgramState& State, TUi& Ui) {
     return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root}, State.SS, Ui);
 }

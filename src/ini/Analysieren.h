@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Database.h"
 #include "model/LoadProblems.h"
@@ -43,6 +44,11 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
 
 // The same for the archives and the interface texts of the program state.
 TLoadResult Analysieren(const TProgramState& State, TUi& Ui);
+
+// The load of a main archive already in memory, with the nugget list given
+// and no English archive (tests, benchmarks, fuzzing). An image that is no
+// archive leaves every list with its placeholder and the reason in Problems.
+TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui);
 
 // The parser that reads an archive entry of the main archive, by its
 // trimmed, lower-cased name (exact comparisons, first rule wins).

@@ -40,11 +40,10 @@ int SlotNumber(sv key) {
     return n;
 }
 
-// Zeile3, called only for a line that starts with the keyword: Zeile3
-// lowers the whole list on every call, which would cost a pass over the
-// list for each line of a block.
+// Zeile3 for a list that receives nothing but lowered words: only the
+// words of the line are lowered, not the whole list again for each line.
 void Words(std::string_view a0, std::string_view key, TStringList& list) {
-    if (a0.starts_with(key)) Zeile3(a0, key, list);
+    if (a0.starts_with(key)) AppendLowered(a0, key, list);
 }
 
 }  // namespace

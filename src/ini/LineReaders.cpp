@@ -24,6 +24,8 @@ std::string_view RawValue(std::string_view A, std::string_view Begriff) {
     return ValueOf(A, Begriff, '=', v) ? v : std::string_view();
 }
 
+std::size_t gWordsLowered = 0;
+
 // The value lowered (A to Z) into the target, reusing its room.
 void AssignLowered(std::string& target, std::string_view value) {
     target.assign(value);
@@ -103,8 +105,20 @@ TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& 
 }
 
 TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
-    return Klein(Zeile3N(A, Begriff, Ergebnis));
+    Zeile3N(A, Begriff, Ergebnis);
+    gWordsLowered += Ergebnis.size();
+    return Klein(Ergebnis);
 }
+
+TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+    const std::size_t before = Ergebnis.size();
+    Zeile3N(A, Begriff, Ergebnis);
+    for (std::size_t i = before; i < Ergebnis.size(); ++i) LowerAZInPlace(Ergebnis[i]);
+    gWordsLowered += Ergebnis.size() - before;
+    return Ergebnis;
+}
+
+std::size_t WordsLowered() { return gWordsLowered; }
 
 TStringList Zeile3S(std::string_view A) {
     static constexpr std::string_view kMark = "\\n";
@@ -128,15 +142,17 @@ bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
 
 namespace {
 
+// The two lists receive nothing but the lowered words of these lines, so
+// lowering the words of each line is lowering the whole list.
 TTriggers& ReadTriggers(std::string_view A0, TTriggers& T, bool WithUpgrade) {
-    Zeile3(A0, "TriggeredBy", T.Required);
-    if (WithUpgrade) Zeile3(A0, "Upgrade", T.Required);
-    Zeile3(A0, "NeededUpgrade", T.Required);
-    Zeile3(A0, "RequiredUpgradeNames", T.Required);
-    Zeile3(A0, "RequiredUpgrades", T.Required);
-    Zeile3(A0, "ConflictsWith", T.ConflictsWith);
-    Zeile3(A0, "ForbiddenUpgradeNames", T.ConflictsWith);
-    Zeile3(A0, "ForbiddenUpgrades", T.ConflictsWith);
+    AppendLowered(A0, "TriggeredBy", T.Required);
+    if (WithUpgrade) AppendLowered(A0, "Upgrade", T.Required);
+    AppendLowered(A0, "NeededUpgrade", T.Required);
+    AppendLowered(A0, "RequiredUpgradeNames", T.Required);
+    AppendLowered(A0, "RequiredUpgrades", T.Required);
+    AppendLowered(A0, "ConflictsWith", T.ConflictsWith);
+    AppendLowered(A0, "ForbiddenUpgradeNames", T.ConflictsWith);
+    AppendLowered(A0, "ForbiddenUpgrades", T.ConflictsWith);
     Zeile4(A0, "RequiresAllTriggers", &T.RequiresAllTriggers);
     Zeile4(A0, "RequiresAllConflictingTriggers", &T.RequiresAllConflictingTriggers);
     // The game reads NeededUpgradeAny as the switch of the conflicting upgrades.

@@ -7,6 +7,7 @@
 // Every reader takes the unchanged line A0 of the line stream (UTF-8, no
 // comment, tabs as blanks, trimmed at both ends).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,15 @@ bool Zeile2Bool(std::string_view A, std::string_view Begriff, std::string_view B
 TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
 // Zeile3N, then every entry of the list lowered.
 TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
+// Zeile3 for a list that only ever receives lowered words (the trigger
+// lists, the word lists of the parsers): only the words of this line are
+// lowered, so a list of n words costs n lowerings however many lines a
+// block has, where Zeile3 walks the whole list again for every line.
+TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
+// Words lowered by Zeile3 and AppendLowered since the program started; the
+// tests compare it before and after a load to see that a list is not
+// lowered again for every line.
+std::size_t WordsLowered();
 // The lines of a display text split at the string table's line-break mark \n.
 TStringList Zeile3S(std::string_view A);
 

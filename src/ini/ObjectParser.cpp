@@ -44,10 +44,7 @@ std::string_view BehaviorValue(std::string_view A) {
 // are lowered, the list is not walked again for every line, so a long list
 // costs nothing on the lines that do not add to it.
 void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
-    if (!A.starts_with(Begriff)) return;
-    const std::size_t before = List.size();
-    Zeile3N(A, Begriff, List);
-    for (std::size_t i = before; i < List.size(); ++i) LowerAZInPlace(List[i]);
+    if (A.starts_with(Begriff)) AppendLowered(A, Begriff, List);
 }
 
 // Trigger, skipped for lines that cannot carry any of its keywords

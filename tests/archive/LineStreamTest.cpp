@@ -204,8 +204,9 @@ TEST_F(Includes, IncludedEntriesStayCachedAndTheTopLevelEntryIsReleased) {
     EXPECT_TRUE(big.Inis[shared].SL.empty());
 }
 
-TEST_F(Includes, IncludesThatMultiplyStopAtTheLimit) {
-    // Each level includes the next twice: 2^12 lines of the innermost.
+TEST_F(Includes, IncludesThatMultiplyStopAtOneBudgetPerLoad) {
+    // Each level includes the next twice: 2^12 lines of the innermost, for
+    // each of two top-level entries.
     std::vector<TBigEntry> entries;
     for (int i = 0; i < 12; ++i)
         entries.push_back({"data\\ini\\l" + std::to_string(10 + i) + ".inc",
@@ -213,13 +214,45 @@ TEST_F(Includes, IncludesThatMultiplyStopAtTheLimit) {
                                ".inc\""});
     entries.push_back({"data\\ini\\l22.inc", "X"});
     entries.push_back({"data\\ini\\weapon.ini", "#include \"l10.inc\"\nLast"});
+    entries.push_back({"data\\ini\\armor.ini", "#include \"l10.inc\"\nLast"});
     Pack(std::move(entries));
     TLineStream L(big, &problems);
-    L.MaxIncludedLines = 100;
+    EXPECT_EQ(L.IncludeBudget, TLineStream::MinIncludeBudget);  // a small archive gets the least
+    L.IncludeBudget = 100 * TLineStream::IncludedLineCost;
     const auto seen = ReadAll(L, Index(big, "data\\ini\\weapon.ini"));
+    // The budget may be passed by the lines of the entries already open.
     EXPECT_LE(seen.size(), 100u + 2u + 12u);
     EXPECT_EQ(seen.back(), "data\\ini\\weapon.ini:2 Last");
+    ASSERT_EQ(problems.Items.size(), 1u);
+    EXPECT_NE(problems.Items[0].Reason.find("data\\ini\\weapon.ini"), std::string::npos);  // where it ran out
+
+    // The budget holds for the whole load: the next entry includes nothing,
+    // and the place is not reported again.
+    EXPECT_EQ(ReadAll(L, Index(big, "data\\ini\\armor.ini")),
+              (std::vector<std::string>{"data\\ini\\armor.ini:1 #include \"l10.inc\" -> data\\ini\\l10.inc",
+                                        "data\\ini\\armor.ini:2 Last"}));
     EXPECT_EQ(problems.Items.size(), 1u);
+    EXPECT_LE(L.LinesRead(), 100u + 2u + 12u + 2u);
+}
+
+TEST_F(Includes, AChainOfTopLevelEntriesCostsLinesNotTheChainOnceMore) {
+    // Files of the object folder are top-level entries; each includes the
+    // next, so each reads the rest of the chain again: n * n / 2 lines
+    // without a budget per load.
+    constexpr int n = 300;
+    std::vector<TBigEntry> entries;
+    for (int i = 0; i < n; ++i)
+        entries.push_back({"data\\ini\\object\\c" + std::to_string(1000 + i) + ".inc",
+                           i + 1 < n ? "Line\n#include \"c" + std::to_string(1001 + i) + ".inc\"" : "Last"});
+    Pack(std::move(entries));
+    TLineStream L(big, &problems);
+    L.IncludeBudget = 20 * n * TLineStream::IncludedLineCost;
+    for (int i = 0; i < n; ++i) ReadAll(L, i);
+    // Own lines, the budget's lines, and the rest of one chain at most.
+    EXPECT_LE(L.LinesRead(), std::size_t(2 * n + 20 * n + 2 * n));
+    EXPECT_GE(L.LinesRead(), std::size_t(20 * n / 2));
+    EXPECT_EQ(problems.Items.size(), 1u);  // where the budget ran out
+    EXPECT_TRUE(big.OL.empty());
 }
 
 TEST_F(Includes, EmptyAndUnknownEntriesYieldNoLines) {

@@ -1,0 +1,76 @@
+// Archives built to make a load slow or wrong, in small versions: the
+// work a load does is counted (words lowered, lines read), not timed.
+
+#include "ini/Analysieren.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../state/FakeUi.h"
+#include "bigwriter/BigWriter.h"
+#include "ini/LineReaders.h"
+#include "model/Records.h"
+
+namespace mr {
+namespace {
+
+TLoadResult Load(std::vector<TBigEntry> entries) {
+    test::TFakeUi ui;
+    return LoadImage(PackBig(std::move(entries)), {"DamageNugget", "DOTNugget"}, ui);
+}
+
+// n lines of one trigger keyword, each with one upgrade name.
+std::string TriggerLines(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "    TriggeredBy = Upgrade_A" + std::to_string(i) + "\r\n";
+    return s;
+}
+
+TEST(HostileLoad, TriggerListsAreLoweredOnceForEachWord) {
+    // Each reader of trigger lines used to lower its whole list again for
+    // every line of the block: n * n / 2 lowerings for n lines.
+    constexpr int n = 2000;
+    struct Case {
+        const char* what;
+        TBigEntry entry;
+        std::function<const TStringList&(const TDatabase&)> list;
+    };
+    const Case cases[] = {
+        {"weapon nugget",
+         {"data\\ini\\weapon.ini", "Weapon W\r\n  DamageNugget\r\n" + TriggerLines(n) + "  End\r\nEnd\r\n"},
+         [](const TDatabase& db) -> const TStringList& { return db.WeaponList[1]->DamageNugget[0]->Triggers.Required; }},
+        {"command button",
+         {"data\\ini\\commandbutton.ini", "CommandButton B\r\n" + TriggerLines(n) + "End\r\n"},
+         [](const TDatabase& db) -> const TStringList& { return db.CommandButton[1]->Triggers.Required; }},
+        {"creation list entry",
+         {"data\\ini\\objectcreationlist.ini",
+          "ObjectCreationList O\r\n  CreateObject\r\n" + TriggerLines(n) + "  End\r\nEnd\r\n"},
+         [](const TDatabase& db) -> const TStringList& {
+             return db.ObjectCreationList[1]->CreateObject[0]->Triggers.Required;
+         }},
+        {"object module",
+         {"data\\ini\\object\\u.ini",
+          "Object U\r\n  Behavior = AttributeModifierUpgrade ModuleTag_M\r\n" + TriggerLines(n) + "  End\r\nEnd\r\n"},
+         [](const TDatabase& db) -> const TStringList& {
+             return db.ObjectList[1]->AttributeModifier[0]->Triggers.Required;
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = WordsLowered();
+        const TLoadResult r = Load({c.entry});
+        const std::size_t lowered = WordsLowered() - before;
+        const TStringList& list = c.list(*r.Db);
+        ASSERT_EQ(list.size(), std::size_t(n)) << c.what;
+        EXPECT_EQ(list.front(), "upgrade_a0") << c.what;
+        EXPECT_EQ(list.back(), "upgrade_a" + std::to_string(n - 1)) << c.what;
+        // An object's trigger words also go to its list of upgrades.
+        EXPECT_LE(lowered, std::size_t(2 * n)) << c.what;
+        EXPECT_TRUE(r.Problems.Items.empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace mr
