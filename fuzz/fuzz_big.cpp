@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     mr::TLineStream stream(big, &problems);
-    stream.MaxIncludedLines = 1 << 12;
+    stream.IncludeBudget = (std::size_t(1) << 12) * mr::TLineStream::IncludedLineCost;
     for (std::int32_t i = 0; i < std::int32_t(big.Inis.size()); ++i) {
         stream.Hilf1(i);
         while (stream.Next()) {

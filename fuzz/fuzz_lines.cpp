@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     mr::TLineStream stream(big, &problems);
-    stream.MaxIncludedLines = 1 << 10;
+    stream.IncludeBudget = (std::size_t(1) << 10) * mr::TLineStream::IncludedLineCost;
+    std::size_t ownLines = 0;
+    for (const auto& ini : big.Inis) ownLines += std::size_t(ini.Dateispeicher) + 1;
     for (std::int32_t i = 0; i < std::int32_t(big.Inis.size()); ++i) {
         std::size_t lines = 0;
         stream.Hilf1(i);
@@ -99,10 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(big.OL.size() <= big.Inis.size());
             Check(stream.Line >= 1);
         }
-        Check(lines <= (size * 3 + 1) * 8 + stream.MaxIncludedLines);
         stream.Release();
         Check(big.Inis[std::size_t(i)].SL.empty());
     }
+    // One budget for the whole walk: the own lines, the budget's lines, and
+    // the rest of the entries that were open when it ran out.
+    Check(stream.LinesRead() <= 2 * ownLines + (std::size_t(1) << 10) + 1);
     // Reports point at lines that were read.
     for (const auto& p : problems.Items) Check(p.Line >= 1 && !p.Entry.empty());
     return 0;
