@@ -40,12 +40,6 @@ int SlotNumber(sv key) {
     return n;
 }
 
-// Zeile3 for a list that receives nothing but lowered words: only the
-// words of the line are lowered, not the whole list again for each line.
-void Words(std::string_view a0, std::string_view key, TStringList& list) {
-    if (a0.starts_with(key)) AppendLowered(a0, key, list);
-}
-
 }  // namespace
 
 void TCommandParsers::CommandSet(TLoadContext& C) {
@@ -99,8 +93,8 @@ void TCommandParsers::CommandButton(TLoadContext& C) {
 
         TCommandButton* b = Db.CommandButton.back();
         const std::string& a0 = L.A0;
-        Words(a0, "TextLabel", b->TextLabelName);
-        Words(a0, "DescriptLabel", b->DescriptLabelName);
+        ReadWords(a0, "TextLabel", b->TextLabelName);
+        ReadWords(a0, "DescriptLabel", b->DescriptLabelName);
         Zeile2(a0, "FlagsUsedForToggle", &b->FlagsUsedForToggle);
         Zeile2(a0, "SpecialPower", &b->SpecialPowerName);
         Zeile2N(a0, "Command", &b->Command);
@@ -209,8 +203,8 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
         Zeile2(a0, "Side", &p->Side);
         Zeile2K(a0, "DisplayName", &p->DisplayName);
         Zeile2(a0, "SpellBookMp", &p->SpellBookMPName);
-        Words(a0, "BuildableHeroesMP", p->BuildableHeroesMPList);
-        Words(a0, "InitialUpgrades", p->InitialUpgrades);
+        ReadWords(a0, "BuildableHeroesMP", p->BuildableHeroesMPList);
+        ReadWords(a0, "InitialUpgrades", p->InitialUpgrades);
         Zeile4(a0, "PlayableSide", &p->PlayableSide);
     }
 }

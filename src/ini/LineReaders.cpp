@@ -166,4 +166,8 @@ TTriggers& Trigger(std::string_view A0, TTriggers& Triggers) { return ReadTrigge
 
 TTriggers& Trigger2(std::string_view A0, TTriggers& Triggers) { return ReadTriggers(A0, Triggers, false); }
 
+void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
+    if (A.starts_with(Begriff)) AppendLowered(A, Begriff, List);
+}
+
 }  // namespace mr

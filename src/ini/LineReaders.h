@@ -61,6 +61,8 @@ TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TString
 std::size_t WordsLowered();
 // The lines of a display text split at the string table's line-break mark \n.
 TStringList Zeile3S(std::string_view A);
+// AppendLowered, called only for a line that starts with the keyword.
+void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List);
 
 // "Yes" sets, "No" clears; any other value leaves the flag.
 bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis);

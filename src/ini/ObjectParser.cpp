@@ -40,13 +40,6 @@ std::string_view BehaviorValue(std::string_view A) {
     return Trim(rest.substr(1));
 }
 
-// Zeile3 for a list that only ever receives lowered words: the new words
-// are lowered, the list is not walked again for every line, so a long list
-// costs nothing on the lines that do not add to it.
-void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
-    if (A.starts_with(Begriff)) AppendLowered(A, Begriff, List);
-}
-
 // Trigger, skipped for lines that cannot carry any of its keywords
 // (TriggeredBy, Upgrade, NeededUpgrade..., Required..., ConflictsWith,
 // Forbidden...).

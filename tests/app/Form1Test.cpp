@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../fixtures/Demo.h"
 #include "bigwriter/BigWriter.h"
 #include "model/Lotr.h"
 #include "model/Records.h"
@@ -49,25 +50,17 @@ public:
 };
 [[maybe_unused]] auto* const Env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-// The window with its dialogs answered by the test.
+// The window with its dialogs answered by the test's scripted interface.
 class TTestForm : public TForm1 {
 public:
-    std::vector<std::string> Messages, Errors, Questions;
-    std::vector<mr::TOpenDialog> Dialogs;
-    std::deque<std::optional<std::string>> Files;
-    void ShowMessage(const std::string& t) override { Messages.push_back(t); }
-    bool AskYesNo(const std::string& t) override {
-        Questions.push_back(t);
-        return false;
-    }
-    std::optional<std::string> OpenFile(mr::TOpenDialog d) override {
-        Dialogs.push_back(d);
-        if (Files.empty()) return std::nullopt;
-        auto f = Files.front();
-        Files.pop_front();
-        return f;
-    }
-    void ShowError(const std::string& t) override { Errors.push_back(t); }
+    mr::test::TFakeUi Fake;
+    std::vector<std::string>&Messages = Fake.Messages, &Errors = Fake.Errors, &Questions = Fake.Questions;
+    std::vector<mr::TOpenDialog>& Dialogs = Fake.Dialogs;
+    std::deque<std::optional<std::string>>& Files = Fake.Files;
+    void ShowMessage(const std::string& t) override { Fake.ShowMessage(t); }
+    bool AskYesNo(const std::string& t) override { return Fake.AskYesNo(t); }
+    std::optional<std::string> OpenFile(mr::TOpenDialog d) override { return Fake.OpenFile(d); }
+    void ShowError(const std::string& t) override { Fake.Errors.push_back(t); }
 };
 
 bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
@@ -119,9 +112,7 @@ protected:
     }
     // A window with the real load, on the bundled demo archives.
     TTestForm& StartOnDemo() {
-        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
-        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
-        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+        mr::test::PackDemo(Dir / "Demo", false);
         Form = std::make_unique<TTestForm>();
         Form->show();
         return *Form;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "../state/FakeUi.h"
+#include "../fixtures/Demo.h"
 #include "Golden.h"
 #include "bigwriter/BigWriter.h"
 #include "eval/Ausgabe.h"
@@ -25,22 +25,9 @@ using test::MatchesGolden;
 class DemoReport : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Dir = new test::TTempDir;
-        test::CopyInstallation(Dir->Path);
-        const fs::path source(MR_SOURCE_DIR);
-        PackFolder(source / "data" / "demo" / "main", Dir->Path / "Morvane_Demo.big");
-        PackFolder(source / "data" / "demo" / "english", Dir->Path / "_____english_ini.big");
-        TSprache ss;
-        ss.Deutsch();
-        test::TFakeUi ui;
-        Result = new TLoadResult(Analysieren(
-            TLoadRequest{(Dir->Path / "Morvane_Demo.big").string(), (Dir->Path / "_____english_ini.big").string(),
-                         Dir->Path},
-            ss, ui));
-    }
-    static void TearDownTestSuite() {
-        delete Result;
-        delete Dir;
+        test::TDemoLoad& demo = test::DemoLoad();
+        Dir = &demo.Dir;
+        Result = &demo.Result;
     }
 
     TDatabase& Db() { return *Result->Db; }

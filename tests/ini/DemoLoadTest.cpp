@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../state/FakeUi.h"
+#include "../fixtures/Demo.h"
 #include "bigwriter/BigWriter.h"
 #include "ini/CrossLink.h"
 #include "model/Records.h"
@@ -32,19 +32,10 @@ const fs::path Source(MR_SOURCE_DIR);
 class DemoLoadTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Dir = new test::TTempDir;
-        test::CopyInstallation(Dir->Path);
-        PackFolder(Source / "data" / "demo" / "main", Dir->Path / "Morvane_Demo.big");
-        PackFolder(Source / "data" / "demo" / "english", Dir->Path / "_____english_ini.big");
-        TSprache ss;
-        ss.Deutsch();
-        test::TFakeUi ui;
-        Result = new TLoadResult(Analysieren(TLoadRequest{Main(), English(), Dir->Path}, ss, ui));
+        test::TDemoLoad& demo = test::DemoLoad();
+        Dir = &demo.Dir;
+        Result = &demo.Result;
         Db = Result->Db.get();
-    }
-    static void TearDownTestSuite() {
-        delete Result;
-        delete Dir;
     }
     static std::string Main() { return (Dir->Path / "Morvane_Demo.big").string(); }
     static std::string English() { return (Dir->Path / "_____english_ini.big").string(); }

@@ -21,6 +21,7 @@ namespace mr::test {
 class TFakeUi : public TUi {
 public:
     std::vector<std::string> Messages, Questions;
+    std::vector<std::string> Errors;                  // the error dialogs of failed handlers
     std::vector<TOpenDialog> Dialogs;
     std::deque<bool> Answers;                         // Yes/No; No when empty
     std::deque<std::optional<std::string>> Files;     // dialog results; cancel when empty
