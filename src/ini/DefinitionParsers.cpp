@@ -84,12 +84,6 @@ private:
     bool Old_;
 };
 
-// Zeile3 for a list that receives nothing but lowered words: only the
-// words of the line are lowered, not the whole list again for each line.
-void Words(std::string_view a0, std::string_view key, TStringList& list) {
-    if (a0.starts_with(key)) AppendLowered(a0, key, list);
-}
-
 }  // namespace
 
 void TDefinitionParsers::GameData(TLoadContext& C) {
@@ -297,7 +291,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
         }
         const std::string& a0 = L.A0;
         Zeile1(a0, *lvl->Rank, C.K);
-        Words(a0, "Upgrades", lvl->Upgrade);
+        ReadWords(a0, "Upgrades", lvl->Upgrade);
         Zeile2(a0, "AttributeModifiers", &lvl->Modifier);
         Zeile1(a0, *lvl->Exp1, C.K);
         Zeile1(a0, *lvl->Exp2, C.K);
@@ -364,8 +358,8 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
         if (Warhead && !w->Warhead.empty()) {
             TWarhead* h = w->Warhead.back();
             Zeile2(a0, "WarheadTemplateName", &h->Name);
-            Words(a0, "RequiredUpgradeNames", h->Required);
-            Words(a0, "ForbiddenUpgradeNames", h->Forbidden);
+            ReadWords(a0, "RequiredUpgradeNames", h->Required);
+            ReadWords(a0, "ForbiddenUpgradeNames", h->Forbidden);
         }
         if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
 
