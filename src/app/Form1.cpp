@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Session.State.LongTimeFormat = loc.timeFormat(QLocale::LongFormat).toStdString();
     Run([](mr::TSession& s, mr::TView& v, mr::TUi&) { mr::FormCreate(s, v); });
     ConnectCommands();
+    ConnectCorrectionPanel();
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.

@@ -130,6 +130,7 @@ private:
     void CreateCorrectionPanel(); // PanelReport.cpp: Panel1
     void CreateAbilityButtons();  // PanelAbilities.cpp: the 32 fixed buttons
     void ConnectCommands();
+    void ConnectCorrectionPanel();  // CorrectionPanel.cpp
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back

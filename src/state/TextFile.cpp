@@ -1,5 +1,6 @@
 #include "state/TextFile.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -56,11 +57,26 @@ TStringList LoadLines(const std::filesystem::path& file) {
 }
 
 void SaveLines(const std::filesystem::path& file, const TStringList& lines) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw TFileError(PathText(file), "the file cannot be written");
-    for (const auto& l : lines) out << l << "\r\n";
-    out.flush();
-    if (!out) throw TFileError(PathText(file), "the file cannot be written");
+    // Written beside the file and then put in its place, so that a failed
+    // or interrupted write leaves the previous file whole.
+    std::filesystem::path temp = file;
+    temp += ".neu";
+    auto fail = [&](const std::string& reason) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        throw TFileError(PathText(file), "the file cannot be written (" + reason + ")");
+    };
+    {
+        errno = 0;
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) fail(errno != 0 ? std::generic_category().message(errno) : "it cannot be created");
+        for (const auto& l : lines) out << l << "\r\n";
+        out.flush();
+        if (!out) fail(errno != 0 ? std::generic_category().message(errno) : "writing failed");
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) fail(ec.message());
 }
 
 }  // namespace mr

@@ -28,7 +28,9 @@ TStringList SplitLines(std::string_view text);
 // Throws TFileError when the file cannot be opened.
 TStringList LoadLines(const std::filesystem::path& file);
 
-// Writes every line followed by CR LF. Throws TFileError when it cannot.
+// Writes every line followed by CR LF. The file is replaced only once the
+// new one is written whole. Throws TFileError naming the file and the
+// reason when it cannot; the previous file then stays as it was.
 void SaveLines(const std::filesystem::path& file, const TStringList& lines);
 
 }  // namespace mr

@@ -2,6 +2,7 @@
 // folder with a copy of the shipped installation files.
 
 #include "app/Form1.h"
+#include "AppFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,65 +37,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_app";
-        static char* argv[] = {name, nullptr};
-        App = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete App; }
-    QApplication* App = nullptr;
-};
-[[maybe_unused]] auto* const Env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+using mr::test::TTestForm;
+using mr::test::Touch;
+using mr::test::WaitFor;
 
-// The window with its dialogs answered by the test's scripted interface.
-class TTestForm : public TForm1 {
-public:
-    mr::test::TFakeUi Fake;
-    std::vector<std::string>&Messages = Fake.Messages, &Errors = Fake.Errors, &Questions = Fake.Questions;
-    std::vector<mr::TOpenDialog>& Dialogs = Fake.Dialogs;
-    std::deque<std::optional<std::string>>& Files = Fake.Files;
-    void ShowMessage(const std::string& t) override { Fake.ShowMessage(t); }
-    bool AskYesNo(const std::string& t) override { return Fake.AskYesNo(t); }
-    std::optional<std::string> OpenFile(mr::TOpenDialog d) override { return Fake.OpenFile(d); }
-    void ShowError(const std::string& t) override { Fake.Errors.push_back(t); }
-};
-
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-void Touch(const fs::path& p, const std::string& bytes = "") {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-class Form1Test : public ::testing::Test {
+// The frame on a fake load that reports progress and counts its runs, or
+// on the real load of the demo archives.
+class Form1Test : public mr::test::TWindowTest {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        Dir = fs::temp_directory_path() / ("mr_app_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(Dir);
-        fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", Dir / "Einstellungen",
-                 fs::copy_options::recursive);
+        TWindowTest::SetUp();
         Touch(Dir / "Demo" / "Morvane_Demo.big");
         Touch(Dir / "Demo" / "_____english_ini.big");
-        Old = fs::current_path();
-        fs::current_path(Dir);
     }
-    void TearDown() override {
-        Form.reset();
-        fs::current_path(Old);
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
-    // A window whose load is a fake that reports progress and counts its runs.
     TTestForm& Start() {
         Form = std::make_unique<TTestForm>();
         Form->Session.Load = [this](const mr::TProgramState&, mr::TUi&) {
@@ -110,11 +65,8 @@ protected:
         Form->show();
         return *Form;
     }
-    // A window with the real load, on the bundled demo archives.
     TTestForm& StartOnDemo() {
-        mr::test::PackDemo(Dir / "Demo", false);
-        Form = std::make_unique<TTestForm>();
-        Form->show();
+        EXPECT_TRUE(TWindowTest::StartOnDemo()) << (Form->Errors.empty() ? "" : Form->Errors[0]);
         return *Form;
     }
     bool Loaded() {
@@ -122,8 +74,6 @@ protected:
     }
     mr::TStringList Settings() { return mr::LoadLines(Dir / "Einstellungen" / "Einstellungen.txt"); }
 
-    fs::path Dir, Old;
-    std::unique_ptr<TTestForm> Form;
     int Loads = 0, ProgressDuringLoad = -1;
     bool ButtonDuringLoad = true;
 };
@@ -278,7 +228,6 @@ TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
 // message, the database and the string texts following the language.
 TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     TTestForm& f = StartOnDemo();
-    ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000)) << (f.Errors.empty() ? "" : f.Errors[0]);
     EXPECT_TRUE(f.Errors.empty());
     ASSERT_FALSE(f.Messages.empty());
     EXPECT_EQ(f.Messages.back().rfind(f.Session.State.SS.Geladen, 0), 0u) << f.Messages.back();
@@ -378,7 +327,6 @@ TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
 // the build folder.
 TEST_F(Form1Test, Screenshot) {
     TTestForm& f = StartOnDemo();
-    ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 20000));
     f.setWindowState(Qt::WindowNoState);
     f.resize(1920, 1080);
     QApplication::processEvents();
