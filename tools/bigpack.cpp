@@ -3,25 +3,28 @@
 // byte order so that entries can be looked up by bisection.
 
 #include "bigwriter/BigWriter.h"
+#include "model/FsPath.h"
+#include "state/Arguments.h"
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    const std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
+    if (args.size() != 3) {
         std::cerr << "usage: bigpack FOLDER OUT.big\n";
         return 2;
     }
     try {
-        const std::filesystem::path folder(argv[1]);
-        const auto entries = mr::CollectFolder(folder);
+        const auto entries = mr::CollectFolder(mr::FsPath(args[1]));
         if (entries.empty()) {
-            std::cerr << "bigpack: no files below " << argv[1] << "\n";
+            std::cerr << "bigpack: no files below " << args[1] << "\n";
             return 1;
         }
-        mr::WriteFile(argv[2], mr::PackBig(entries));
-        std::cout << "bigpack: " << entries.size() << " entries written to " << argv[2] << "\n";
+        mr::WriteFile(mr::FsPath(args[2]), mr::PackBig(entries));
+        std::cout << "bigpack: " << entries.size() << " entries written to " << args[2] << "\n";
     } catch (const std::exception& e) {
         std::cerr << "bigpack: " << e.what() << "\n";
         return 1;

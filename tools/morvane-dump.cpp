@@ -22,6 +22,7 @@
 #include "model/Records.h"
 #include "model/Text.h"
 #include "search/Names.h"
+#include "state/Arguments.h"
 #include "state/Errors.h"
 
 namespace {
@@ -229,10 +230,11 @@ double Ms(std::chrono::system_clock::duration d) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
     std::vector<std::string> archives, objects;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--object" && i + 1 < argc) objects.push_back(argv[++i]);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--object" && i + 1 < args.size()) objects.push_back(args[++i]);
         else if (!a.empty() && a[0] == '-') archives.clear(), archives.resize(3);  // unknown option: usage
         else archives.push_back(a);
     }

@@ -1,5 +1,6 @@
 #include "archive/Big.h"
 
+#include "model/FsPath.h"
 #include "model/Text.h"
 
 #include <algorithm>
@@ -59,12 +60,6 @@ const char* FindLineEnd(const char* p, const char* e) {
     }
     while (p < e && *p != '\n' && *p != '\r') ++p;
     return p;
-}
-
-std::filesystem::path PathFromUtf8(const std::string& s) {
-    std::u8string u(s.size(), u8'\0');
-    for (std::size_t i = 0; i < s.size(); ++i) u[i] = static_cast<char8_t>(s[i]);
-    return std::filesystem::path(u);
 }
 
 TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
@@ -186,7 +181,7 @@ const char* BigStatusText(TBigStatus Status) {
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
     Big = TBig{};
     if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    const std::filesystem::path path = PathFromUtf8(Dateiname);
+    const std::filesystem::path path = FsPath(Dateiname);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     auto file = std::make_shared<TBigFile>();

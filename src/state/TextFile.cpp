@@ -9,20 +9,6 @@
 
 namespace mr {
 
-std::filesystem::path FsPath(std::string_view utf8) {
-    std::u8string s(utf8.begin(), utf8.end());
-#ifndef _WIN32
-    for (auto& c : s)
-        if (c == u8'\\') c = u8'/';
-#endif
-    return std::filesystem::path(s);
-}
-
-std::string PathText(const std::filesystem::path& p) {
-    auto u = p.generic_u8string();
-    return std::string(u.begin(), u.end());
-}
-
 bool FileExists(std::string_view utf8) {
     if (utf8.empty()) return false;
     std::error_code ec;

@@ -7,18 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/FsPath.h"
 #include "model/Values.h"
 
 namespace mr {
 
-// A UTF-8 path text as a file-system path. Off Windows a backslash is a
-// folder separator too, so paths written on Windows keep working.
-std::filesystem::path FsPath(std::string_view utf8);
-
-// The path as UTF-8 text with "/" separators, for messages.
-std::string PathText(const std::filesystem::path& p);
-
-// True when a regular file exists at the path; false for an empty path.
+// True when a regular file exists at the path; false for an empty path and
+// for a text that cannot name a file (see FsPath).
 bool FileExists(std::string_view utf8);
 
 // Splits a text into lines; a line end after the last line adds no empty line.

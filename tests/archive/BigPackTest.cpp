@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "../RunTool.h"
+#include "model/FsPath.h"
 
 namespace mr {
 namespace {
@@ -69,19 +71,25 @@ TEST_F(BigPack, PackFolderRoundTrip) {
     ExpectArchiveHoldsTheFiles(root / "mod.big");
 }
 
+// The command, on folder and archive names outside any ANSI code page and
+// with blanks: the names reach it and it writes exactly the archive named.
 TEST_F(BigPack, TheCommandPacksAFolder) {
-    const fs::path exe = fs::path(MR_BINARY_DIR) / "bigpack";
-    if (!fs::exists(exe) && !fs::exists(fs::path(exe).replace_extension(".exe"))) GTEST_SKIP() << "bigpack not built";
+    const fs::path exe = test::BuiltTool("bigpack");
+    if (exe.empty()) GTEST_SKIP() << "bigpack not built";
     PutAll();
-    const std::string command = "\"" + exe.string() + "\" \"" + folder.string() + "\" \"" + (root / "cmd.big").string() +
-                                "\" > \"" + (root / "out.txt").string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    ExpectArchiveHoldsTheFiles(root / "cmd.big");
+    const fs::path where = root / fs::path(u8"Übung Кириллица €");
+    fs::create_directories(where);
+    fs::rename(folder, where / "mod");
+    const fs::path big = where / fs::path(u8"Архив €.big");
+    ASSERT_EQ(test::RunTool(exe, {PathText(where / "mod"), PathText(big)}, root, root / "out.txt", root / "err.txt"), 0)
+        << test::ReadText(root / "err.txt");
+    ExpectArchiveHoldsTheFiles(big);
+    EXPECT_EQ(std::distance(fs::directory_iterator(where), fs::directory_iterator()), 2);  // no other file written
     // An empty folder gives no archive: it could not be read back.
     fs::create_directories(root / "empty");
-    const std::string empty = "\"" + exe.string() + "\" \"" + (root / "empty").string() + "\" \"" +
-                              (root / "e.big").string() + "\" 2> \"" + (root / "err.txt").string() + "\"";
-    EXPECT_NE(std::system(empty.c_str()), 0);
+    EXPECT_EQ(test::RunTool(exe, {PathText(root / "empty"), PathText(root / "e.big")}, root, root / "out.txt",
+                            root / "err.txt"),
+              1);
     EXPECT_FALSE(fs::exists(root / "e.big"));
 }
 

@@ -1,5 +1,6 @@
 #include "archive/Big.h"
 #include "bigwriter/BigWriter.h"
+#include "model/FsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,35 @@ TEST_F(BigFile, ReadsAPathWithUmlauts) {
     TBig big;
     ASSERT_EQ(BigLesen(path, big), TBigStatus::Ok);
     EXPECT_EQ(Names(big), std::vector<std::string>{"data\\a.ini"});
+}
+
+// A name outside any ANSI code page opens as well. A text that is no UTF-8
+// ("\xDC" is "Ü" in Windows-1252) names a file off Windows, where any bytes
+// make a legal name; on Windows, whose paths are UTF-16, it is an archive
+// that cannot be opened, with the usual problem and no exception, and never
+// the file whose name holds U+FFFD in place of the bad byte.
+TEST_F(BigFile, NamesOutsideAnsiAndTextsThatAreNoUtf8) {
+    const auto image = PackBig({{"data\\a.ini", "A"}});
+    TBig big;
+    TLoadProblems problems;
+    ASSERT_EQ(BigLesen(Write("\xD0\x90\xD1\x80\xD1\x85\xD0\xB8\xD0\xB2 \xE2\x82\xAC.big", image), big, &problems),
+              TBigStatus::Ok);  // "Архив €.big"
+    EXPECT_EQ(Names(big), std::vector<std::string>{"data\\a.ini"});
+
+    const std::string bad = PathText(dir) + "/\xDC" "bung.big";
+#ifdef _WIN32
+    Write("\xEF\xBF\xBD" "bung.big", image);
+    EXPECT_EQ(BigLesen(bad, big, &problems), TBigStatus::CannotOpen);
+    EXPECT_TRUE(big.Inis.empty());
+    ASSERT_EQ(problems.Items.size(), 1u);
+    EXPECT_EQ(problems.Items[0].Entry, bad);
+    EXPECT_EQ(problems.Items[0].Reason, BigStatusText(TBigStatus::CannotOpen));
+#else
+    WriteFile(std::filesystem::path(bad), image);
+    EXPECT_EQ(BigLesen(bad, big, &problems), TBigStatus::Ok);
+    EXPECT_EQ(Names(big), std::vector<std::string>{"data\\a.ini"});
+    EXPECT_TRUE(problems.Items.empty());
+#endif
 }
 
 TEST(BigReader, FindEntryBisectsTheSortedDirectory) {

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../RunTool.h"
 #include "../fixtures/Demo.h"
 #include "bigwriter/BigWriter.h"
 #include "ini/CrossLink.h"
@@ -211,14 +211,23 @@ TEST_F(DemoLoadTest, ArrowsOfTheBowComeFromItsWarheads) {
     EXPECT_EQ(std::count(Db->Standard.begin(), Db->Standard.end(), stone), 1);
 }
 
-// morvane-dump prints the same counts (when the build has made the tool).
+// morvane-dump prints the same counts (when the build has made the tool),
+// started in and on archives in a folder whose name lies outside any ANSI
+// code page.
 TEST_F(DemoLoadTest, TheDumpToolCountsTheSame) {
-    const fs::path tool = fs::path(MR_BINARY_DIR) / "morvane-dump";
-    if (!fs::exists(tool) && !fs::exists(tool.string() + ".exe")) GTEST_SKIP() << "morvane-dump not built";
-    const fs::path out = Dir->Path / "dump.txt";
-    const std::string command = "cd \"" + Dir->Path.string() + "\" && \"" + tool.string() + "\" \"" + Main() +
-                                "\" \"" + English() + "\" > \"" + out.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path tool = test::BuiltTool("morvane-dump");
+    if (tool.empty()) GTEST_SKIP() << "morvane-dump not built";
+    const test::TTempDir tmp;
+    const fs::path where = tmp.Path / fs::path(u8"Übung Кириллица €");
+    fs::create_directories(where);
+    test::CopyInstallation(where);
+    fs::copy_file(Dir->Path / "Morvane_Demo.big", where / "Morvane_Demo.big");
+    fs::copy_file(Dir->Path / "_____english_ini.big", where / fs::path(u8"Englisch €.big"));
+    const fs::path out = tmp.Path / "dump.txt";
+    ASSERT_EQ(test::RunTool(tool, {PathText(where / "Morvane_Demo.big"), PathText(where / fs::path(u8"Englisch €.big"))},
+                            where, out, tmp.Path / "err.txt"),
+              0)
+        << test::ReadText(tmp.Path / "err.txt");
     std::ifstream in(out);
     std::map<std::string, std::size_t> counts;
     std::string line;

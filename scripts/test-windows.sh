@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Cross-builds the core, the tools and the core tests for 64-bit Windows with
+# Debian's mingw-w64 (build/win) and runs them under wine: the core tests,
+# then morvane-dump.exe on the demo archives, from the build's working folder
+# and from a folder with a non-ASCII name, whose output must match the Linux
+# build's (line ends aside). Needs the Linux dev build (scripts/test.sh makes
+# it first); its morvane-dump prints the expected lines.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=$PWD
+jobs=$(nproc)
+
+pkgs=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# wine in a prefix of its own, without a display, quiet, its server kept
+# running for the many short starts of the test run.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/morvane-wine.XXXXXX")
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+export LC_ALL=C.UTF-8  # wine reads the Unix names and arguments as UTF-8
+work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-win.XXXXXX")
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX" "$work"
+}
+trap cleanup EXIT
+wineserver -p
+wine wineboot --init >/dev/null 2>&1 || true
+
+# GoogleTest for Windows, from Debian's source package: the Linux libraries
+# cannot be linked into Windows programs.
+toolchain=$src/cmake/mingw-w64-x86_64.cmake
+gtest=$src/build/win/googletest
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B build/win/googletest-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+  cmake --build build/win/googletest-build -j "$jobs"
+  cmake --install build/win/googletest-build >/dev/null
+fi
+
+# The core, the tools and the core tests; the window needs a Qt for Windows.
+cmake -S . -B build/win/project -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMR_WITH_APP=OFF \
+  -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+cmake --build build/win/project -j "$jobs"
+ctest --test-dir build/win/project -j "$jobs" --output-on-failure --no-tests=error
+
+# morvane-dump.exe against the Linux build on the demo archives, every demo
+# object printed. bigpack.exe packed the same archives as bigpack.
+cmp build/dev/work/Demo/Morvane_Demo.big build/win/project/work/Demo/Morvane_Demo.big
+cmp build/dev/work/Demo/_____english_ini.big build/win/project/work/Demo/_____english_ini.big
+objects=()
+while read -r _ name _; do objects+=(--object "$name"); done < <(grep -rh '^Object ' data/demo/main)
+# Without the times of the load and the line ends.
+lines() { tr -d '\r' | grep -Ev '^(Load|Archives|Resolution) [0-9.]+ ms$'; }
+(cd build/dev/work && ../morvane-dump Demo/Morvane_Demo.big Demo/_____english_ini.big "${objects[@]}") | lines >"$work/linux.txt"
+dump=$src/build/win/project/morvane-dump.exe
+(cd build/win/project/work && wine "$dump" Demo/Morvane_Demo.big Demo/_____english_ini.big "${objects[@]}") \
+  | lines >"$work/windows.txt"
+diff -u "$work/linux.txt" "$work/windows.txt"
+# The same from a folder named outside any ANSI code page, the archives
+# given with their full Windows paths.
+other="$work/Übung Кириллица €"
+mkdir -p "$other"
+cp -r build/win/project/work/Einstellungen build/win/project/work/Demo/*.big "$other/"
+(cd "$other" && wine "$dump" "$(winepath -w "$other/Morvane_Demo.big")" "$(winepath -w "$other/_____english_ini.big")" \
+  "${objects[@]}") | lines >"$work/windows-other.txt"
+diff -u "$work/linux.txt" "$work/windows-other.txt"
+echo "Windows build: core tests and morvane-dump.exe under wine match the Linux build ($(wc -l <"$work/linux.txt") lines)"
