@@ -59,7 +59,7 @@ ctest --test-dir build/win/project -j "$jobs" --output-on-failure --no-tests=err
 cmp build/dev/work/Demo/Morvane_Demo.big build/win/project/work/Demo/Morvane_Demo.big
 cmp build/dev/work/Demo/_____english_ini.big build/win/project/work/Demo/_____english_ini.big
 objects=()
-while read -r _ name _; do objects+=(--object "$name"); done < <(grep -rh '^Object ' data/demo/main)
+while read -r _ name _; do objects+=(--object "$name"); done < <(grep -rh '^Object ' data/demo/main | tr -d '\r')
 # Without the times of the load and the line ends.
 lines() { tr -d '\r' | grep -Ev '^(Load|Archives|Resolution) [0-9.]+ ms$'; }
 (cd build/dev/work && ../morvane-dump Demo/Morvane_Demo.big Demo/_____english_ini.big "${objects[@]}") | lines >"$work/linux.txt"

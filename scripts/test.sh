@@ -11,3 +11,4 @@ QT_QPA_PLATFORM=offscreen ctest --preset dev -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+bash scripts/test-windows.sh
