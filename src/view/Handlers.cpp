@@ -128,6 +128,7 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
     TLanguageHooks hooks;
     hooks.SwapStringTexts = [&](bool deutsch) {
         if (s.Db()) SwapStringTexts(*s.Db(), deutsch);
+        s.PrepareFinder();  // the result lines show the display texts
     };
     hooks.Auswerten = [&] { Auswerten(s, v, ui); };
     TViewChanges changes;

@@ -7,6 +7,7 @@ namespace mr {
 void TSession::ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems problems) {
     DropUnits();
     Eval.reset();
+    FinderIndex.reset();
     Database = std::move(db);
     Problems = std::move(problems);
 }
@@ -16,6 +17,15 @@ TEvalContext& TSession::Context() {
     if (!Eval) Eval = std::make_unique<TEvalContext>(*Database, State.SS, State.Qyx);
     Eval->Qyx = State.Qyx;
     return *Eval;
+}
+
+const TFinderIndex& TSession::Finder() {
+    if (!FinderIndex) PrepareFinder();
+    return *FinderIndex;
+}
+
+void TSession::PrepareFinder() {
+    FinderIndex = Database ? std::make_unique<TFinderIndex>(*Database) : std::make_unique<TFinderIndex>();
 }
 
 TArena& TSession::UnitArena(bool eins) {

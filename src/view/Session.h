@@ -14,6 +14,7 @@
 #include "model/Database.h"
 #include "model/LoadProblems.h"
 #include "model/Objecte.h"
+#include "search/Finder.h"
 #include "state/ProgramState.h"
 #include "state/Ui.h"
 
@@ -47,6 +48,12 @@ public:
     // record the context owns. Throws std::logic_error before the first load.
     TEvalContext& Context();
 
+    // The finder's prepared lists of the current database (all empty before
+    // the first load), made on first use after a load.
+    const TFinderIndex& Finder();
+    // Prepares them anew: the display texts changed their language.
+    void PrepareFinder();
+
     // The working copies of unit 1 and unit 2; null until set up.
     TObjecte* Object1 = nullptr;
     TObjecte* Object2 = nullptr;
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<TDatabase> Database;
     TLoadProblems Problems;
     std::unique_ptr<TEvalContext> Eval;
+    std::unique_ptr<TFinderIndex> FinderIndex;
     std::unique_ptr<TArena> Unit1, Unit2;
 };
 

@@ -1,0 +1,254 @@
+#include "search/Finder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "model/Command.h"
+#include "model/Database.h"
+#include "model/Lotr.h"
+#include "model/Objecte.h"
+#include "model/Text.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+// Calls f(entry, position) for every entry of the column that holds T, in
+// the column's order, with the position of T's first occurrence in that
+// entry; stops when f returns false. An empty T occurs nowhere.
+template <class F>
+void ForEachMatch(const TFinderListIndex::TColumn& c, std::string_view T, F&& f) {
+    if (T.empty()) return;
+    const std::string_view all(c.Bytes);
+    const std::vector<std::uint32_t>& st = c.Starts;
+    const std::size_t n = st.size() - 1;
+    std::size_t p = 0, e = 0;
+    while (e < n) {
+        const std::size_t h = all.find(T, p);
+        if (h == std::string_view::npos) return;
+        e = std::size_t(std::upper_bound(st.begin() + std::ptrdiff_t(e), st.end(), std::uint32_t(h)) - st.begin()) - 1;
+        const std::size_t end = st[e + 1] - 1;  // the entry's closing zero byte
+        if (h + T.size() > end) {
+            // Runs over the entry's end: no later occurrence fits in it either.
+            p = h + 1;
+            continue;
+        }
+        if (!f(e, h - st[e])) return;
+        p = st[e + 1];
+        ++e;
+    }
+}
+
+int Characters(std::string_view s) {
+    int n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+const std::string& DisplayText(const TObjecte& O) {
+    static const std::string none;
+    return O.Lotr1 ? O.Lotr1->Wert : none;
+}
+
+}  // namespace
+
+TFinderList FinderListOf(int CategoryIndex, bool E) {
+    switch (CategoryIndex) {
+        case 1: return TFinderList::ObjectList;
+        case 2: return TFinderList::Structure;
+        case 3: return TFinderList::Einheiten;
+        case 4: return TFinderList::Horden;
+        case 5: return TFinderList::Helden;
+        case 6: return TFinderList::Eggs;
+        case 7: return TFinderList::Sonstiges;
+        default: return E ? TFinderList::Standard : TFinderList::Horden;
+    }
+}
+
+void TFinderListIndex::TColumn::Add(std::string_view s) {
+    Bytes.append(s);
+    Bytes.push_back('\0');
+    Starts.push_back(std::uint32_t(Bytes.size()));
+}
+
+std::string ResultLine(const TObjecte& O) {
+    const std::string& text = DisplayText(O);
+    std::string r;
+    r.reserve(O.Name.size() + text.size() + 3);
+    r.append(O.Name).append(" (").append(text).push_back(')');
+    return r;
+}
+
+TFinderIndex::TFinderIndex(const TDatabase& Db) {
+    const std::vector<TObjecte*>* source[FinderListCount] = {&Db.ObjectList, &Db.Standard,  &Db.Horden,
+                                                            &Db.Structure,  &Db.Einheiten, &Db.Helden,
+                                                            &Db.Eggs,       &Db.Sonstiges};
+    // The category lists point into the object list: each object is
+    // lowered once, whichever lists hold it.
+    struct TPrepared {
+        std::string Full, AZ, Text, Line;
+    };
+    std::vector<TPrepared> prepared;
+    prepared.reserve(Db.ObjectList.size());
+    std::unordered_map<const TObjecte*, std::size_t> at;
+    at.reserve(Db.ObjectList.size());
+    auto prepare = [&](const TObjecte* o) -> const TPrepared& {
+        auto [it, added] = at.try_emplace(o, prepared.size());
+        if (added) prepared.push_back({LowerFull(o->Name), LowerAZ(o->Name), LowerAZ(DisplayText(*o)), ResultLine(*o)});
+        return prepared[it->second];
+    };
+    for (int l = 0; l < FinderListCount; ++l) {
+        TFinderListIndex& x = Lists[std::size_t(l)];
+        const std::vector<TObjecte*>& from = *source[l];
+        x.Objects.assign(from.begin(), from.end());
+        x.Lines.reserve(from.size());
+        for (auto* c : {&x.Names.Starts, &x.NamesAZ.Starts, &x.Texts.Starts}) c->reserve(from.size() + 1);
+        for (const TObjecte* o : from) {
+            const TPrepared& p = prepare(o);
+            x.Lines.push_back(p.Line);
+            x.Names.Add(p.Full);
+            x.NamesAZ.Add(p.AZ);
+            x.Texts.Add(p.Text);
+        }
+    }
+}
+
+TStringList ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int Mode, bool CategoryZero) {
+    if (Mode < 0 || Mode > 2) Mode = 0;
+    const std::size_t M = Mode == 0 ? 8 : (Mode == 1 ? 15 : 0);
+    TStringList lines;
+    if (M > 0) {
+        // One scan serves both passes: an entry holds T first at the start of
+        // its name (prefix pass) or first later in it (infix pass). The
+        // prefix matches come first; the infix ones fill up to M.
+        const std::string t = LowerFull(T);
+        std::vector<std::size_t> front, later;
+        ForEachMatch(OL.Names, t, [&](std::size_t e, std::size_t pos) {
+            if (CategoryZero && !OL.HasText(e)) return true;
+            if (pos == 0) front.push_back(e);
+            else if (later.size() < M) later.push_back(e);
+            return front.size() < M;
+        });
+        for (std::size_t e : front) lines.push_back(OL.Line(e));
+        for (std::size_t e : later) {
+            if (lines.size() >= M) break;
+            lines.push_back(OL.Line(e));
+        }
+    }
+    if (Mode != 1) ObjectSuchen(OL, T, lines);
+    return Sortieren(lines);
+}
+
+void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& Lines) {
+    constexpr std::size_t Limit = 15;
+    if (Lines.size() >= Limit) return;
+    const std::size_t room = Limit - Lines.size();
+    const std::string t = LowerAZ(T);
+    std::vector<std::size_t> front, later;
+    ForEachMatch(OL.Texts, t, [&](std::size_t e, std::size_t pos) {
+        if (pos == 0) front.push_back(e);
+        else if (later.size() < room) later.push_back(e);
+        return front.size() < room;
+    });
+    for (std::size_t e : front) Lines.push_back(OL.Line(e));
+    for (std::size_t e : later) {
+        if (Lines.size() >= Limit) break;
+        Lines.push_back(OL.Line(e));
+    }
+}
+
+std::optional<TCompletion> EditAutoComplete(const TFinderListIndex& Items, std::string_view Text) {
+    std::optional<TCompletion> r;
+    const std::string t = LowerAZ(Text);
+    // The first entry that starts with the text decides: either it is the
+    // name itself (complete already) or it gives the rest.
+    ForEachMatch(Items.NamesAZ, t, [&](std::size_t e, std::size_t pos) {
+        if (pos != 0) return true;
+        if (Items.NameAZ(e).size() == t.size()) return false;
+        const std::string_view rest = std::string_view(Items.Object(e)->Name).substr(t.size());
+        TCompletion c;
+        c.Text.reserve(Text.size() + rest.size());
+        c.Text.append(Text).append(rest);
+        c.SelStart = Characters(Text);
+        c.SelLength = Characters(rest);
+        r = std::move(c);
+        return false;
+    });
+    return r;
+}
+
+TStringList EinheitSuchen(const TFinderListIndex& ObjectList, std::string_view Horde) {
+    const std::string h = LowerFull(Horde);
+    for (std::size_t i = 0; i < ObjectList.Size(); ++i)
+        if (ObjectList.NameFull(i) == h) return {ObjectList.Object(i)->Einheit};
+    return {};
+}
+
+TStringList HordeSuchen(const TFinderListIndex& ObjectList, std::string_view Unit) {
+    const std::string u = LowerFull(Unit);
+    TStringList r;
+    for (std::size_t i = 0; i < ObjectList.Size(); ++i) {
+        const TObjecte* o = ObjectList.Object(i);
+        if (o->Einheit.empty() ? u.empty() : LowerFull(o->Einheit) == u) r.push_back(o->Name);
+    }
+    return r;
+}
+
+std::string FactionLine(const TPlayerTemplate& P, int I) {
+    std::string r = P.Name;
+    r.append(" (").append(P.Lotr ? P.Lotr->Wert : std::string()).append(")\t");
+    r.append(133, ' ');
+    r.append(std::to_string(I));
+    return r;
+}
+
+int FactionIndex(std::string_view Line) {
+    const std::size_t tab = Line.find('\t');
+    std::string_view rest = Trim(tab == std::string_view::npos ? Line : Line.substr(tab + 1));
+    std::string_view digits = rest;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+        throw std::invalid_argument("\"" + std::string(rest) + "\" is not a valid integer value");
+    return value;
+}
+
+TStringList Armeen(const TDatabase& Db) {
+    TStringList r;
+    for (std::size_t i = 0; i < Db.PlayerTemplate.size(); ++i)
+        if (Db.PlayerTemplate[i]->PlayableSide) r.push_back(FactionLine(*Db.PlayerTemplate[i], int(i)));
+    return r;
+}
+
+TStringList HeldenLines(const TPlayerTemplate& P) {
+    TStringList r;
+    r.reserve(P.BuildableHeroesMP.size());
+    for (const TObjecte* hero : P.BuildableHeroesMP) r.push_back(ResultLine(*hero));
+    return r;
+}
+
+TStringList Siedlungen(const TDatabase& Db, const std::string& Festung, const std::string& Vorposten,
+                       const std::string& Siedlung) {
+    const struct {
+        const char* Key;
+        const char* Shown;
+        const std::string& Kind;
+    } plots[] = {
+        {"festungenbuildingfoundation", "FestungenBuildingFoundation", Festung},
+        {"expansionplotflag", "ExpansionPlotFlag", Vorposten},
+        {"wirtschaftplotflag", "WirtschaftPlotFlag", Siedlung},
+    };
+    TStringList r;
+    for (const auto& p : plots) {
+        const TObjecte* o = Suchen(p.Key, Db.ObjectList);
+        if (o && o->Name == p.Key) r.push_back(std::string(p.Shown) + " " + p.Kind);
+    }
+    return r;
+}
+
+}  // namespace mr
