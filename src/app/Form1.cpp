@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Run([](mr::TSession& s, mr::TView& v, mr::TUi&) { mr::FormCreate(s, v); });
     ConnectCommands();
     ConnectCorrectionPanel();
+    ConnectFinder();
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.

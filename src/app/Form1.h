@@ -131,6 +131,7 @@ private:
     void CreateAbilityButtons();  // PanelAbilities.cpp: the 32 fixed buttons
     void ConnectCommands();
     void ConnectCorrectionPanel();  // CorrectionPanel.cpp
+    void ConnectFinder();         // FinderPanel.cpp: name fields, result lists, finder buttons
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back

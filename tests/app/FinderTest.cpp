@@ -1,0 +1,265 @@
+// The object finder in the window, offscreen, on the demo archives: real
+// key and mouse events into the name field and its result list, as a
+// person types and clicks.
+
+#include "app/Form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "bigwriter/BigWriter.h"
+#include "model/Command.h"
+#include "model/Database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window with its dialogs answered by the test.
+class TFinderForm : public TForm1 {
+public:
+    std::vector<std::string> Messages, Errors;
+    void ShowMessage(const std::string& t) override { Messages.push_back(t); }
+    bool AskYesNo(const std::string&) override { return false; }
+    std::optional<std::string> OpenFile(mr::TOpenDialog) override { return std::nullopt; }
+    void ShowError(const std::string& t) override { Errors.push_back(t); }
+};
+
+void Key(QWidget* w, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types letters and digits, as the keyboard sends them.
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        const QChar u = c.toUpper();
+        const int key = u.isLetter() ? Qt::Key_A + (u.unicode() - 'A') : Qt::Key_0 + (u.unicode() - '0');
+        Key(w, key, QString(c));
+    }
+}
+void Backspace(QWidget* w) { Key(w, Qt::Key_Backspace, QStringLiteral("\b")); }
+void Delete(QWidget* w) { Key(w, Qt::Key_Delete, QStringLiteral("\x7f")); }
+void Enter(QWidget* w) { Key(w, Qt::Key_Return, QStringLiteral("\r")); }
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+QPoint RowCenter(QListWidget* l, int row) { return l->visualItemRect(l->item(row)).center(); }
+void ClickRow(QListWidget* l, int row) {
+    const QPoint at = RowCenter(l, row);
+    Mouse(l->viewport(), QEvent::MouseButtonPress, at);
+    Mouse(l->viewport(), QEvent::MouseButtonRelease, at);
+}
+void DoubleClickRow(QListWidget* l, int row) {
+    const QPoint at = RowCenter(l, row);
+    ClickRow(l, row);
+    Mouse(l->viewport(), QEvent::MouseButtonDblClick, at);
+    Mouse(l->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+QStringList Lines(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+class FinderWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The window tests of this program share one application.
+        if (!QApplication::instance()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "test_app";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override {
+        std::random_device rd;
+        Dir = fs::temp_directory_path() / ("mr_finder_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(Dir / "Demo");
+        fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", Dir / "Einstellungen",
+                 fs::copy_options::recursive);
+        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
+        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
+        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+        Old = fs::current_path();
+        fs::current_path(Dir);
+        Form = std::make_unique<TFinderForm>();
+        Form->show();
+        QElapsedTimer t;
+        t.start();
+        while (!Form->Button1->isEnabled() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(Form->Button1->isEnabled()) << (Form->Errors.empty() ? "" : Form->Errors[0]);
+        Form->Messages.clear();
+        Form->Edit1->setFocus();
+    }
+    void TearDown() override {
+        Form.reset();
+        fs::current_path(Old);
+        std::error_code ec;
+        fs::remove_all(Dir, ec);
+    }
+    fs::path Dir, Old;
+    std::unique_ptr<TFinderForm> Form;
+};
+
+TEST_F(FinderWindowTest, TypingListsAndCompletesInPlace) {
+    TFinderForm& f = *Form;
+    Type(f.Edit1, QStringLiteral("varnsw"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswordsman"));
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("ordsman"));
+    EXPECT_EQ(Lines(f.ListBox1), QStringList{QStringLiteral("varnswordsman (Schwertkämpfer von Varn)")});
+
+    // Backspace takes the completed part away and does not complete again.
+    Backspace(f.Edit1);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnsw"));
+    EXPECT_FALSE(f.Edit1->hasSelectedText());
+    EXPECT_EQ(f.ListBox1->count(), 1);
+
+    // The next letter completes again; Delete removes the selected part,
+    // and with the last key's flags the name completes once more.
+    Type(f.Edit1, QStringLiteral("O"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswOrdsman"));
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("rdsman"));
+    Delete(f.Edit1);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswOrdsman"));
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("rdsman"));
+
+    // A letter that fits no name keeps the text as typed and empties the list.
+    Type(f.Edit1, QStringLiteral("q"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswOq"));
+    EXPECT_EQ(f.ListBox1->count(), 0);
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+TEST_F(FinderWindowTest, EnterClickAndDoubleClickOnAResult) {
+    TFinderForm& f = *Form;
+    Type(f.Edit1, QStringLiteral("varn"));
+    const QStringList shown = Lines(f.ListBox1);
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_FALSE(f.Session.State.Analyse);
+    Enter(f.Edit1);
+    EXPECT_TRUE(f.Session.State.Analyse);
+
+    // A click takes the object name into the field and keeps the list.
+    ClickRow(f.ListBox1, 1);
+    const QString name = shown[1].section(QChar(' '), 0, 0);
+    EXPECT_EQ(f.Edit1->text(), name);
+    EXPECT_EQ(Lines(f.ListBox1), shown);
+    EXPECT_FALSE(f.Session.State.Analyse);  // the field changed
+
+    // A second click on the same line after typing takes it again.
+    f.Edit1->setFocus();
+    Backspace(f.Edit1);
+    ASSERT_NE(f.Edit1->text(), name);
+    ClickRow(f.ListBox1, f.ListBox1->currentRow());
+    EXPECT_EQ(f.Edit1->text(), Lines(f.ListBox1)[f.ListBox1->currentRow()].section(QChar(' '), 0, 0));
+
+    DoubleClickRow(f.ListBox1, 0);
+    EXPECT_EQ(f.Edit1->text(), Lines(f.ListBox1)[0].section(QChar(' '), 0, 0));
+    EXPECT_TRUE(f.Session.State.Analyse);
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+TEST_F(FinderWindowTest, FactionLineListsHeroesAndTheSpellbookButtonEvaluates) {
+    TFinderForm& f = *Form;
+    EXPECT_FALSE(f.Button9->isEnabled());
+    f.Button3->click();
+    ASSERT_EQ(f.ListBox1->count(), 2);
+    EXPECT_TRUE(f.ListBox1->item(0)->text().startsWith(QStringLiteral("factionvarn (Königreich Varn)\t")));
+
+    f.Edit1->setText(QStringLiteral("varn"));
+    ClickRow(f.ListBox1, 0);
+    EXPECT_EQ(f.Edit1->text(), QString());
+    EXPECT_EQ(Lines(f.ListBox1), (QStringList{QStringLiteral("varnmarshalorren (Marschall Orren)"),
+                                              QStringLiteral("varnseerilva (Seherin Ilva)")}));
+    EXPECT_TRUE(f.Button9->isEnabled());
+    EXPECT_TRUE(f.Button10->isEnabled());
+    EXPECT_TRUE(f.Button31->isEnabled());
+
+    f.Button9->click();
+    const mr::TPlayerTemplate* varn = f.Session.Db()->PlayerTemplate[1];
+    EXPECT_EQ(f.Edit1->text().toStdString(), varn->SpellBookMPName);
+    EXPECT_TRUE(f.Session.State.Analyse);
+
+    f.Button10->click();
+    EXPECT_EQ(Lines(f.ListBox1), (QStringList{QStringLiteral("FestungenBuildingFoundation (Festungsbauplatz)"),
+                                              QStringLiteral("ExpansionPlotFlag (Vorpostenbauplatz)"),
+                                              QStringLiteral("WirtschaftPlotFlag (Siedlungsbauplatz)")}));
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+TEST_F(FinderWindowTest, HordeBoxAndPairingButtons) {
+    TFinderForm& f = *Form;
+    EXPECT_FALSE(f.Edit2->isEnabled());
+    f.CheckBox11->click();
+    EXPECT_TRUE(f.Edit2->isEnabled());
+    EXPECT_TRUE(f.Session.State.Horde1);
+
+    f.Button6->click();  // "Horde Suchen" with an empty unit field
+    EXPECT_EQ(f.Messages, std::vector<std::string>{f.Session.State.SS.ObjectnameEinheit});
+    f.Edit1->setText(QStringLiteral("VarnSwordsman"));
+    f.Button6->click();
+    EXPECT_EQ(Lines(f.ListBox2),
+              (QStringList{QStringLiteral("varnshieldwallhorde"), QStringLiteral("varnswordsmanhorde")}));
+    ClickRow(f.ListBox2, 1);
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("varnswordsmanhorde"));
+
+    // A click into the unit field lists the horde's unit.
+    const QPoint at = f.Edit1->rect().center();
+    Mouse(f.Edit1, QEvent::MouseButtonPress, at);
+    Mouse(f.Edit1, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(Lines(f.ListBox1), QStringList{QStringLiteral("VarnSwordsman")});
+}
+
+TEST_F(FinderWindowTest, HistoryButtonReadsMissingFilesAsEmpty) {
+    TFinderForm& f = *Form;
+    f.Edit1->setText(QStringLiteral("varn"));
+    f.Button3->click();
+    ASSERT_GT(f.ListBox1->count(), 0);
+    fs::remove(Dir / "Einstellungen" / "Suchverlauf1.txt");
+    fs::remove(Dir / "Einstellungen" / "Suchverlauf2.txt");
+    f.Button2->click();
+    EXPECT_EQ(f.ListBox1->count(), 0);
+    EXPECT_TRUE(f.Errors.empty());
+    EXPECT_TRUE(f.Messages.empty());
+
+    fs::create_directory(Dir / "Einstellungen" / "Suchverlauf1.txt");
+    f.Button2->click();
+    ASSERT_EQ(f.Errors.size(), 1u);
+    EXPECT_NE(f.Errors[0].find("Suchverlauf1.txt"), std::string::npos) << f.Errors[0];
+}
+
+// Not a check: the picture of the finder at work for the README, written
+// to the build folder.
+TEST_F(FinderWindowTest, Screenshot) {
+    TFinderForm& f = *Form;
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);
+    Type(f.Edit1, QStringLiteral("varn"));
+    QApplication::processEvents();
+    QWidget* page = f.PageControl3;
+    EXPECT_TRUE(page->grab().save(QString::fromUtf8(MR_BINARY_DIR) + QStringLiteral("/finder.png")));
+}
+
+}  // namespace
