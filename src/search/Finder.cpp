@@ -29,7 +29,9 @@ void ForEachMatch(const TFinderListIndex::TColumn& c, std::string_view T, F&& f)
     while (e < n) {
         const std::size_t h = all.find(T, p);
         if (h == std::string_view::npos) return;
-        e = std::size_t(std::upper_bound(st.begin() + std::ptrdiff_t(e), st.end(), std::uint32_t(h)) - st.begin()) - 1;
+        // The entry that holds h: hits only move forward, so walking on
+        // costs at most one step per entry over the whole scan.
+        while (st[e + 1] <= h) ++e;
         const std::size_t end = st[e + 1] - 1;  // the entry's closing zero byte
         if (h + T.size() > end) {
             // Runs over the entry's end: no later occurrence fits in it either.
@@ -40,6 +42,34 @@ void ForEachMatch(const TFinderListIndex::TColumn& c, std::string_view T, F&& f)
         p = st[e + 1];
         ++e;
     }
+}
+
+// The prefix pass and the infix pass over one column in one scan: up to
+// Limit entries that hold T at their start (Front) and up to Limit that
+// hold it first later (Later), each in the list's order, of the entries
+// that count. Once Later is full only starts are wanted, and testing each
+// remaining entry's first bytes is cheaper than finding every occurrence.
+template <class C>
+void Passes(const TFinderListIndex::TColumn& c, std::string_view T, std::size_t Limit, C&& Counts,
+            std::vector<std::size_t>& Front, std::vector<std::size_t>& Later) {
+    if (Limit == 0) return;
+    std::size_t next = 0;
+    bool startsOnly = false;
+    ForEachMatch(c, T, [&](std::size_t e, std::size_t pos) {
+        if (!Counts(e)) return true;
+        (pos == 0 ? Front : Later).push_back(e);
+        if (Front.size() >= Limit) return false;
+        if (Later.size() >= Limit) {
+            startsOnly = true;
+            next = e + 1;
+            return false;
+        }
+        return true;
+    });
+    if (!startsOnly) return;
+    const std::size_t n = c.Starts.size() - 1;
+    for (std::size_t e = next; e < n && Front.size() < Limit; ++e)
+        if (c.Bytes[c.Starts[e]] == T[0] && c.Entry(e).starts_with(T) && Counts(e)) Front.push_back(e);
 }
 
 int Characters(std::string_view s) {
@@ -127,12 +157,7 @@ TStringList ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int 
         // prefix matches come first; the infix ones fill up to M.
         const std::string t = LowerFull(T);
         std::vector<std::size_t> front, later;
-        ForEachMatch(OL.Names, t, [&](std::size_t e, std::size_t pos) {
-            if (CategoryZero && !OL.HasText(e)) return true;
-            if (pos == 0) front.push_back(e);
-            else if (later.size() < M) later.push_back(e);
-            return front.size() < M;
-        });
+        Passes(OL.Names, t, M, [&](std::size_t e) { return !CategoryZero || OL.HasText(e); }, front, later);
         for (std::size_t e : front) lines.push_back(OL.Line(e));
         for (std::size_t e : later) {
             if (lines.size() >= M) break;
@@ -149,11 +174,7 @@ void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& L
     const std::size_t room = Limit - Lines.size();
     const std::string t = LowerAZ(T);
     std::vector<std::size_t> front, later;
-    ForEachMatch(OL.Texts, t, [&](std::size_t e, std::size_t pos) {
-        if (pos == 0) front.push_back(e);
-        else if (later.size() < room) later.push_back(e);
-        return front.size() < room;
-    });
+    Passes(OL.Texts, t, room, [](std::size_t) { return true; }, front, later);
     for (std::size_t e : front) Lines.push_back(OL.Line(e));
     for (std::size_t e : later) {
         if (Lines.size() >= Limit) break;
@@ -162,23 +183,25 @@ void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& L
 }
 
 std::optional<TCompletion> EditAutoComplete(const TFinderListIndex& Items, std::string_view Text) {
-    std::optional<TCompletion> r;
+    if (Text.empty()) return std::nullopt;
     const std::string t = LowerAZ(Text);
     // The first entry that starts with the text decides: either it is the
     // name itself (complete already) or it gives the rest.
-    ForEachMatch(Items.NamesAZ, t, [&](std::size_t e, std::size_t pos) {
-        if (pos != 0) return true;
-        if (Items.NameAZ(e).size() == t.size()) return false;
+    const TFinderListIndex::TColumn& names = Items.NamesAZ;
+    for (std::size_t e = 0; e < Items.Size(); ++e) {
+        if (names.Bytes[names.Starts[e]] != t[0]) continue;
+        const std::string_view name = names.Entry(e);
+        if (!name.starts_with(t)) continue;
+        if (name.size() == t.size()) return std::nullopt;
         const std::string_view rest = std::string_view(Items.Object(e)->Name).substr(t.size());
         TCompletion c;
         c.Text.reserve(Text.size() + rest.size());
         c.Text.append(Text).append(rest);
         c.SelStart = Characters(Text);
         c.SelLength = Characters(rest);
-        r = std::move(c);
-        return false;
-    });
-    return r;
+        return c;
+    }
+    return std::nullopt;
 }
 
 TStringList EinheitSuchen(const TFinderListIndex& ObjectList, std::string_view Horde) {

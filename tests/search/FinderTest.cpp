@@ -57,12 +57,13 @@ TEST(FinderListTest, CategoryIndexChoosesTheList) {
     }
 }
 
-// Five names hold "sword" later in the name, six at the start; six display
-// texts start with "Sword", six hold it later. The list's order puts the
-// later matches first, so only the pass order keeps the name starts.
+// Ten names hold "sword" later in the name, six at the start; six display
+// texts start with "Sword", eight hold it later. The list's order puts the
+// later matches first, more of them than a limit, so only the pass order
+// keeps the starts.
 TEST_F(FinderTest, ModesLimitNameAndTextMatchesAndTakeStartsFirst) {
-    for (int i = 1; i <= 6; ++i) Add("gs" + std::to_string(i), "Great Sword " + std::to_string(i));
-    for (int i = 1; i <= 5; ++i) Add("xsword" + std::to_string(i), "Klinge");
+    for (int i = 1; i <= 8; ++i) Add("gs" + std::to_string(i), "Great Sword " + std::to_string(i));
+    for (int i = 1; i <= 10; ++i) Add("xsword" + std::to_string(i), "Klinge");
     for (int i = 1; i <= 6; ++i) Add("sword" + std::to_string(i), "Klinge");
     for (int i = 1; i <= 6; ++i) Add("dk" + std::to_string(i), "Sword Dancer " + std::to_string(i));
     const TFinderListIndex& units = Units();
@@ -75,10 +76,10 @@ TEST_F(FinderTest, ModesLimitNameAndTextMatchesAndTakeStartsFirst) {
     // Mode 1: names only, up to 15.
     EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 1, false)),
               (V{"sword1", "sword2", "sword3", "sword4", "sword5", "sword6", "xsword1", "xsword2", "xsword3",
-                 "xsword4", "xsword5"}));
+                 "xsword4", "xsword5", "xsword6", "xsword7", "xsword8", "xsword9"}));
     // Mode 2: display texts only, up to 15.
     EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 2, false)),
-              (V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "gs1", "gs2", "gs3", "gs4", "gs5", "gs6"}));
+              (V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "gs1", "gs2", "gs3", "gs4", "gs5", "gs6", "gs7", "gs8"}));
     // A mode the boxes do not define searches as mode 0.
     EXPECT_EQ(ObjectEAnzeigen(units, "Sword", 5, false), ObjectEAnzeigen(units, "Sword", 0, false));
     // Nothing for an empty text or a text that matches nothing.
