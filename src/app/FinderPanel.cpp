@@ -38,15 +38,15 @@ std::optional<char32_t> KeyChar(const QKeyEvent& k) {
 // Sees the events of the name fields and result lists before the widgets
 // handle them: a key press reaches the core before the text changes, and
 // a click into a name field pairs units with hordes. For a list it notes
-// the selected line at each press, so that a click on the line already
-// selected still counts as a click.
+// whether a key is down, so that a line chosen by the keyboard counts as a
+// click, as a mouse click does, and a line the window itself selects not.
 class TFinderEvents : public QObject {
 public:
     explicit TFinderEvents(TForm1* form) : QObject(form), Form(form) {}
 
     std::array<QLineEdit*, 4> Edits{};
     std::array<QListWidget*, 4> Lists{};
-    std::array<int, 4> RowAtPress{-1, -1, -1, -1};
+    std::array<bool, 4> Keying{};
 
     bool eventFilter(QObject* o, QEvent* e) override {
         for (int i = 0; i < 4; ++i) {
@@ -61,9 +61,9 @@ public:
                            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                     Form->Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::EditClick(s, v, ui, field); });
                 }
-            } else if (Lists[std::size_t(i)] && o == Lists[std::size_t(i)]->viewport()) {
-                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-                    RowAtPress[std::size_t(i)] = Lists[std::size_t(i)]->currentRow();
+            } else if (o == Lists[std::size_t(i)]) {
+                if (e->type() == QEvent::KeyPress) Keying[std::size_t(i)] = true;
+                else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut) Keying[std::size_t(i)] = false;
             }
         }
         return false;  // the widget handles the event as usual
@@ -84,7 +84,7 @@ void TForm1::ConnectFinder() {
         QLineEdit* edit = events->Edits[std::size_t(i)];
         QListWidget* list = events->Lists[std::size_t(i)];
         edit->installEventFilter(events);
-        list->viewport()->installEventFilter(events);
+        list->installEventFilter(events);
         // The window writes its own changes with the signals blocked: a
         // change seen here is the user's.
         connect(edit, &QLineEdit::textChanged, this, [this, field] {
@@ -93,12 +93,10 @@ void TForm1::ConnectFinder() {
         auto click = [this, field] {
             Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::ListBoxClick(s, v, ui, field); });
         };
-        // A new line chosen by mouse or keyboard, and a click on the line already chosen.
-        connect(list, &QListWidget::currentRowChanged, this, [click](int row) {
-            if (row >= 0) click();
-        });
-        connect(list, &QListWidget::itemClicked, this, [events, list, i, click] {
-            if (list->currentRow() == events->RowAtPress[std::size_t(i)]) click();
+        // A click on a line, or a line chosen with the keyboard.
+        connect(list, &QListWidget::itemClicked, this, click);
+        connect(list, &QListWidget::currentRowChanged, this, [events, i, click](int row) {
+            if (row >= 0 && events->Keying[std::size_t(i)]) click();
         });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, field] {
             Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::ListBox1DblClick(s, v, ui, field); });

@@ -168,12 +168,18 @@ TEST_F(FinderWindowTest, EnterClickAndDoubleClickOnAResult) {
     EXPECT_EQ(Lines(f.ListBox1), shown);
     EXPECT_FALSE(f.Session.State.Analyse);  // the field changed
 
-    // A second click on the same line after typing takes it again.
-    f.Edit1->setFocus();
-    Backspace(f.Edit1);
-    ASSERT_NE(f.Edit1->text(), name);
-    ClickRow(f.ListBox1, f.ListBox1->currentRow());
-    EXPECT_EQ(f.Edit1->text(), Lines(f.ListBox1)[f.ListBox1->currentRow()].section(QChar(' '), 0, 0));
+    // A second click on the line already selected takes it again.
+    f.Edit1->setText(QStringLiteral("other"));
+    ASSERT_EQ(f.ListBox1->currentRow(), 1);
+    ClickRow(f.ListBox1, 1);
+    EXPECT_EQ(f.Edit1->text(), name);
+
+    // A line chosen with the keyboard counts as a click.
+    f.ListBox1->setFocus();
+    const int row = f.ListBox1->currentRow();
+    Key(f.ListBox1, Qt::Key_Down, QString());
+    ASSERT_EQ(f.ListBox1->currentRow(), row + 1);
+    EXPECT_EQ(f.Edit1->text(), shown[row + 1].section(QChar(' '), 0, 0));
 
     DoubleClickRow(f.ListBox1, 0);
     EXPECT_EQ(f.Edit1->text(), Lines(f.ListBox1)[0].section(QChar(' '), 0, 0));
