@@ -2,11 +2,7 @@
 // key and mouse events into the name field and its result list, as a
 // person types and clicks.
 
-#include "app/Form1.h"
-
-#include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,29 +10,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-#include <gtest/gtest.h>
-
-#include "bigwriter/BigWriter.h"
+#include "AppFixture.h"
 #include "model/Command.h"
 #include "model/Database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The window with its dialogs answered by the test.
-class TFinderForm : public TForm1 {
-public:
-    std::vector<std::string> Messages, Errors;
-    void ShowMessage(const std::string& t) override { Messages.push_back(t); }
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(mr::TOpenDialog) override { return std::nullopt; }
-    void ShowError(const std::string& t) override { Errors.push_back(t); }
-};
 
 void Key(QWidget* w, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -81,50 +61,18 @@ QStringList Lines(QListWidget* l) {
     return r;
 }
 
-class FinderWindowTest : public ::testing::Test {
+class FinderWindowTest : public mr::test::TWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        // The window tests of this program share one application.
-        if (!QApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "test_app";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
     void SetUp() override {
-        std::random_device rd;
-        Dir = fs::temp_directory_path() / ("mr_finder_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(Dir / "Demo");
-        fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", Dir / "Einstellungen",
-                 fs::copy_options::recursive);
-        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
-        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
-        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
-        Old = fs::current_path();
-        fs::current_path(Dir);
-        Form = std::make_unique<TFinderForm>();
-        Form->show();
-        QElapsedTimer t;
-        t.start();
-        while (!Form->Button1->isEnabled() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(Form->Button1->isEnabled()) << (Form->Errors.empty() ? "" : Form->Errors[0]);
+        TWindowTest::SetUp();
+        ASSERT_TRUE(StartOnDemo()) << (Form->Errors.empty() ? "" : Form->Errors[0]);
         Form->Messages.clear();
         Form->Edit1->setFocus();
     }
-    void TearDown() override {
-        Form.reset();
-        fs::current_path(Old);
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
-    fs::path Dir, Old;
-    std::unique_ptr<TFinderForm> Form;
 };
 
 TEST_F(FinderWindowTest, TypingListsAndCompletesInPlace) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     Type(f.Edit1, QStringLiteral("varnsw"));
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnswordsman"));
     EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("ordsman"));
@@ -153,7 +101,7 @@ TEST_F(FinderWindowTest, TypingListsAndCompletesInPlace) {
 }
 
 TEST_F(FinderWindowTest, EnterClickAndDoubleClickOnAResult) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     Type(f.Edit1, QStringLiteral("varn"));
     const QStringList shown = Lines(f.ListBox1);
     ASSERT_GE(shown.size(), 3);
@@ -188,7 +136,7 @@ TEST_F(FinderWindowTest, EnterClickAndDoubleClickOnAResult) {
 }
 
 TEST_F(FinderWindowTest, FactionLineListsHeroesAndTheSpellbookButtonEvaluates) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     EXPECT_FALSE(f.Button9->isEnabled());
     f.Button3->click();
     ASSERT_EQ(f.ListBox1->count(), 2);
@@ -216,7 +164,7 @@ TEST_F(FinderWindowTest, FactionLineListsHeroesAndTheSpellbookButtonEvaluates) {
 }
 
 TEST_F(FinderWindowTest, HordeBoxAndPairingButtons) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     EXPECT_FALSE(f.Edit2->isEnabled());
     f.CheckBox11->click();
     EXPECT_TRUE(f.Edit2->isEnabled());
@@ -239,7 +187,7 @@ TEST_F(FinderWindowTest, HordeBoxAndPairingButtons) {
 }
 
 TEST_F(FinderWindowTest, HistoryButtonReadsMissingFilesAsEmpty) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     f.Edit1->setText(QStringLiteral("varn"));
     f.Button3->click();
     ASSERT_GT(f.ListBox1->count(), 0);
@@ -259,7 +207,7 @@ TEST_F(FinderWindowTest, HistoryButtonReadsMissingFilesAsEmpty) {
 // Not a check: the picture of the finder at work for the README, written
 // to the build folder.
 TEST_F(FinderWindowTest, Screenshot) {
-    TFinderForm& f = *Form;
+    mr::test::TTestForm& f = *Form;
     f.setWindowState(Qt::WindowNoState);
     f.resize(1920, 1080);
     Type(f.Edit1, QStringLiteral("varn"));
