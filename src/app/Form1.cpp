@@ -60,6 +60,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectCommands();
     ConnectCorrectionPanel();
     ConnectFinder();
+    ConnectReport();
+    ConnectAbilities();
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.

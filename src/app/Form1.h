@@ -132,6 +132,8 @@ private:
     void ConnectCommands();
     void ConnectCorrectionPanel();  // CorrectionPanel.cpp
     void ConnectFinder();         // FinderPanel.cpp: name fields, result lists, finder buttons
+    void ConnectReport();       // ReportPanel.cpp: "Suchen", levels, stances, upgrades
+    void ConnectAbilities();    // AbilityPanel.cpp: the fixed and the object buttons
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back

@@ -25,7 +25,7 @@ TWeapon::TWeapon(TArena& arena)
       ClipReloadTime(NewPlain(arena, "ClipReloadTime", 0)),
       ClipMin(NewPlain(arena, "ClipReloadTime", 0)),
       ClipMax(NewPlain(arena, "ClipReloadTime", 0)),
-      HitPercentage(NewProzent(arena, "HitPercentage", 100)) {}
+      HitPercentage(NewProzent(arena, "HitPercentage", 1)) {}
 
 TLocomotorSet::TLocomotorSet(TArena& arena) : Speed(NewPlain(arena, "Speed", 0)) {}
 

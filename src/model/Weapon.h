@@ -54,7 +54,7 @@ public:
     TDouble* ClipReloadTime;     // "ClipReloadTime", 0; mean of Min and Max when the line gives both
     TDouble* ClipMin;            // "ClipReloadTime", 0; the "Min:" part
     TDouble* ClipMax;            // "ClipReloadTime", 0; the "Max:" part
-    TDouble* HitPercentage;      // percentage "HitPercentage", start 100
+    TDouble* HitPercentage;      // percentage "HitPercentage", start 1 (100%, as a fraction like every percentage)
     bool DamageAdd = true;       // reserved; the nuggets carry their own flag
     TStringList StringList;      // the definition as shown in the report
     std::vector<TDamageNugget*> DamageNugget;

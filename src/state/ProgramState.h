@@ -32,6 +32,7 @@ struct TProgramState {
     bool Einheit2 = false;   // "2 Einheiten anzeigen": a second unit is shown
     bool Spellbook = false;  // unit 1 is a spellbook object
     bool ButtonBool = false; // the evaluation was started from an ability button
+    int ButtonEinheit = 0;   // whose ability button that was: 1 or 2 (the other unit's choice stays as it is)
     int ButtonX = 0, ButtonY = 0;  // chosen ability slot of unit 1 / unit 2, 0 = none
     int PlayerInt = 0;       // faction whose heroes were listed last
     bool Qyx = false;        // the extra output option of the report

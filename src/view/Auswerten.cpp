@@ -1,11 +1,233 @@
 #include "view/Auswerten.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "model/Records.h"
+#include "model/Text.h"
+#include "search/Names.h"
+#include "state/Errors.h"
+#include "state/TextFile.h"
+#include "view/Handlers.h"
+#include "view/Objecte.h"
+
 namespace mr {
 
-void Auswerten(TSession& s, TView&, TUi&) {
-    // Until the display assembly is built an evaluation only marks that
-    // level, stance and upgrade changes re-evaluate.
-    s.State.Analyse = true;
+namespace {
+
+bool SameNoCase(const std::string& a, const std::string& b) { return LowerFull(a) == LowerFull(b); }
+
+// The horde box as its change handler leaves it: the horde field follows
+// the box.
+void SetHordeBox(TSession& s, TView& v, bool checked) {
+    v.CheckBox11.Checked = checked;
+    v.Edit2.Enabled = checked;
+    s.State.Horde1 = checked;
+}
+
+// The boxes are the truth; the flags follow them.
+void SyncHordeFlags(TSession& s, const TView& v) {
+    s.State.Horde1 = v.CheckBox11.Checked;
+    s.State.Horde2 = v.CheckBox15.Checked;
+}
+
+TObjecte* FindObject(const TDatabase& Db, const std::string& name) {
+    // The list is sorted by lowered name and holds each name once, so the
+    // lookup finds the first entry of that name; the nameless placeholder
+    // answers the empty name.
+    const std::string key = LowerAZ(name);
+    TObjecte* o = Suchen(key, Db.ObjectList);
+    if (o == nullptr || o->Name != key) return nullptr;
+    return o;
+}
+
+// Reads a history file; a missing one starts empty (and is written later).
+// Any failure names the file.
+TStringList ReadHistory(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    if (!std::filesystem::is_regular_file(file, ec)) throw TFileError(PathText(file), "the file cannot be read");
+    try {
+        return LoadLines(file);
+    } catch (const TFileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw TFileError(PathText(file), e.what());
+    }
+}
+
+}  // namespace
+
+std::filesystem::path HistoryFile(const TSession& s, int n) {
+    return s.State.Einstellungen() / (n == 1 ? "Suchverlauf1.txt" : "Suchverlauf2.txt");
+}
+
+std::string NameKey(const TSession& s, const TView& v, bool eins) {
+    if (eins) return v.Edit1.Text + (v.CheckBox11.Checked ? " " + v.Edit2.Text : "");
+    if (!s.State.Einheit2) return "";
+    return v.Edit3.Text + (v.CheckBox15.Checked ? " " + v.Edit4.Text : "");
+}
+
+void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, const std::string& S2, bool eins) {
+    TProgramState& st = s.State;
+    const TDatabase& Db = *s.Db();
+    TEvalContext& K = s.Context();
+    TCheckListBoxView& list = eins ? v.CheckListBox1 : v.CheckListBox2;
+    TComboBoxView& levels = eins ? v.ComboBox1 : v.ComboBox12;
+    list.Items.clear();
+    levels.Items.clear();
+    levels.ItemIndex = -1;
+
+    TObjecte* W = s.NewUnit(eins);
+    bool hordeWish = eins ? st.Horde1 : st.Horde2;
+    (eins ? st.ButtonX : st.ButtonY) = 0;
+
+    if (const TObjecte* o = FindObject(Db, S1)) W->Kopieren1(o);
+    else ui.ShowMessage("Das Object " + S1 + " konnte nicht gefunden werden.");
+    if (W->Spellbook) hordeWish = false;
+
+    TArena& arena = s.UnitArena(eins);
+    W->Horde = arena.Neu<TObjecte>(arena);
+    if (hordeWish) {
+        if (const TObjecte* found = FindObject(Db, S2)) {
+            // The horde's record as a working copy of its own: W.Horde.
+            TObjecte* H = W->Horde;
+            H->Kopieren1(found);
+            W->Anzahl = H->Anzahl;
+            W->BuildCost = H->BuildCost;
+            W->BuildTime = H->BuildTime;
+            W->CP = H->CP;
+            W->CommandSet = H->CommandSet;
+            W->CommandSet0 = H->CommandSet;
+            W->Lotr1 = H->Lotr1;
+            W->Lotr2 = H->Lotr2;
+            W->Conditions = H->Conditions;
+            // The unit's own movement stays beside the horde's.
+            W->LocomotorSet2 = W->LocomotorSet;
+            W->LocomotorSetUpgrade2 = W->LocomotorSetUpgrade;
+            W->LocomotorSet = H->LocomotorSet;
+            W->LocomotorSetUpgrade = H->LocomotorSetUpgrade;
+            W->Stances = H->Stances;
+            W->AlternateFormationObject = H->AlternateFormationObject;
+            W->Upgrades.insert(W->Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
+        } else {
+            ui.ShowMessage("Das Object " + S2 + " konnte nicht gefunden werden.");
+        }
+    }
+
+    // The upgrades of the unit and those its weapons' damage parts name.
+    TStringList names = W->Upgrades;
+    for (const TWeaponSet* set : W->WeaponSet)
+        for (const TWeaponPositionList* slot : set->WeaponList)
+            for (const TDamageNugget* n : slot->Weapon->DamageNugget) {
+                names.insert(names.end(), n->Triggers.Required.begin(), n->Triggers.Required.end());
+                names.insert(names.end(), n->Triggers.ConflictsWith.begin(), n->Triggers.ConflictsWith.end());
+            }
+    for (std::string& n : Sortieren(names)) list.Items.push_back({std::move(n), false, true});
+
+    // A level's upgrades go to the end, disabled: the chosen level ticks them.
+    for (const TExperienceLevel* L : W->ExperienceLevel) {
+        levels.Items.push_back("Level " + K.SR(L->Rank->Wert));
+        for (const std::string& U : L->Upgrade) {
+            auto it = std::find_if(list.Items.begin(), list.Items.end(), [&](const TCheckListItem& i) { return i.Text == U; });
+            if (it != list.Items.end()) list.Items.erase(it);
+            list.Items.push_back({U, false, false});
+        }
+    }
+
+    if (st.PlayerInt >= 0 && std::size_t(st.PlayerInt) < Db.PlayerTemplate.size())
+        for (const std::string& U : Db.PlayerTemplate[std::size_t(st.PlayerInt)]->InitialUpgrades)
+            for (TCheckListItem& i : list.Items)
+                if (i.Text == U) i.Checked = true;
+
+    if (!levels.Items.empty()) levels.ItemIndex = 0;
+}
+
+void Auswerten(TSession& s, TView& v, TUi& ui) {
+    TProgramState& st = s.State;
+    if (!s.Db()) return;  // nothing loaded yet: nothing to show
+    SyncHordeFlags(s, v);
+    st.Analyse = true;
+    for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}) v.Memo(m).Lines.clear();
+    for (TButtonView* b : v.CBL1()) b->Visible = false;
+    for (TButtonView* b : v.CBL2()) b->Visible = false;
+
+    const std::string key1 = NameKey(s, v, true);
+    const std::string key2 = NameKey(s, v, false);
+    if (s.Object1 == nullptr || !SameNoCase(key1, st.Eingabe1))
+        ObjectFestlegen(s, v, ui, v.Edit1.Text, v.Edit2.Text, true);
+
+    st.Spellbook = s.Object1->Spellbook;
+    if (st.Spellbook) {
+        // A spellbook is shown alone and without horde.
+        if (v.CheckBox14.Checked) {
+            v.CheckBox14.Checked = false;
+            CheckBox14Change(s, v, ui);
+        }
+        if (v.CheckBox11.Checked) SetHordeBox(s, v, false);
+    }
+    if (s.Object2 == nullptr || !SameNoCase(key2, st.Eingabe2))
+        ObjectFestlegen(s, v, ui, v.Edit3.Text, v.Edit4.Text, false);
+    st.Eingabe1 = key1;
+    st.Eingabe2 = key2;
+
+    Objecte(s, v, ui, true);
+
+    // The history: unit names to file 1, horde names to file 2, newest
+    // first. A file that cannot be read or written is reported once; both
+    // units are shown all the same.
+    std::optional<std::string> problem;
+    TStringList h1, h2;
+    try {
+        h1 = ReadHistory(HistoryFile(s, 1));
+        h2 = ReadHistory(HistoryFile(s, 2));
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    Einfuegen(h1, v.Edit1.Text, 0, 15);
+    if (st.Horde1) Einfuegen(h2, v.Edit2.Text, 0, 15);
+    if (st.Einheit2) {
+        Objecte(s, v, ui, false);
+        Einfuegen(h1, v.Edit3.Text, 0, 15);
+        if (st.Horde2) Einfuegen(h2, v.Edit4.Text, 0, 15);
+    }
+    if (!problem) {
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(st.Einstellungen(), ec);
+            SaveLines(HistoryFile(s, 1), h1);
+            SaveLines(HistoryFile(s, 2), h2);
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+    }
+    if (problem) ui.ShowMessage(*problem);
+
+    for (auto [list, name] : {std::pair{&v.CheckListBox1, "CheckListBox1"}, {&v.CheckListBox2, "CheckListBox2"}}) {
+        int widest = 0;
+        for (const TCheckListItem& i : list->Items) widest = std::max(widest, ui.TextWidth(name, i.Text));
+        list->ScrollWidth = widest + 50;
+    }
+    st.ButtonBool = false;
+    st.ButtonEinheit = 0;
+}
+
+void AuswertenButton(TSession& s, TView& v, TUi& ui) {
+    if (!s.Db()) return;
+    SyncHordeFlags(s, v);
+    ObjectFestlegen(s, v, ui, v.Edit1.Text, v.Edit2.Text, true);
+    if (s.State.Einheit2) ObjectFestlegen(s, v, ui, v.Edit3.Text, v.Edit4.Text, false);
+    Auswerten(s, v, ui);
+}
+
+void Button1Click(TSession& s, TView& v, TUi& ui) { AuswertenButton(s, v, ui); }
+
+void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui) {
+    if (s.State.Analyse) Auswerten(s, v, ui);
+}
+
+void ComboBox1Change(TSession& s, TView& v, TUi& ui) {
+    if (s.State.Analyse) Auswerten(s, v, ui);
 }
 
 void Timer2Timer(TSession& s, TView& v, TUi& ui) {

@@ -1,16 +1,42 @@
 #pragma once
 // The evaluation driver: sets the shown units up and fills every pane.
 
+#include <filesystem>
+#include <string>
+
 #include "state/Ui.h"
 #include "view/Session.h"
 #include "view/View.h"
 
 namespace mr {
 
-// Evaluates the shown units into the panes of the view.
+// Sets up a fresh working copy of unit 1 (eins) or unit 2 from the object
+// named S1, merges the horde named S2 into it when its horde box is ticked,
+// and fills that unit's upgrade check list and level box.
+void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, const std::string& S2, bool eins);
+
+// Evaluates the shown units into the panes of the view: a unit whose name
+// key changed is set up anew, both are shown, the search history is written.
 void Auswerten(TSession& s, TView& v, TUi& ui);
+
+// Sets both units up anew and evaluates ("Suchen").
+void AuswertenButton(TSession& s, TView& v, TUi& ui);
+void Button1Click(TSession& s, TView& v, TUi& ui);
+
+// An upgrade was ticked or a stance chosen (either unit): evaluates again
+// when an evaluation is on screen.
+void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui);
+// A level was chosen (either unit): the same.
+void ComboBox1Change(TSession& s, TView& v, TUi& ui);
 
 // The deferred evaluation after an object button: Timer2 runs once.
 void Timer2Timer(TSession& s, TView& v, TUi& ui);
+
+// The name key of a unit: its unit field, and its horde field after a
+// blank when its horde box is ticked; empty for an unshown unit 2.
+std::string NameKey(const TSession& s, const TView& v, bool eins);
+
+// The search history files, newest first, at most 15 lines.
+std::filesystem::path HistoryFile(const TSession& s, int n);
 
 }  // namespace mr

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <deque>
@@ -289,6 +290,7 @@ TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
         v.Button15.Hint = "Stürmt los";
         v.Button15.Visible = true;
         v.Button15.Top = 84;
+        v.Button15.Width = 120;
         v.Button15.Height = 30;
         v.ButtonList1 = {{"varnknight", "Ritter", 10, 0, 250, 25}};
     });
@@ -303,7 +305,7 @@ TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
     EXPECT_EQ(f.Button(15)->text(), QStringLiteral("Ansturm"));
     EXPECT_EQ(f.Button(15)->toolTip(), QStringLiteral("Stürmt los"));
     EXPECT_FALSE(f.Button(15)->isHidden());
-    EXPECT_EQ(f.Button(15)->geometry(), QRect(1520, 84, 104, 30));
+    EXPECT_EQ(f.Button(15)->geometry(), QRect(1520, 84, 120, 30));
     auto buttons = f.ScrollBox1->widget()->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("varnknight"));
@@ -311,8 +313,13 @@ TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
     // The user's side.
     f.Edit1->setText(QStringLiteral("varnarcher"));
     f.ListBox1->setCurrentRow(0);
-    f.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
-    f.ComboBox1->setCurrentIndex(0);
+    {
+        // A tick or a level evaluates at once; only what the view receives
+        // is looked at here, so their handlers stay out.
+        const QSignalBlocker a(f.CheckListBox1), b(f.ComboBox1);
+        f.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        f.ComboBox1->setCurrentIndex(0);
+    }
     f.Memo19->setPlainText(QStringLiteral("Tippfehler\tim Text"));
     mr::TView seen;
     f.Run([&](mr::TSession&, mr::TView& v, mr::TUi&) { seen = v; });

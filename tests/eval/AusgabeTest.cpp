@@ -251,7 +251,7 @@ TEST(FullReport, AUnitWithoutHordeShowsTheStartValuesOfAnEmptyOne) {
     Panes p;
     Ausgabe(K, *z, {}, {}, {}, {}, p.M1, p.M2, p.M3, p.M4, p.M5, 1);
     EXPECT_NE(std::find(p.M1.begin(), p.M1.end(), "FlankedDelay\t0"), p.M1.end());
-    EXPECT_NE(std::find(p.M1.begin(), p.M1.end(), "HitPercentage\t100"), p.M1.end());
+    EXPECT_NE(std::find(p.M1.begin(), p.M1.end(), "HitPercentage\t1"), p.M1.end());
     EXPECT_EQ(std::count_if(p.M1.begin(), p.M1.end(), [](const std::string& s) { return s.starts_with("HordeWeapon"); }),
               0);
     // A unit without armor sets shows the blank armor of the database.

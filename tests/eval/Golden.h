@@ -1,5 +1,6 @@
 #pragma once
-// Compares the lines of a pane with a golden file of tests/golden/eval.
+// Compares the lines of a pane with a golden file of tests/golden/eval (or
+// another folder below tests/golden).
 // On a difference the failure shows both sides line by line, with tabs
 // drawn as "→" so that a missing or extra tab is visible.
 //
@@ -52,8 +53,10 @@ inline std::string LineDiff(const TMemo& expected, const TMemo& got) {
     return out.str();
 }
 
-inline ::testing::AssertionResult MatchesGolden(const TMemo& got, const std::string& name) {
-    const std::string path = std::string(MR_TEST_DATA) + "/golden/eval/" + name;
+// folder: below tests/golden.
+inline ::testing::AssertionResult MatchesGolden(const TMemo& got, const std::string& name,
+                                               const std::string& folder = "eval") {
+    const std::string path = std::string(MR_TEST_DATA) + "/golden/" + folder + "/" + name;
     const char* update = std::getenv("MR_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         std::ofstream f(path, std::ios::binary);

@@ -346,7 +346,7 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
     EXPECT_EQ(bare.StringList, (TStringList{"Weapon Bare", "End"}));
     EXPECT_EQ(bare.ClipReloadTime->Wert, 1500);
     EXPECT_EQ(bare.ClipMin->Wert, 0);
-    EXPECT_DOUBLE_EQ(bare.HitPercentage->Wert, 100);
+    EXPECT_DOUBLE_EQ(bare.HitPercentage->Wert, 1);  // 100%, as "HitPercentage = 100%" reads
     EXPECT_TRUE(bare.DamageNugget.empty());
     EXPECT_TRUE(Problems.Items.empty());
 }

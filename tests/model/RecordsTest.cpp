@@ -59,7 +59,7 @@ TEST(Records, TrackedValuesStartWithTheirKeywordAndStartValue) {
         {"weapon Duration", w.Duration, "", ' ', 0, false, -1},
         {"weapon ClipMin", w.ClipMin, "ClipReloadTime", '=', 0, false, -1},
         {"weapon ClipMax", w.ClipMax, "ClipReloadTime", '=', 0, false, -1},
-        {"weapon HitPercentage", w.HitPercentage, "HitPercentage", '=', 100, true, 0},
+        {"weapon HitPercentage", w.HitPercentage, "HitPercentage", '=', 1, true, 0},
         {"upgrade BuildTime", u.BuildTime, "BuildTime", '=', 1, false, 0},
         {"level Exp1", level.Exp1, "RequiredExperience", '=', 0, false, -1},
         {"level Exp2", level.Exp2, "ExperienceAward", '=', 0, false, -1},

@@ -91,15 +91,19 @@ TEST_F(HandlersTest, AReloadDropsTheUnitsAFailedOneKeepsThem) {
     TObjecte* unit = S.NewUnit(true);
     S.NewUnit(false);
     S.State.Eingabe1 = "varnswordsman";
+    S.State.ButtonX = 5;
     TEvalContext& context = S.Context();
     EXPECT_EQ(&context.Db, first);
 
     // "Andere Datei auswählen", the dialog cancelled: the same archive again.
     Button4Click(S, V, Ui);
     EXPECT_NE(S.Db().get(), nullptr);
-    EXPECT_EQ(S.Object1, nullptr);
-    EXPECT_EQ(S.Object2, nullptr);
-    EXPECT_EQ(S.State.Eingabe1, "qwertz");
+    // The language applied after the load evaluates: both units are set up
+    // anew from the new database (the name fields are empty).
+    EXPECT_EQ(S.State.Eingabe1, "");
+    EXPECT_EQ(S.State.ButtonX, 0);
+    ASSERT_NE(S.Object1, nullptr);
+    EXPECT_EQ(S.Object1->Name, "");
     EXPECT_EQ(&S.Context().Db, S.Db().get());
     EXPECT_TRUE(V.Button1.Enabled);
 

@@ -247,8 +247,12 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
         strings("UPGRADE:" + hero + "Rally", "Sammelruf " + std::to_string(f), "Rally " + std::to_string(f));
         button("Button_" + hero + "Rally", "SPECIAL_POWER", "SpecialPower  = Power" + hero + "Rally",
                "Sammelruf " + std::to_string(f), "Rally " + std::to_string(f));
-        commandsets("CommandSet ", hero, "CommandSet")("  1 = Button_", hero, "Rally")("  4 = Button_StanceHoldGround")(
-            "End")("");
+        // A thrown weapon: an ability that fires a weapon of the hero's own.
+        button("Button_" + hero + "Strike", "FIRE_WEAPON", "WeaponSlot    = SECONDARY",
+               "Wurf " + std::to_string(f), "Throw " + std::to_string(f));
+        commandsets("CommandSet ", hero, "CommandSet")("  1 = Button_", hero, "Rally")("  2 = Button_", hero,
+                                                                                          "Strike")(
+            "  4 = Button_StanceHoldGround")("End")("");
         for (int r : {1, 3, 2, 5, 4}) {
             experience("ExperienceLevel ", hero, "Level", r)("  TargetNames        = ", hero)(
                 "  RequiredExperience = ", 500 * (r - 1))("  Rank               = ", r);
@@ -260,7 +264,8 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
             "  BuildTime       = #DIVIDE(HERO_BUILD_TIME 2)")("  CommandPoints   = 10")(
             "  CommandSet      = ", hero, "CommandSet")("")("  ArmorSet")("    Conditions    = None")(
             "    Armor         = ", unit, "HeavyArmor")("  End")("  WeaponSet")("    Conditions    = None")(
-            "    Weapon        = PRIMARY ", hero, "Sword")("  End")("  Body = HealthBody ModuleTag_Body")(
+            "    Weapon        = PRIMARY ", hero, "Sword")("    Weapon        = SECONDARY ", unit, "Weapon")("  End")(
+            "  Body = HealthBody ModuleTag_Body")(
             "    MaxHealth     = 1000")("  End")("  Behavior = StancesBehavior ModuleTag_Stances")(
             "    StanceTemplate = SoldierStances")("  End")("  Behavior = UnpauseSpecialPowerUpgrade ModuleTag_Unlock")(
             "    SpecialPowerTemplate = Power", hero, "Rally")("    TriggeredBy          = Upgrade_", hero, "Rally")(

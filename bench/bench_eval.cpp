@@ -1,0 +1,86 @@
+// One evaluation of two heroes shown side by side, each at its highest
+// level with the level's upgrade and a weapon-firing ability chosen, every
+// pane filled: Auswerten in the core, on a database loaded from a generated
+// archive of 20,000 objects (generated once per run into the system's
+// temporary folder).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "bigwriter/BigWriter.h"
+#include "gen/Generator.h"
+#include "ini/Analysieren.h"
+#include "model/Records.h"
+#include "view/AbilityHandlers.h"
+#include "view/Auswerten.h"
+#include "view/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mr;
+
+class TSilentUi : public TUi {
+public:
+    void ShowMessage(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
+    int TextWidth(const std::string&, const std::string& text) override { return 7 * int(text.size()); }
+    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
+    void Progress(int, int) override {}
+};
+
+struct TShown {
+    TSession S;
+    TView V;
+    TSilentUi Ui;
+
+    explicit TShown(int objects) {
+        const fs::path root = fs::temp_directory_path() / ("mr_bench_eval_" + std::to_string(objects));
+        fs::create_directories(root / "Einstellungen");
+        std::ofstream(root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
+            << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
+        gen::TGenerated g = gen::Generate(objects);
+        const std::string main = (root / "main.big").string(), english = (root / "english.big").string();
+        WriteFile(main, PackBig(std::move(g.Main)));
+        WriteFile(english, PackBig(std::move(g.English)));
+        S.State.Root = root;
+        S.State.SS.Deutsch();
+        S.State.Sprache = "Deutsch";
+        TLoadResult r = Analysieren(TLoadRequest{main, english, root}, S.State.SS, Ui);
+        S.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
+        S.State.Geladen = true;
+
+        const auto& heroes = S.Db()->Helden;
+        V.Edit1.Text = heroes.at(0)->Name;
+        V.Edit3.Text = heroes.at(1)->Name;
+        V.CheckBox14.Checked = true;
+        S.State.Einheit2 = true;
+        Button1Click(S, V, Ui);
+        V.ComboBox1.ItemIndex = int(V.ComboBox1.Items.size()) - 1;
+        V.ComboBox12.ItemIndex = int(V.ComboBox12.Items.size()) - 1;
+        ComboBox1Change(S, V, Ui);
+        for (bool eins : {true, false})
+            for (TButtonView* b : eins ? V.CBL1() : V.CBL2())
+                if (b->Visible && b->Slot == 2)
+                    for (int n : TView::AbilityButtonNumbers())
+                        if (&V.Button(n) == b) Button15Click(S, V, Ui, n);
+    }
+};
+
+void BM_AuswertenTwoHeroes(benchmark::State& state) {
+    static TShown shown(int(state.range(0)));
+    for (auto _ : state) {
+        Auswerten(shown.S, shown.V, shown.Ui);
+        benchmark::DoNotOptimize(shown.V.Memo1.Lines.data());
+    }
+    state.counters["memo14_lines"] = double(shown.V.Memo14.Lines.size());
+    state.counters["memo15_lines"] = double(shown.V.Memo15.Lines.size());
+}
+BENCHMARK(BM_AuswertenTwoHeroes)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

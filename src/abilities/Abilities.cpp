@@ -1,0 +1,267 @@
+#include "abilities/Abilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eval/Sets.h"
+#include "ini/LineReaders.h"
+#include "model/Numbers.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+// A label without its hot-key mark: the first "&" goes.
+std::string WithoutHotKey(std::string s) {
+    if (const std::size_t p = s.find('&'); p != std::string::npos) s.erase(p, 1);
+    return s;
+}
+
+// One string-table entry in the layout of the game's string file.
+void AppendEntry(TMemo& M, const TLotr& L) {
+    M.push_back(L.RealName);
+    M.push_back("\"" + L.Wert + "\"");
+    M.push_back("END");
+}
+
+// The German entry of the same key; the nameless one when there is none.
+const TLotr& German(const TEvalContext& K, const TLotr& L) {
+    static const TLotr none;
+    const TLotr* d = Suchen(L.Name, K.Db.LotrListD);
+    return d != nullptr ? *d : none;
+}
+
+// The first module of the list that belongs to the power (the same record).
+template <class T>
+T* FirstOf(const std::vector<T*>& modules, const TSpecialPower* P) {
+    for (T* m : modules)
+        if (m->SpecialPower == P) return m;
+    return nullptr;
+}
+
+std::string Replaced(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
+    return s;
+}
+
+}  // namespace
+
+void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked, TAbilityPanes P,
+             TCheckList& CheckListBox, TAbilityEffects& Effects) {
+    TMemo& M5 = P.M5;
+    M5.clear();
+    if (ButtonZ <= 0 || ButtonZ >= TCommandSet::SlotCount) return;
+    const TSprache& S = K.SS;
+    const TCommandButton& B = *ObjectZ.CommandSet->CommandButton[std::size_t(ButtonZ)];
+    std::string U = S.Benoetigte + " Upgrades:";
+    double L = 0;
+    double R = 0;
+    bool E = false;
+    TStringList N = B.Triggers.Required;
+
+    if (!B.FlagsUsedForToggle.empty()) {
+        E = true;
+        if (Clicked) ObjectZ.Conditions.push_back(B.FlagsUsedForToggle);
+    }
+    if (B.Command == "SPECIAL_POWER" || B.Command == "SPELL_BOOK") {
+        const TSpecialPower* Pw = B.SpecialPower;
+        R = Runden(Pw->ReloadTime->Wert / 1000);
+        for (const TUnpauseSpecialPowerUpgrade* u : ObjectZ.UnpauseSpecialPowerUpgrade)
+            if (u->SpecialPower == Pw) N.insert(N.end(), u->Triggers.Required.begin(), u->Triggers.Required.end());
+        if (auto* m = FirstOf(ObjectZ.WeaponFireSpecialAbilityUpdate, Pw)) {
+            Effects.Weapon = m->Weapon;
+            E = true;
+        }
+        for (TSpecialPowerModule* m : ObjectZ.SpecialPowerModule)
+            if (m->SpecialPower == Pw && !m->AttributeModifier.empty() && m->AttributeModifierAffectsSelf) {
+                Effects.MModifierList = m->ModifierList;
+                E = true;
+                break;
+            }
+        if (auto* m = FirstOf(ObjectZ.HeroModeSpecialAbilityUpdate, Pw)) {
+            Effects.MModifierList = m->ModifierList;
+            E = true;
+        }
+        if (auto* m = FirstOf(ObjectZ.ToggleMountedSpecialAbilityUpdate, Pw)) {
+            if (Clicked) ObjectZ.Conditions.push_back("set_mounted");
+            Effects.O = m->MountedTemplate;
+            E = true;
+        }
+        if (auto* m = FirstOf(ObjectZ.WeaponModeSpecialPowerUpdate, Pw)) {
+            Effects.MModifierList = m->ModifierList;
+            if (!m->WeaponSetFlags.empty() && Clicked) ObjectZ.Conditions.push_back(m->WeaponSetFlags);
+            // The slot stays locked until the unit's next set-up.
+            if (!m->LockWeaponSlot.empty()) ObjectZ.WeaponPosition = m->LockWeaponSlot;
+            E = true;
+        }
+        if (auto* m = FirstOf(ObjectZ.OCLSpecialPower, Pw)) {
+            Effects.OCL = m->ObjectCreationList;
+            E = true;
+        }
+    }
+    if (B.Command == "UNIT_BUILD" || B.Command == "DOZER_CONSTRUCT" || B.Command == "FOUNDATION_CONSTRUCT" ||
+        B.Command == "CASTLE_UNPACK_EXPLICIT_OBJECT") {
+        Effects.O = B.Objecte;
+        E = true;
+    }
+    if (B.Command == "FIRE_WEAPON") {
+        Effects.Weapon =
+            WeaponName(K, ObjectZ.WeaponSet, ObjectZ.WeaponUpgrade, ObjectZ.Conditions, CheckListBox, B.WeaponSlot, false);
+        E = true;
+    }
+    if (B.Command == "HORDE_TOGGLE_FORMATION" && ObjectZ.AlternateFormationObject != nullptr) {
+        Effects.MModifierList = ObjectZ.AlternateFormationObject->FormationModifierList;
+        E = true;
+    }
+
+    // Required upgrades: a level that grants one names the level instead.
+    for (const std::string& n : Sortieren(N)) {
+        bool granted = false;
+        for (const TExperienceLevel* lv : ObjectZ.ExperienceLevel)
+            if (std::find(lv->Upgrade.begin(), lv->Upgrade.end(), n) != lv->Upgrade.end()) {
+                L = lv->Rank->Wert;
+                granted = true;
+                break;
+            }
+        if (!granted) U += " " + n;
+    }
+    M5.push_back("Level: " + K.SR(L));
+    M5.push_back(U);
+    M5.push_back(S.Aufladezeit + K.SR(R) + "s");
+    M5.push_back("");
+
+    if (B.Command == "OBJECT_UPGRADE" || B.Command == "PLAYER_UPGRADE") {
+        // Clicking an upgrade button buys the upgrade, clicking again sells it.
+        if (Clicked)
+            for (TCheckListItem& item : CheckListBox)
+                if (item.Text == B.Upgrade->Name) item.Checked = !item.Checked;
+        E = true;
+        M5.push_back("Upgrade: " + B.Upgrade->Lotr->Wert);
+        M5.push_back(S.UpgradeKosten + K.SR(B.Upgrade->BuildCost->Wert));
+        M5.push_back(S.UpgradeZeit + K.SR(B.Upgrade->BuildTime->Wert));
+        M5.push_back("");
+    }
+
+    std::string label;
+    for (std::size_t i = 0; i < B.TextLabel.size(); ++i) {
+        const TLotr& T = *B.TextLabel[i];
+        if (i > 0) label += " / ";
+        label += WithoutHotKey(T.Wert);
+        AppendEntry(P.Memo16, T);
+        AppendEntry(P.Memo18, German(K, T));
+    }
+    M5.push_back(label);
+    for (const TLotr* D : B.DescriptLabel) {
+        for (std::string& line : Zeile3S(D->Wert)) M5.push_back(std::move(line));
+        AppendEntry(P.Memo17, *D);
+        AppendEntry(P.Memo18, German(K, *D));
+    }
+    M5.push_back("");
+    if (!E) M5.push_back(S.KeinEffekt);
+}
+
+int Buttons2(const TCommandButton& CommandButton, TAbilityButton& Button, int Breite, int H, int T, int CaptionWidth) {
+    Button.Caption.clear();
+    Button.Hint.clear();
+    Button.Left = 1520;
+    for (std::size_t i = 0; i < CommandButton.TextLabel.size(); ++i) {
+        if (i > 0) Button.Caption += " / ";
+        Button.Caption += WithoutHotKey(CommandButton.TextLabel[i]->Wert);
+    }
+    for (const TLotr* D : CommandButton.DescriptLabel) Button.Hint += Replaced(D->Wert, "\\n", "\r") + "\r";
+    Button.Width = CaptionWidth + ButtonPadding;
+    Button.Height = H == -1 ? 48 : H;
+    if (T > -1) Button.Top = T;
+    Button.Visible = !CommandButton.TextLabel.empty();
+    if (Button.Width > Breite) return Button.Width;
+    Button.Width = Breite;
+    return Breite;
+}
+
+void Buttons1(const TObjecte& ObjectZ, bool Eins, bool Spellbook, std::vector<TAbilityButton>& Cbl,
+              const TCaptionWidth& Width) {
+    const int Top0 = Eins ? 24 : 504;
+    const TCommandSet& set = *ObjectZ.CommandSet;
+    auto qualifies = [&](int s) {
+        const TCommandButton& b = *set.CommandButton[std::size_t(s)];
+        return b.Radial || (b.InPalantir && s <= 6);
+    };
+    // The captions' widths do not change from pass to pass.
+    std::vector<int> captionWidth(TCommandSet::SlotCount, -1);
+    auto widthOf = [&](int j, int s) {
+        if (captionWidth[std::size_t(s)] < 0) {
+            const TCommandButton& b = *set.CommandButton[std::size_t(s)];
+            std::string caption;
+            for (std::size_t i = 0; i < b.TextLabel.size(); ++i)
+                caption += (i > 0 ? " / " : "") + WithoutHotKey(b.TextLabel[i]->Wert);
+            captionWidth[std::size_t(s)] = Width(j, caption);
+        }
+        return captionWidth[std::size_t(s)];
+    };
+    int Breite = 0;
+    for (;;) {
+        const int start = Breite;
+        auto place = [&](int s, int j, double h) {
+            if (j >= int(Cbl.size())) return;
+            TAbilityButton& b = Cbl[std::size_t(j)];
+            Breite = Buttons2(*set.CommandButton[std::size_t(s)], b, Breite, int(std::nearbyint(0.8 * h)),
+                              Top0 + int(std::floor(j * h)), widthOf(j, s));
+            b.Slot = s;
+        };
+        if (Eins && Spellbook) {
+            for (int s = 1; s <= 15; ++s) place(s, s - 1, 60);
+        } else {
+            int C = 0, C2 = 0;
+            for (int s = 1; s <= 32; ++s)
+                if (qualifies(s)) {
+                    ++C;
+                    if (s > 6) ++C2;
+                }
+            if (C2 <= 2) {
+                for (int s = 1; s <= 6; ++s) place(s, s - 1, 60);
+                int j = 6;
+                for (int s = 7; s <= 32; ++s)
+                    if (qualifies(s)) place(s, j++, 60);
+            } else {
+                const double h = 480.0 / std::min(C, 16);
+                int j = 0;
+                for (int s = 1; s <= 32 && j < 16; ++s)
+                    if (qualifies(s)) place(s, j++, h);
+            }
+        }
+        if (Breite == start) break;
+    }
+}
+
+void ObjectButtons(const TObjecte& O, std::vector<TObjectButton>& ButtonList) {
+    TObjectButton b;
+    b.Left = 10;
+    b.Height = 25;
+    b.Top = int(ButtonList.size()) * 30;
+    b.Width = 250;
+    b.Caption = O.Name;
+    if (!O.Einheit.empty()) b.Caption += " " + O.Einheit;
+    b.Hint = O.Lotr1->Wert;
+    ButtonList.push_back(std::move(b));
+}
+
+void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7, std::vector<TObjectButton>& ButtonList,
+                int I) {
+    for (const TCreateObject* C : OCL.CreateObject) {
+        const TObjecte* X = C->Objecte;
+        if (X == nullptr) continue;
+        if (X->MinLifetime->Wert < 1500 && X->MaxLifetime->Wert < 1500 && X->DeathOCL != nullptr &&
+            !X->DeathOCL->Name.empty() && I < 5) {
+            OCLButtons(K, *X->DeathOCL, M7, ButtonList, I + 1);
+            continue;
+        }
+        M7.push_back(X->Name + " (" + X->Lotr1->Wert + ")");
+        M7.push_back(K.SR(C->Count->Wert));
+        M7.push_back("");
+        ObjectButtons(*X, ButtonList);
+    }
+}
+
+}  // namespace mr

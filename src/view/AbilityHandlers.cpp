@@ -1,0 +1,48 @@
+#include "view/AbilityHandlers.h"
+
+#include <algorithm>
+
+#include "abilities/Hinweis.h"
+#include "view/Auswerten.h"
+
+namespace mr {
+
+void Button15Click(TSession& s, TView& v, TUi& ui, int number) {
+    TButtonView* sender = &v.Button(number);
+    s.State.ButtonBool = true;
+    s.State.ButtonEinheit = 0;
+    for (int unit : {1, 2}) {
+        const std::vector<TButtonView*> cbl = unit == 1 ? v.CBL1() : v.CBL2();
+        if (std::find(cbl.begin(), cbl.end(), sender) == cbl.end()) continue;
+        (unit == 1 ? s.State.ButtonX : s.State.ButtonY) = sender->Slot;
+        s.State.ButtonEinheit = unit;
+    }
+    Auswerten(s, v, ui);
+}
+
+void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
+    const std::vector<TRunButtonView>& buttons = list == 1 ? v.ButtonList1 : v.ButtonList2;
+    if (index < 0 || std::size_t(index) >= buttons.size()) return;
+    const std::string caption = buttons[std::size_t(index)].Caption;
+    const TSprache& SS = s.State.SS;
+    const std::filesystem::path hint = s.State.Einstellungen() / "Hinweis.txt";
+    bool F = true;
+    if (HinweisAnzeigen(hint)) {
+        if (!ui.AskYesNo(SS.Hinweis1 + caption + SS.Hinweis2)) F = false;
+        if (!ui.AskYesNo(SS.Hinweis3)) HinweisAusschalten(hint);
+    }
+    if (!F) return;
+    // A horde's button carries the horde and its member unit.
+    std::string A = caption;
+    if (const std::size_t blank = A.find(' '); blank != std::string::npos) {
+        v.Edit2.Text = A.substr(0, blank);
+        v.CheckBox11.Checked = true;
+        v.Edit2.Enabled = true;
+        s.State.Horde1 = true;
+        A = A.substr(blank + 1);
+    }
+    v.Edit1.Text = A;
+    v.Timer2 = true;
+}
+
+}  // namespace mr

@@ -1,0 +1,223 @@
+#include "view/Objecte.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "abilities/Abilities.h"
+#include "eval/Ausgabe.h"
+#include "eval/Modifiers.h"
+#include "eval/Sets.h"
+#include "ini/LineReaders.h"
+#include "model/Records.h"
+#include "model/Text.h"
+#include "search/Names.h"
+
+namespace mr {
+
+namespace {
+
+// The controls of one unit.
+struct TUnitControls {
+    TMemo &M1, &M2, &M3, &M4, &M5, &M6, &M7;
+    TCheckListBoxView& List;
+    TComboBoxView& Level;
+    TComboBoxView& Stance;
+    TPageControlView& PageA;  // "Armor", "Weapon", "Fähigkeit", "CrushWeapon"
+    TPageControlView& PageB;  // "Erhaltene Boni", "Boni für die Fähigkeit"
+    std::vector<TRunButtonView>& Runs;
+    std::vector<TButtonView*> Cbl;
+    int& ButtonZ;
+};
+
+TUnitControls Controls(TSession& s, TView& v, bool eins) {
+    if (eins)
+        return {v.Memo1.Lines, v.Memo2.Lines,   v.Memo3.Lines, v.Memo4.Lines, v.Memo5.Lines,  v.Memo6.Lines,
+                v.Memo14.Lines, v.CheckListBox1, v.ComboBox1,   v.ComboBox6,   v.PageControl1, v.PageControl5,
+                v.ButtonList1,  v.CBL1(),        s.State.ButtonX};
+    return {v.Memo11.Lines, v.Memo12.Lines,  v.Memo7.Lines, v.Memo8.Lines,  v.Memo9.Lines,  v.Memo10.Lines,
+            v.Memo15.Lines, v.CheckListBox2, v.ComboBox12,  v.ComboBox11,   v.PageControl2, v.PageControl6,
+            v.ButtonList2,  v.CBL2(),        s.State.ButtonY};
+}
+
+// The names of the fixed buttons of a unit, in the order of its CBL.
+std::vector<std::string> CblNames(bool eins) {
+    const std::vector<int>& n = TView::AbilityButtonNumbers();
+    const std::size_t from = eins ? 0 : 8;
+    std::vector<std::string> r;
+    for (std::size_t k = 0; k < 8; ++k) r.push_back("Button" + std::to_string(n[from + k]));
+    for (std::size_t k = 0; k < 8; ++k) r.push_back("Button" + std::to_string(n[16 + from + k]));
+    return r;
+}
+
+// The lists in sorted form: by lowered name, one entry per name (the
+// first), the nameless ones first. The records' names stay as they are.
+void Sorted(TModifierLists& SL) {
+    std::vector<std::pair<std::string, TModifierList*>> keyed;
+    keyed.reserve(SL.size());
+    for (TModifierList* m : SL) keyed.emplace_back(LowerAZ(m->Name), m);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return CompareNames(a.first, b.first) < 0; });
+    SL.clear();
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        if (i == 0 || keyed[i].first != keyed[i - 1].first) SL.push_back(keyed[i].second);
+}
+
+std::string Replaced(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
+    return s;
+}
+
+// The modifier lists a level switches on.
+void AddLevel(TModifierLists& SL, const TExperienceLevel* E) { SL.push_back(E->MModifier); }
+
+}  // namespace
+
+void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
+    TProgramState& st = s.State;
+    TObjecte* Z = eins ? s.Object1 : s.Object2;
+    if (Z == nullptr) return;
+    TEvalContext& K = s.Context();
+    const TSprache& SS = K.SS;
+    TUnitControls C = Controls(s, v, eins);
+    C.Runs.clear();
+    std::vector<TObjectButton> runs;
+
+    st.Analyse = false;
+    // Only the unit whose button was clicked switches its ability.
+    const bool clicked = st.ButtonBool && (st.ButtonEinheit == 0 || st.ButtonEinheit == (eins ? 1 : 2));
+    TModifierLists SL, SL2, SL3, SL4, SL5, SL6;
+    TAbilityEffects fx;
+
+    const int L = C.Level.ItemIndex;
+    for (const TExperienceLevel* E : Z->ExperienceLevel)
+        for (const std::string& U : E->Upgrade)
+            for (TCheckListItem& item : C.List.Items)
+                if (item.Text == U) item.Checked = L + 1 >= E->Rank->Wert;
+
+    Buttons(K, *Z, C.ButtonZ, clicked, {C.M5, v.Memo16.Lines, v.Memo17.Lines, v.Memo18.Lines}, C.List.Items, fx);
+    ListAussortieren(Z->Conditions);
+
+    // The command set in force: condition monitors, then command-set
+    // upgrades; the last match wins.
+    Z->CommandSet = Z->CommandSet0;
+    for (const TMonitorConditionUpdate* M : Z->MonitorConditionUpdate) {
+        if (!M->ModelConditionCommandSet.empty() && Vergleichen2(M->ModelConditionFlags, {}, true, true, Z->Conditions))
+            Z->CommandSet = M->CommandSet1;
+        if (!M->WeaponToggleCommandSet.empty() && Vergleichen2(M->WeaponSetFlags, {}, true, true, Z->Conditions))
+            Z->CommandSet = M->CommandSet2;
+    }
+    const TStringList ticked = CheckListBoxToStringList(C.List.Items);
+    for (const TCommandSetUpgrade* U : Z->CommandSetUpgrade)
+        if (Vergleichen(U->Triggers, ticked)) Z->CommandSet = U->CommandSet;
+
+    {
+        std::vector<TAbilityButton> cbl(C.Cbl.size());
+        const std::vector<std::string> names = CblNames(eins);
+        Buttons1(*Z, eins, st.Spellbook, cbl,
+                 [&](int j, const std::string& caption) { return ui.TextWidth(names[std::size_t(j)], caption); });
+        for (std::size_t j = 0; j < cbl.size(); ++j) {
+            if (cbl[j].Slot == 0) continue;  // not placed: stays hidden
+            TButtonView& b = *C.Cbl[j];
+            b.Caption = cbl[j].Caption;
+            b.Hint = cbl[j].Hint;
+            b.Visible = cbl[j].Visible;
+            b.Left = cbl[j].Left;
+            b.Top = cbl[j].Top;
+            b.Width = cbl[j].Width;
+            b.Height = cbl[j].Height;
+            b.Slot = cbl[j].Slot;
+        }
+    }
+
+    // A second click on the same ability takes its bonuses away again.
+    if (clicked && fx.MModifierList != nullptr) Z->Boni.push_back(fx.MModifierList);
+    ObjectListAussortieren(Z->Boni);
+
+    const TModifierLists upgrades = AttributeModifier(Z->AttributeModifier, C.List.Items);
+    const int stance = C.Stance.ItemIndex;
+    TModifierList* S = stance == 0   ? Z->Stances->OffensivModifierList
+                       : stance == 2 ? Z->Stances->DeffensivModifierList
+                                     : nullptr;
+    for (TModifierLists* l : {&SL, &SL2, &SL3, &SL4, &SL5}) l->insert(l->end(), Z->Boni.begin(), Z->Boni.end());
+    for (int i = 0; i <= L && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
+        for (TModifierLists* l : {&SL, &SL3, &SL4, &SL6}) AddLevel(*l, Z->ExperienceLevel[std::size_t(i)]);
+    for (TModifierLists* l : {&SL, &SL2, &SL4, &SL5, &SL6}) l->insert(l->end(), upgrades.begin(), upgrades.end());
+    for (int i = 0; i <= L - 1 && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
+        AddLevel(SL2, Z->ExperienceLevel[std::size_t(i)]);
+    SL4.push_back(Z->Stances->NormalModifierList);
+    if (S != nullptr)
+        for (TModifierLists* l : {&SL, &SL2, &SL3, &SL5, &SL6}) l->push_back(S);
+    for (TModifierLists* l : {&SL, &SL2, &SL3, &SL4, &SL5, &SL6}) Sorted(*l);
+
+    C.M1.clear();
+    C.M2.clear();
+    C.M1.push_back(SS.NameBeschreibung);
+    C.M1.push_back(Replaced(Z->Lotr1->Wert, "\\n", "\t"));
+    for (std::string& line : Zeile3S(Z->Lotr2->Wert)) C.M1.push_back(std::move(line));
+
+    TCheckList& list = C.List.Items;
+    Ausgabe(K, *Z, SL, SL, list, list, C.M1, C.M2, C.M3, C.M4, C.M6, 1);
+
+    const std::string level = std::to_string(L + 1);
+    const std::string stanceText =
+        stance >= 0 && std::size_t(stance) < C.Stance.Items.size() ? C.Stance.Items[std::size_t(stance)] : "";
+    struct TBlock {
+        std::string Header;
+        const TModifierLists* B;
+        const TCheckList* ListB;
+    };
+    const TBlock blocks[] = {
+        {SS.Boni + SS.Fuer + " Level " + level, &SL2, &list},
+        {SS.Boni + SS.Von + " Level 1 " + SS.Bis + " Level " + level, &SL5, &list},
+        {SS.Boni + SS.Fuer + " " + stanceText, &SL4, &list},
+        {SS.Boni + SS.Fuer + SS.AusgewaehlteUpgrades, &SL3, &EmptyCheckList()},
+        {SS.Boni + SS.Fuer + SS.AusgewaehlteFaehigkeiten, &SL6, &list},
+    };
+    for (std::size_t i = 0; i < std::size(blocks); ++i) {
+        C.M2.push_back(blocks[i].Header);
+        Ausgabe(K, *Z, SL, *blocks[i].B, list, *blocks[i].ListB, C.M1, C.M2, C.M3, C.M4, C.M6, 2);
+        if (i + 1 < std::size(blocks)) C.M2.push_back("");
+    }
+
+    C.M5.push_back("");
+    if (TAbilityEffects::Found(fx.Weapon)) {
+        // The unit with the ability's weapon in hand, for as long as the
+        // weapon's figures are written.
+        struct TSwap {
+            TObjecte& Z;
+            TWeapon* Weapon;
+            TObjectCreationList* OCL;
+            ~TSwap() {
+                Z.Weapon = Weapon;
+                Z.OCL = OCL;
+            }
+        } restore{*Z, Z->Weapon, Z->OCL};
+        Z->Weapon = fx.Weapon;
+        if (fx.OCL != nullptr) Z->OCL = fx.OCL;
+        Ausgabe(K, *Z, SL, SL, list, list, C.M5, C.M7, C.M5, C.M7, C.M6, 3);
+        C.M7.push_back(SS.FaehigkeitBoniVerstaerkt);
+        for (std::size_t i = 0; i < std::size(blocks); ++i) {
+            C.M7.push_back(blocks[i].Header);
+            Ausgabe(K, *Z, SL, *blocks[i].B, list, *blocks[i].ListB, C.M1, C.M7, C.M3, C.M7, C.M6, 4);
+            if (i + 1 < std::size(blocks)) C.M7.push_back("");
+        }
+        C.M5.push_back("");
+        if (clicked) C.PageB.PageIndex = 1;
+    }
+    if (TAbilityEffects::Found(fx.MModifierList)) {
+        C.M5.push_back(SS.Dauer + ": " + K.SR(fx.MModifierList->Duration->Wert / 1000) + "s");
+        C.M5.push_back("");
+    }
+    if (TAbilityEffects::Found(fx.OCL)) {
+        OCLButtons(K, *fx.OCL, C.M7, runs, 0);
+        C.PageB.PageIndex = 1;
+    }
+    if (TAbilityEffects::Found(fx.O)) ObjectButtons(*fx.O, runs);
+    if (clicked) C.PageA.PageIndex = 2;
+
+    for (const TObjectButton& b : runs) C.Runs.push_back({b.Caption, b.Hint, b.Left, b.Top, b.Width, b.Height});
+    st.Analyse = true;
+}
+
+}  // namespace mr

@@ -1,0 +1,80 @@
+#pragma once
+// The report command for modders (tools/morvane-report): loads the
+// archives, shows one or two units through the window's own handlers, each
+// step as a user would take it in the window, and prints the panes, the
+// check lists, the level boxes and the ability buttons as text.
+
+#include <filesystem>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/Ui.h"
+#include "view/Session.h"
+#include "view/View.h"
+
+namespace mr {
+
+// What to show of one unit.
+struct TReportUnit {
+    std::string Unit, Horde;   // object names; no horde: the horde box stays unticked
+    int Level = 0;             // the level item, 1 for the first; 0: as the set-up chose
+    int Stance = 1;            // 0 Offensiv, 1 Normal, 2 Deffensiv
+    TStringList Upgrades;      // check-list items to tick, in order
+    std::vector<int> Abilities;  // command-set slots whose fixed buttons are clicked, in order
+};
+
+struct TReportOptions {
+    std::string Main, English;  // the archives; English may be empty
+    TReportUnit Unit1;
+    bool Two = false;           // a second unit is shown
+    TReportUnit Unit2;
+    bool Deutsch = true;        // the interface language
+    bool Qyx = false;           // the extra output for modders
+    std::filesystem::path Root; // folder under which "Einstellungen" lies; empty: the working directory
+};
+
+// A command line that cannot be used; the message says why.
+class TReportUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The usage text of the command.
+extern const char* const ReportUsage;
+
+// Reads the arguments after the program name. Throws TReportUsage.
+TReportOptions ParseReportArgs(const std::vector<std::string>& args);
+
+// A TUi without a window: messages and questions go to err, questions are
+// answered No, text is 7 pixels per character.
+class TConsoleUi : public TUi {
+public:
+    explicit TConsoleUi(std::ostream& err) : Err(err) {}
+    void ShowMessage(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
+    int TextWidth(const std::string& control, const std::string& text) override;
+    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
+    void Progress(int, int) override {}
+
+private:
+    std::ostream& Err;
+};
+
+// Takes the steps of the options on a session that holds a loaded database:
+// language and option, the name fields, the evaluation, then per unit the
+// level, the stance, the upgrades and the ability buttons. Throws
+// TReportUsage when an upgrade or an ability slot is not there to choose.
+void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o);
+
+// The view as text: every pane under its name in brackets, then per unit
+// its check list, level, fixed buttons and object buttons.
+TStringList ReportLines(const TView& v, bool two);
+
+// The whole command: load, steps, output. Returns the exit code (0 when
+// all went well); the lines go to out, messages and errors to err.
+int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err);
+
+}  // namespace mr

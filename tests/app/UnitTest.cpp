@@ -1,0 +1,175 @@
+// A unit shown in the window as a person uses it: the demo archives
+// loaded, a unit evaluated, its ability buttons, upgrades, level and stance,
+// the object buttons with their hint, and the correction panel.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "TestForm.h"
+#include "bigwriter/BigWriter.h"
+#include "state/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mrtest::TTestForm;
+using mrtest::WaitFor;
+
+class UnitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        Dir = fs::temp_directory_path() / ("mr_unit_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(Dir / "Demo");
+        fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", Dir / "Einstellungen",
+                 fs::copy_options::recursive);
+        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
+        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
+        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
+        Old = fs::current_path();
+        fs::current_path(Dir);
+        Form = std::make_unique<TTestForm>();
+        Form->show();
+        ASSERT_TRUE(WaitFor([&] { return Form->Button1->isEnabled(); }, 20000));
+        Form->Messages.clear();
+    }
+    void TearDown() override {
+        Form.reset();
+        fs::current_path(Old);
+        std::error_code ec;
+        fs::remove_all(Dir, ec);
+    }
+    // Types the names and presses "Suchen".
+    void Show(const QString& unit, const QString& horde = {}) {
+        Form->Edit1->setText(unit);
+        if (!horde.isEmpty()) {
+            Form->CheckBox11->setChecked(true);
+            Form->Edit2->setEnabled(true);
+            Form->Edit2->setText(horde);
+        }
+        Form->Button1->click();
+    }
+    QStringList Lines(QPlainTextEdit* m) { return m->toPlainText().split(QChar('\n')); }
+    QPushButton* AbilityButton(const QString& caption) {
+        for (QPushButton* b : Form->CBL1)
+            if (b->isVisible() && b->text() == caption) return b;
+        return nullptr;
+    }
+
+    fs::path Dir, Old;
+    std::unique_ptr<TTestForm> Form;
+};
+
+TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {
+    TTestForm& f = *Form;
+    Show(QStringLiteral("VarnSwordsman"), QStringLiteral("VarnSwordsmanHorde"));
+    EXPECT_TRUE(f.Errors.empty());
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Anzahl\t\t5")));
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Schaden\t\t40")));
+    EXPECT_EQ(Lines(f.Memo3).front(), QStringLiteral("Armor varnswordsmanarmor"));
+    EXPECT_EQ(f.Memo1->textCursor().position(), 0);  // the caret at the start
+    ASSERT_EQ(f.ComboBox1->count(), 3);
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Level 1"));
+    ASSERT_EQ(f.CheckListBox1->count(), 3);
+
+    // The ability buttons: captions, hints and their place at the right.
+    QPushButton* banner = AbilityButton(QStringLiteral("Banner tragen"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->geometry().left(), 1520);
+    EXPECT_EQ(banner->geometry().top(), 24);
+    EXPECT_EQ(banner->geometry().height(), 48);
+    EXPECT_FALSE(banner->toolTip().isEmpty());
+    QPushButton* wall = AbilityButton(QStringLiteral("Schildwall"));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->width(), banner->width());  // all as wide as the widest
+
+    // Level 3, the defensive stance, forged blades: each evaluates at once.
+    f.ComboBox1->setCurrentIndex(2);
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Leben\t\t250")));
+    EXPECT_TRUE(Lines(f.Memo2).contains(QStringLiteral("Boni für Level 3")));
+    f.ComboBox6->setCurrentIndex(2);
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Geschwindigkeit\t40")));
+    EXPECT_TRUE(Lines(f.Memo2).contains(QStringLiteral("Boni für Stance: Deffensiv")));
+    f.CheckListBox1->item(1)->setCheckState(Qt::Checked);  // upgrade_varnforgedblades
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Schaden\t\t75")));
+    EXPECT_EQ(f.ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(f.CheckListBox1->item(1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+TEST_F(UnitTest, AbilityClickedAndClickedAgain) {
+    TTestForm& f = *Form;
+    Show(QStringLiteral("VarnMarshalOrren"));
+    QPushButton* rally = AbilityButton(QStringLiteral("Sammelruf"));
+    ASSERT_NE(rally, nullptr);
+    rally->click();
+    EXPECT_EQ(f.PageControl1->currentIndex(), 2);  // "Fähigkeit"
+    const QStringList pane = Lines(f.Memo5);
+    EXPECT_EQ(pane.front(), QStringLiteral("Level: 3"));
+    EXPECT_TRUE(pane.contains(QStringLiteral("Sammelruf")));
+    EXPECT_TRUE(pane.contains(QStringLiteral("Dauer: 20s")));
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Schaden\t\t200")));
+    EXPECT_EQ(Lines(f.Memo16).front(), QStringLiteral("BUTTON:OrrenRally"));
+
+    // The button is laid out anew by the evaluation; it is the same widget.
+    ASSERT_EQ(AbilityButton(QStringLiteral("Sammelruf")), rally);
+    rally->click();
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Schaden\t\t100")));
+
+    // An ability with a weapon shows the weapon's figures and bonus blocks.
+    AbilityButton(QStringLiteral("Schildstoß"))->click();
+    EXPECT_TRUE(Lines(f.Memo5).contains(QStringLiteral("Schadensart\tCRUSH")));
+    EXPECT_EQ(Lines(f.Memo14).front(), QStringLiteral("Die Fähigkeit wurde durch folgende Boni verstärkt."));
+    EXPECT_EQ(f.PageControl5->currentIndex(), 1);
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+TEST_F(UnitTest, ObjectButtonWithBothAnswersOfTheHint) {
+    TTestForm& f = *Form;
+    Show(QStringLiteral("VarnBarracks"));
+    ASSERT_NE(AbilityButton(QStringLiteral("Schwertkämpfer")), nullptr);
+    AbilityButton(QStringLiteral("Schwertkämpfer"))->click();
+    auto objectButtons = [&] {
+        QList<QPushButton*> r;
+        for (QPushButton* b : f.ScrollBox1->widget()->findChildren<QPushButton*>())
+            if (b->isVisible()) r << b;
+        return r;
+    };
+    ASSERT_TRUE(WaitFor([&] { return objectButtons().size() == 1; }));
+    QPushButton* horde = objectButtons().front();
+    EXPECT_EQ(horde->text(), QStringLiteral("varnswordsmanhorde VarnSwordsman"));
+
+    // No: nothing is searched; the hint stays on.
+    f.Answers = {false, true};
+    horde->click();
+    EXPECT_EQ(f.Questions.size(), 2u);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnBarracks"));
+    WaitFor([] { return false; }, 200);  // Timer2 would have run by now
+    EXPECT_EQ(f.Session.Object1->Name, "varnbarracks");
+
+    // Yes, and no more hints: the horde is shown 100 ms later.
+    f.Answers = {true, false};
+    horde->click();
+    EXPECT_EQ(f.Questions.size(), 4u);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnSwordsman"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("varnswordsmanhorde"));
+    EXPECT_TRUE(f.CheckBox11->isChecked());
+    ASSERT_TRUE(WaitFor([&] { return f.Session.Object1->Name == "varnswordsman"; }));
+    EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Anzahl\t\t5")));
+    EXPECT_EQ(mr::LoadLines(Dir / "Einstellungen" / "Hinweis.txt").front(), "0");
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The evaluation driver and the ability panel's handlers on the demo data:
+// set-up and re-evaluation, the search history, the object buttons with
+// their hint, and what a reload leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ViewFixture.h"
+#include "abilities/Hinweis.h"
+#include "state/TextFile.h"
+#include "view/AbilityHandlers.h"
+#include "view/Auswerten.h"
+#include "view/Handlers.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AuswertenTest : public test::ViewTest {
+protected:
+    void SetUp() override { LoadDemo(); }
+
+    void Show(const std::string& unit, const std::string& horde = "") {
+        V.Edit1.Text = unit;
+        V.Edit2.Text = horde;
+        V.CheckBox11.Checked = !horde.empty();
+        Button1Click(S, V, Ui);
+    }
+    // Clicks the visible fixed button of unit 1 (or 2) that shows the slot.
+    void Click(int slot, bool eins = true) {
+        for (TButtonView* b : eins ? V.CBL1() : V.CBL2())
+            if (b->Visible && b->Slot == slot) {
+                for (int n : TView::AbilityButtonNumbers())
+                    if (&V.Button(n) == b) return Button15Click(S, V, Ui, n);
+            }
+        FAIL() << "no button shows slot " << slot;
+    }
+    bool Has(const TMemo& m, const std::string& line) { return std::find(m.begin(), m.end(), line) != m.end(); }
+    TStringList History(int n) { return LoadLines(HistoryFile(S, n)); }
+    fs::path Hinweis() { return Dir.Path / "Einstellungen" / "Hinweis.txt"; }
+};
+
+TEST_F(AuswertenTest, ChoicesSurviveUntilTheNameKeyChanges) {
+    Show("VarnSwordsman", "VarnSwordsmanHorde");
+    ASSERT_EQ(V.ComboBox1.Items, (TStringList{"Level 1", "Level 2", "Level 3"}));
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 0);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Anzahl\t\t5"));
+    EXPECT_TRUE(S.State.Analyse);
+
+    // Level, stance and an upgrade each evaluate at once.
+    V.ComboBox1.ItemIndex = 2;
+    ComboBox1Change(S, V, Ui);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Leben\t\t250"));
+    V.ComboBox6.ItemIndex = 2;
+    CheckListBox1ClickCheck(S, V, Ui);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Geschwindigkeit\t40"));
+    V.CheckListBox1.Items[1].Checked = true;  // upgrade_varnforgedblades
+    CheckListBox1ClickCheck(S, V, Ui);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Schaden\t\t75"));
+
+    // The same names in other letter case: only the report is rebuilt.
+    const TObjecte* unit = S.Object1;
+    V.Edit1.Text = "varnswordsman";
+    Auswerten(S, V, Ui);
+    EXPECT_EQ(S.Object1, unit);
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 2);
+    EXPECT_TRUE(V.CheckListBox1.Items[1].Checked);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Schaden\t\t75"));
+
+    // Without the horde box the key changes: a new set-up, first level, nothing ticked.
+    V.CheckBox11.Checked = false;
+    Auswerten(S, V, Ui);
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 0);
+    EXPECT_FALSE(V.CheckListBox1.Items[1].Checked);
+    EXPECT_FALSE(Has(V.Memo1.Lines, "Anzahl\t\t5"));
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+TEST_F(AuswertenTest, LevelGrantedUpgradesAreTickedByTheLevel) {
+    Show("VarnMarshalOrren");
+    ASSERT_EQ(V.CheckListBox1.Items.size(), 1u);
+    const TCheckListItem& rally = V.CheckListBox1.Items[0];
+    EXPECT_EQ(rally.Text, "upgrade_orrenrally");
+    EXPECT_FALSE(rally.Enabled);
+    EXPECT_FALSE(rally.Checked);
+    V.ComboBox1.ItemIndex = 2;
+    ComboBox1Change(S, V, Ui);
+    EXPECT_TRUE(V.CheckListBox1.Items[0].Checked);
+    V.ComboBox1.ItemIndex = 1;
+    ComboBox1Change(S, V, Ui);
+    EXPECT_FALSE(V.CheckListBox1.Items[0].Checked);
+}
+
+TEST_F(AuswertenTest, AbilityClickedTwiceSwitchesItsBonusOff) {
+    Show("VarnMarshalOrren");
+    Click(1);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Schaden\t\t200"));
+    EXPECT_EQ(V.PageControl1.PageIndex, 2);  // "Fähigkeit"
+    EXPECT_EQ(V.Memo16.Lines, (TStringList{"BUTTON:OrrenRally", "\"&Sammelruf\"", "END"}));
+    // A level change keeps the chosen ability and its bonus.
+    V.ComboBox1.ItemIndex = 1;
+    ComboBox1Change(S, V, Ui);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Schaden\t\t200"));
+    EXPECT_EQ(V.Memo5.Lines.front(), "Level: 3");
+    Click(1);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Schaden\t\t100"));
+    EXPECT_FALSE(S.State.ButtonBool);
+}
+
+TEST_F(AuswertenTest, UpgradeButtonTickStaysThroughLevelAndStance) {
+    Show("VarnSwordsman", "VarnSwordsmanHorde");
+    Click(1);  // Button_VarnBanner buys upgrade_varnbanner
+    ASSERT_TRUE(V.CheckListBox1.Items[0].Checked);
+    V.ComboBox1.ItemIndex = 1;
+    ComboBox1Change(S, V, Ui);
+    V.ComboBox6.ItemIndex = 0;
+    CheckListBox1ClickCheck(S, V, Ui);
+    EXPECT_TRUE(V.CheckListBox1.Items[0].Checked);
+    Click(1);
+    EXPECT_FALSE(V.CheckListBox1.Items[0].Checked);
+}
+
+// The history's worked example, and files that are missing at first.
+TEST_F(AuswertenTest, HistoryNewestFirstAndCreatedWhenMissing) {
+    fs::remove(HistoryFile(S, 1));
+    fs::remove(HistoryFile(S, 2));
+    Show("VarnArcher", "VarnArcherHorde");
+    EXPECT_EQ(History(1), TStringList{"VarnArcher"});
+    EXPECT_EQ(History(2), TStringList{"VarnArcherHorde"});
+
+    SaveLines(HistoryFile(S, 1), {"A", "B", "C"});
+    V.CheckBox11.Checked = false;
+    V.Edit1.Text = "C";
+    V.CheckBox14.Checked = true;
+    V.Edit3.Text = "A";
+    CheckBox14Change(S, V, Ui);
+    EXPECT_EQ(History(1), (TStringList{"A", "C", "B"}));
+    EXPECT_EQ(Ui.Messages.size(), 2u);  // neither name is in the data
+
+    // Never more than 15 lines, never the newest twice.
+    for (int i = 0; i < 20; ++i) {
+        V.Edit1.Text = "VarnKnight";
+        V.Edit3.Text = "Unit" + std::to_string(i % 14);
+        Auswerten(S, V, Ui);
+    }
+    const TStringList h = History(1);
+    EXPECT_EQ(h.size(), 15u);
+    EXPECT_EQ(h[0], "Unit5");
+    EXPECT_EQ(std::count(h.begin(), h.end(), "VarnKnight"), 1);
+}
+
+TEST_F(AuswertenTest, UnreadableHistoryIsReportedOnceAndBothUnitsShow) {
+    fs::remove(HistoryFile(S, 1));
+    fs::create_directory(HistoryFile(S, 1));  // a folder where the file belongs
+    V.CheckBox14.Checked = true;
+    S.State.Einheit2 = true;
+    V.Edit3.Text = "AshenRaider";
+    Show("VarnKnight");
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_NE(Ui.Messages[0].find("Suchverlauf1.txt"), std::string::npos) << Ui.Messages[0];
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Leben\t\t300"));
+    EXPECT_FALSE(V.Memo11.Lines.empty());
+    EXPECT_TRUE(S.State.Analyse);
+}
+
+// A reload releases the old database: both units are set up anew from the new one.
+TEST_F(AuswertenTest, ReloadSetsBothUnitsUpAnew) {
+    V.CheckBox14.Checked = true;
+    S.State.Einheit2 = true;
+    V.Edit3.Text = "AshenRaider";
+    Show("VarnMarshalOrren");
+    Click(1);
+    ASSERT_NE(S.State.ButtonX, 0);
+    LoadDemo();  // the same archives again, a new database
+    EXPECT_EQ(S.Object1, nullptr);
+    Auswerten(S, V, Ui);
+    ASSERT_NE(S.Object1, nullptr);
+    EXPECT_EQ(S.Object1->CommandSet0, Suchen(S.Object1->CommandSet0->Name, S.Db()->CommandSet));
+    EXPECT_EQ(S.State.ButtonX, 0);
+    EXPECT_TRUE(Has(V.Memo1.Lines, "Leben\t\t1000"));
+    EXPECT_FALSE(V.Memo11.Lines.empty());
+    EXPECT_EQ(V.Memo5.Lines, TStringList{""});  // no ability chosen
+}
+
+TEST_F(AuswertenTest, SpellbookIsShownAloneWithoutHorde) {
+    V.CheckBox14.Checked = true;
+    S.State.Einheit2 = true;
+    V.Edit2.Enabled = true;
+    Show("VarnSpellbook", "VarnSwordsmanHorde");
+    EXPECT_TRUE(S.State.Spellbook);
+    EXPECT_FALSE(V.CheckBox14.Checked);
+    EXPECT_FALSE(S.State.Einheit2);
+    EXPECT_FALSE(V.CheckBox11.Checked);
+    EXPECT_FALSE(V.Edit2.Enabled);
+    EXPECT_TRUE(V.Memo11.Lines.empty());
+    EXPECT_EQ(S.Object1->Anzahl->Wert, 0);  // no horde merged
+}
+
+// Nested creation lists: every object button gets a row of its own.
+TEST_F(AuswertenTest, ObjectButtonsNeverOverlap) {
+    Show("VarnSpellbook");
+    Click(2);
+    ASSERT_EQ(V.ButtonList1.size(), 2u);
+    EXPECT_EQ(V.ButtonList1[0].Top, 0);
+    EXPECT_EQ(V.ButtonList1[1].Top, 30);
+    EXPECT_EQ(V.ButtonList1[1].Caption, "varnspiritwarden");
+    EXPECT_EQ(V.ButtonList1[1].Width, 250);
+    EXPECT_EQ(V.PageControl5.PageIndex, 1);
+}
+
+TEST_F(AuswertenTest, ObjectButtonAsksTwiceWhenTheHintFileIsMissing) {
+    Show("VarnBarracks");
+    Click(1);  // Button_BuildVarnSwordsmen builds the horde
+    ASSERT_EQ(V.ButtonList1.size(), 1u);
+    EXPECT_EQ(V.ButtonList1[0].Caption, "varnswordsmanhorde VarnSwordsman");
+
+    fs::remove(Hinweis());
+    Ui.Answers = {true, false};  // search it, and do not ask again
+    ButtonClick(S, V, Ui, 1, 0);
+    ASSERT_EQ(Ui.Questions.size(), 2u);
+    EXPECT_EQ(Ui.Questions[0], "Soll nach dem Object varnswordsmanhorde VarnSwordsman jetzt gesucht werden?");
+    EXPECT_EQ(Ui.Questions[1], S.State.SS.Hinweis3);
+    EXPECT_EQ(LoadLines(Hinweis()), TStringList{"0"});
+    EXPECT_EQ(V.Edit2.Text, "varnswordsmanhorde");
+    EXPECT_TRUE(V.CheckBox11.Checked);
+    EXPECT_TRUE(V.Edit2.Enabled);
+    EXPECT_EQ(V.Edit1.Text, "VarnSwordsman");
+    ASSERT_TRUE(V.Timer2);
+    Timer2Timer(S, V, Ui);
+    EXPECT_FALSE(V.Timer2);
+    EXPECT_EQ(S.Object1->Name, "varnswordsman");
+    EXPECT_EQ(S.Object1->Anzahl->Wert, 5);
+    EXPECT_TRUE(V.ButtonList1.empty());
+
+    // Turned off: a button without a blank fills only the unit field, unasked.
+    Show("VarnSeerIlva");
+    Click(2);
+    ASSERT_EQ(V.ButtonList1.size(), 1u);
+    Ui.Questions.clear();
+    ButtonClick(S, V, Ui, 1, 0);
+    EXPECT_TRUE(Ui.Questions.empty());
+    EXPECT_EQ(V.Edit1.Text, "varnspiritwarden");
+    EXPECT_EQ(V.Edit2.Text, "");
+}
+
+TEST_F(AuswertenTest, HintAnsweredNoLeavesTheFieldsAndKeepsAsking) {
+    SaveLines(Hinweis(), {"kein Wahrheitswert", "zweite Zeile"});
+    Show("VarnSeerIlva");
+    Click(2);
+    ASSERT_EQ(V.ButtonList1.size(), 1u);
+    Ui.Answers = {false, true};
+    ButtonClick(S, V, Ui, 1, 0);
+    EXPECT_EQ(Ui.Questions.size(), 2u);
+    EXPECT_EQ(V.Edit1.Text, "VarnSeerIlva");
+    EXPECT_FALSE(V.Timer2);
+    EXPECT_EQ(LoadLines(Hinweis()), (TStringList{"kein Wahrheitswert", "zweite Zeile"}));
+    EXPECT_TRUE(HinweisAnzeigen(Hinweis()));
+}
+
+}  // namespace
+}  // namespace mr
