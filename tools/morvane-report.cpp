@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "state/Arguments.h"
 #include "view/Report.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
+    args.erase(args.begin());  // the program's name
     mr::TReportOptions o;
     try {
         o = mr::ParseReportArgs(args);

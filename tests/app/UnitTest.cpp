@@ -1,6 +1,6 @@
 // A unit shown in the window as a person uses it: the demo archives
 // loaded, a unit evaluated, its ability buttons, upgrades, level and stance,
-// the object buttons with their hint, and the correction panel.
+// and the object buttons with their hint.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,43 +13,24 @@
 #include <QTabWidget>
 
 #include <filesystem>
-#include <random>
 
 #include <gtest/gtest.h>
 
-#include "TestForm.h"
-#include "bigwriter/BigWriter.h"
+#include "AppFixture.h"
 #include "state/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using mrtest::TTestForm;
-using mrtest::WaitFor;
+using mr::test::TTestForm;
+using mr::test::WaitFor;
 
-class UnitTest : public ::testing::Test {
+class UnitTest : public mr::test::TWindowTest {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        Dir = fs::temp_directory_path() / ("mr_unit_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(Dir / "Demo");
-        fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", Dir / "Einstellungen",
-                 fs::copy_options::recursive);
-        const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo";
-        mr::PackFolder(demo / "main", Dir / "Demo" / "Morvane_Demo.big");
-        mr::PackFolder(demo / "english", Dir / "Demo" / "_____english_ini.big");
-        Old = fs::current_path();
-        fs::current_path(Dir);
-        Form = std::make_unique<TTestForm>();
-        Form->show();
-        ASSERT_TRUE(WaitFor([&] { return Form->Button1->isEnabled(); }, 20000));
+        TWindowTest::SetUp();
+        ASSERT_TRUE(StartOnDemo());
         Form->Messages.clear();
-    }
-    void TearDown() override {
-        Form.reset();
-        fs::current_path(Old);
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
     }
     // Types the names and presses "Suchen".
     void Show(const QString& unit, const QString& horde = {}) {
@@ -68,8 +49,6 @@ protected:
         return nullptr;
     }
 
-    fs::path Dir, Old;
-    std::unique_ptr<TTestForm> Form;
 };
 
 TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {
@@ -152,7 +131,7 @@ TEST_F(UnitTest, ObjectButtonWithBothAnswersOfTheHint) {
     EXPECT_EQ(horde->text(), QStringLiteral("varnswordsmanhorde VarnSwordsman"));
 
     // No: nothing is searched; the hint stays on.
-    f.Answers = {false, true};
+    f.Fake.Answers = {false, true};
     horde->click();
     EXPECT_EQ(f.Questions.size(), 2u);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnBarracks"));
@@ -160,7 +139,7 @@ TEST_F(UnitTest, ObjectButtonWithBothAnswersOfTheHint) {
     EXPECT_EQ(f.Session.Object1->Name, "varnbarracks");
 
     // Yes, and no more hints: the horde is shown 100 ms later.
-    f.Answers = {true, false};
+    f.Fake.Answers = {true, false};
     horde->click();
     EXPECT_EQ(f.Questions.size(), 4u);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnSwordsman"));
@@ -170,6 +149,20 @@ TEST_F(UnitTest, ObjectButtonWithBothAnswersOfTheHint) {
     EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Anzahl\t\t5")));
     EXPECT_EQ(mr::LoadLines(Dir / "Einstellungen" / "Hinweis.txt").front(), "0");
     EXPECT_TRUE(f.Errors.empty());
+}
+
+// Not a check: the picture of the README, a hero evaluated at level 3 with
+// an ability chosen, written to the build folder.
+TEST_F(UnitTest, Screenshot) {
+    TTestForm& f = *Form;
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);
+    Show(QStringLiteral("VarnMarshalOrren"));
+    f.ComboBox1->setCurrentIndex(2);
+    ASSERT_NE(AbilityButton(QStringLiteral("Schildstoß")), nullptr);
+    AbilityButton(QStringLiteral("Schildstoß"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromUtf8(MR_BINARY_DIR) + QStringLiteral("/screenshot_unit.png")));
 }
 
 }  // namespace
