@@ -4,6 +4,7 @@
 
 #include "abilities/Hinweis.h"
 #include "view/Auswerten.h"
+#include "view/Finder.h"
 
 namespace mr {
 
@@ -35,13 +36,14 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
     // A horde's button carries the horde and its member unit.
     std::string A = caption;
     if (const std::size_t blank = A.find(' '); blank != std::string::npos) {
-        v.Edit2.Text = A.substr(0, blank);
-        v.CheckBox11.Checked = true;
-        v.Edit2.Enabled = true;
-        s.State.Horde1 = true;
+        SetEditText(s, v, ui, 2, A.substr(0, blank));
+        if (!v.CheckBox11.Checked) {
+            v.CheckBox11.Checked = true;
+            CheckBox11Change(s, v, ui);
+        }
         A = A.substr(blank + 1);
     }
-    v.Edit1.Text = A;
+    SetEditText(s, v, ui, 1, A);
     v.Timer2 = true;
 }
 

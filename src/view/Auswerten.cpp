@@ -8,6 +8,7 @@
 #include "search/Names.h"
 #include "state/Errors.h"
 #include "state/TextFile.h"
+#include "view/Finder.h"
 #include "view/Handlers.h"
 #include "view/Objecte.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) { return LowerFull(a) == LowerFull(b); }
 
-// The horde box as its change handler leaves it: the horde field follows
-// the box.
-void SetHordeBox(TSession& s, TView& v, bool checked) {
-    v.CheckBox11.Checked = checked;
-    v.Edit2.Enabled = checked;
-    s.State.Horde1 = checked;
-}
 
 // The boxes are the truth; the flags follow them.
 void SyncHordeFlags(TSession& s, const TView& v) {
@@ -164,7 +158,10 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
             v.CheckBox14.Checked = false;
             CheckBox14Change(s, v, ui);
         }
-        if (v.CheckBox11.Checked) SetHordeBox(s, v, false);
+        if (v.CheckBox11.Checked) {
+            v.CheckBox11.Checked = false;
+            CheckBox11Change(s, v, ui);
+        }
     }
     if (s.Object2 == nullptr || !SameNoCase(key2, st.Eingabe2))
         ObjectFestlegen(s, v, ui, v.Edit3.Text, v.Edit4.Text, false);
