@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,25 @@ TEST_F(UnitTest, Screenshot) {
     AbilityButton(QStringLiteral("Schildstoß"))->click();
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(QString::fromUtf8(MR_BINARY_DIR) + QStringLiteral("/screenshot_unit.png")));
+}
+
+// Not a check (run with --gtest_also_run_disabled_tests): the whole refresh
+// of the window after a level change, painting included, printed in ms.
+TEST_F(UnitTest, DISABLED_RefreshAfterALevelChange) {
+    TTestForm& f = *Form;
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);
+    Show(QStringLiteral("VarnMarshalOrren"));
+    AbilityButton(QStringLiteral("Schildstoß"))->click();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    const int rounds = 50;
+    t.start();
+    for (int k = 0; k < rounds; ++k) {
+        f.ComboBox1->setCurrentIndex(k % 5);
+        f.grab();  // paints every widget of the window
+    }
+    std::printf("refresh after a level change: %.2f ms\n", double(t.nsecsElapsed()) / 1e6 / rounds);
 }
 
 }  // namespace
