@@ -84,3 +84,4 @@ void BM_AuswertenTwoHeroes(benchmark::State& state) {
 BENCHMARK(BM_AuswertenTwoHeroes)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -74,7 +74,7 @@ void HinweisAusschalten(const fs::path& file) {
         lines.clear();
     }
     if (lines.empty()) lines.emplace_back();
-    lines[0] = "0";
+    lines[0].assign(1, '0');  // the switch off; the other lines stay
     MakeFolder(file.parent_path());
     SaveWhole(file, lines);
 }
