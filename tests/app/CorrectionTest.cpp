@@ -3,6 +3,7 @@
 // reason typed with a tab, and the save writes both files.
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -31,14 +32,21 @@ TEST_F(CorrectionTest, CorrectADescriptionAndSaveIt) {
     TTestForm& f = *Form;
     f.Button54->click();
     EXPECT_TRUE(f.Panel1->isVisible());
-    // The entries of the chosen ability, as the ability panel writes them.
-    f.Run([](mr::TSession&, mr::TView& v, mr::TUi&) {
-        v.Memo16.Lines = {"CONTROLBAR:VarnRally", "\"Sammeln\"", "END"};
-        v.Memo17.Lines = {"CONTROLBAR:TooltipVarnRally", "\"Sammelt die Truppen.\"", "END"};
-        v.Memo18.Lines = {"CONTROLBAR:VarnRally", "\"Sammeln\"", "END"};
-    });
-    EXPECT_EQ(f.Memo17->toPlainText(), QStringLiteral("CONTROLBAR:TooltipVarnRally\n\"Sammelt die Truppen.\"\nEND"));
-    f.Memo17->setPlainText(QStringLiteral("CONTROLBAR:TooltipVarnRally\n\"Sammelt alle Truppen.\"\nEND"));
+    // A hero evaluated, one of his abilities chosen: its entries fill the panes.
+    f.Edit1->setText(QStringLiteral("VarnMarshalOrren"));
+    f.Button1->click();
+    QPushButton* bash = nullptr;
+    for (QPushButton* b : f.CBL1)
+        if (b->isVisible() && b->text() == QStringLiteral("Schildsto\u00df")) bash = b;
+    ASSERT_NE(bash, nullptr);
+    bash->click();
+    EXPECT_EQ(f.Memo16->toPlainText(), QStringLiteral("BUTTON:OrrenShieldBash\n\"Schild&sto\u00df\"\nEND"));
+    EXPECT_EQ(f.Memo18->toPlainText().split(QChar('\n')).size(), 6);
+    QStringList description = f.Memo17->toPlainText().split(QChar('\n'));
+    ASSERT_EQ(description.size(), 3);
+    EXPECT_EQ(description[0], QStringLiteral("TIP:OrrenShieldBash"));
+    description[1] = QStringLiteral("\"Ein Sto\u00df mit dem Schild wirft Gegner zu Boden.\"");
+    f.Memo17->setPlainText(description.join(QChar('\n')));
     f.Memo19->setFocus();
     TypeText(f.Memo19, QStringLiteral("Fehlt\tganz"));
     EXPECT_EQ(f.Memo19->toPlainText(), QStringLiteral("Fehlt\tganz"));
@@ -50,10 +58,10 @@ TEST_F(CorrectionTest, CorrectADescriptionAndSaveIt) {
     EXPECT_FALSE(f.Panel1->isVisible());
     const auto folder = Dir / "Einstellungen" / "Strings";
     EXPECT_EQ(mr::LoadLines(folder / "Strings1German.txt"),
-              (mr::TStringList{"CONTROLBAR:VarnRally", "\"Sammeln\"", "END", "CONTROLBAR:TooltipVarnRally",
-                               "\"Sammelt alle Truppen.\"", "END"}));
+              (mr::TStringList{"BUTTON:OrrenShieldBash", "\"Schild&sto\u00df\"", "END", "TIP:OrrenShieldBash",
+                               "\"Ein Sto\u00df mit dem Schild wirft Gegner zu Boden.\"", "END"}));
     EXPECT_EQ(mr::LoadLines(folder / "Strings2German.txt"),
-              (mr::TStringList{"CONTROLBAR:VarnRally", "Fehlt\tganz", ""}));
+              (mr::TStringList{"BUTTON:OrrenShieldBash", "Fehlt\tganz", ""}));
 
     // Closing empties the entries and keeps the reasons.
     f.Button54->click();
