@@ -96,6 +96,19 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, std::
     Big.Inis.push_back(std::move(Ini));
 }
 
+// The lookup index, when the directory is not sorted by name.
+void SortLookup(TBig& Big) {
+    const auto& inis = Big.Inis;
+    const auto byName = [&](std::int32_t a, std::int32_t b) { return inis[std::size_t(a)].Name < inis[std::size_t(b)].Name; };
+    Big.Lookup.clear();
+    bool sorted = true;
+    for (std::size_t i = 1; i < inis.size() && sorted; ++i) sorted = !(inis[i].Name < inis[i - 1].Name);
+    if (sorted) return;
+    Big.Lookup.resize(inis.size());
+    for (std::size_t i = 0; i < inis.size(); ++i) Big.Lookup[i] = std::int32_t(i);
+    std::stable_sort(Big.Lookup.begin(), Big.Lookup.end(), byName);
+}
+
 // The header fields and the directory of an archive of Length bytes whose
 // first Anfang bytes (at least) are in Big.BA.
 void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems,
@@ -139,8 +152,15 @@ void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFil
     if (j > 0) {
         ini.Offset = std::int32_t(offset);
         ini.Dateispeicher = std::int32_t(size);
+        // The zero byte of the name was lost (or the header's data offset
+        // is too small): the name is cut, and the entry would not be found
+        // under its real name without a word.
+        if (j >= 8 && Problems)
+            Problems->Add(Dateiname, 0, std::string(Trim(name)),
+                          "the last entry's name runs past the end of the archive directory; it is cut there");
         FinishEntry(Big, ini, name, j, Length, File, Problems, Dateiname);
     }
+    SortLookup(Big);
 }
 
 // Reads the bytes of an entry of a file into its buffer; the room of the
@@ -183,7 +203,7 @@ TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Prob
     if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     const std::filesystem::path path = FsPath(Dateiname);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    if (!std::filesystem::is_regular_file(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     auto file = std::make_shared<TBigFile>();
     file->Dateiname = Dateiname;
     file->Problems = Problems;
@@ -259,6 +279,11 @@ void ReleaseEntry(TIni& Ini) {
 
 int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;
+    if (!Big.Lookup.empty()) {
+        const auto it = std::lower_bound(Big.Lookup.begin(), Big.Lookup.end(), Name,
+                                         [&](std::int32_t k, std::string_view n) { return inis[std::size_t(k)].Name < n; });
+        return it != Big.Lookup.end() && inis[std::size_t(*it)].Name == Name ? *it : -1;
+    }
     const int count = int(inis.size());
     if (count == 0) return -1;
     if (inis[0].Name == Name) return 0;

@@ -58,6 +58,10 @@ struct TBig {
     std::int32_t Anzahl = 0;         // number of entries as the header states
     std::int32_t Anfang = 0;         // offset of the first entry's data
     std::vector<TIni> Inis;          // entries in directory order, never sorted
+    // Indices of Inis in ascending byte order of their names, when the
+    // directory is not in that order itself (an archive written by hand or
+    // by another tool); empty when it is, and the directory is bisected.
+    std::vector<std::int32_t> Lookup;
     std::vector<TSl> OL;             // include stack of the line stream
     std::vector<char> BA;            // the archive image; of a file, its header and directory only
 
@@ -83,11 +87,15 @@ const char* BigStatusText(TBigStatus Status);
 
 // Reads the directory of the archive at Dateiname (UTF-8) into Big,
 // replacing what it held; the file stays open for the entries' bytes while
-// Big (or one of its entries) lives. On failure Big is left empty and, when
-// Problems is given, the reason is recorded there. Entries whose data lies
-// outside the file are left out of the directory and recorded as load
-// problems; so is an entry whose bytes can no longer be read when asked
-// for (the file changed meanwhile), which then yields no lines.
+// Big (or one of its entries) lives. Only a regular file is opened: a
+// folder, a named pipe or a device is refused as one that cannot be opened
+// (a pipe would block the load until something writes to it). On failure
+// Big is left empty and, when Problems is given, the reason is recorded
+// there. Entries whose data lies outside the file are left out of the
+// directory and recorded as load problems; so is an entry whose bytes can
+// no longer be read when asked for (the file changed meanwhile), which
+// then yields no lines. A last name without its zero byte is cut where the
+// directory ends and recorded.
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems = nullptr);
 
 // The same for an archive image already in memory (tests, tools, fuzzing).
@@ -107,9 +115,10 @@ void ReleaseEntry(TIni& Ini);
 // Splits a text into lines as BinToSL does, appending the views to Lines.
 void SplitLines(std::string_view Text, TLines& Lines);
 
-// The bisection lookup of an entry by name over the directory, which must
-// be in ascending byte order of the lowered names (as .big archives are
-// written). Returns the entry's index, or -1 when there is none.
+// The lookup of an entry by name: the bisection over the directory when it
+// is in ascending byte order of the lowered names (as .big archives are
+// written), else over TBig::Lookup, where of equal names the first in the
+// directory wins. Returns the entry's index, or -1 when there is none.
 int FindEntry(const TBig& Big, std::string_view Name);
 
 }  // namespace mr

@@ -100,13 +100,22 @@ struct TEval {
     }
 };
 
+// A number that is not finite (a macro whose result overflows, a text too
+// large for a double) would show as "inf" or "nan": it is unreadable like
+// any other bad value, so the value keeps what it held.
+std::optional<double> Finite(std::optional<double> d, std::string& Reason) {
+    if (!d || std::isfinite(*d)) return d;
+    if (Reason.empty()) Reason = "the result is not a finite number (too large)";
+    return std::nullopt;
+}
+
 // Runs one evaluation; on failure the constant names it added are taken
 // back and the reason is recorded.
 template <class F>
 std::optional<double> Evaluate(TVar& O, const TGameDataList& L, TLoadProblems* P, F f) {
     std::size_t before = O.GameData.size();
     TEval ev{O, L, {}};
-    std::optional<double> d = f(ev);
+    std::optional<double> d = Finite(f(ev), ev.Reason);
     if (!d) {
         O.GameData.resize(before);
         if (P != nullptr) P->Add(ev.Reason);

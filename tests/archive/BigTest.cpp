@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace mr {
 namespace {
 
@@ -60,8 +64,9 @@ TEST(BigReader, TheDirectoryEndsAtAnfangMinusNine) {
     const Case cases[] = {
         // The last zero byte sits exactly at Anfang - 9.
         {"as written", 0, {"data\\a.ini", "data\\lotr.str"}, 0},
-        // The last name runs into Anfang - 9 and is cut there.
-        {"name cut", -4, {"data\\a.ini", "data\\lotr."}, 0},
+        // The last name runs into Anfang - 9 and is cut there: reported,
+        // since the entry is no longer found under its name.
+        {"name cut", -4, {"data\\a.ini", "data\\lotr."}, 1},
         // Three bytes past the last name start an entry without its offset
         // and size: left out and reported.
         {"partial entry", 3, {"data\\a.ini", "data\\lotr.str"}, 1},
@@ -212,6 +217,18 @@ TEST_F(BigFile, AFileThatCannotBeOpenedIsReported) {
     EXPECT_EQ(problems.Items.size(), 3u);
 }
 
+#ifndef _WIN32
+TEST_F(BigFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    // Opening a pipe for reading would block until something writes to it.
+    const auto pipe = dir / "archive.big";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    TBig big;
+    TLoadProblems problems;
+    EXPECT_EQ(BigLesen(pipe.string(), big, &problems), TBigStatus::CannotOpen);
+    EXPECT_EQ(problems.Items.size(), 1u);
+}
+#endif
+
 TEST_F(BigFile, ReadsAPathWithUmlauts) {
     const auto path = Write("M\xC3\xBChle.big", PackBig({{"data\\a.ini", "A"}}));
     TBig big;
@@ -259,6 +276,26 @@ TEST(BigReader, FindEntryBisectsTheSortedDirectory) {
     EXPECT_EQ(FindEntry(big, ""), -1);
     TBig empty;
     EXPECT_EQ(FindEntry(empty, "x"), -1);
+}
+
+TEST(BigReader, FindEntryWorksWhateverTheDirectoryOrder) {
+    // Written by hand or by another tool: not in byte order, a name twice.
+    const std::vector<TBigEntry> entries = {{"data\\ini\\weapon.ini", "W"}, {"data\\ini\\b.inc", "B1"},
+                                            {"Data\\Ini\\A.inc", "A"},       {"data\\ini\\b.inc", "B2"},
+                                            {"data\\ini\\c.inc", "C"},       {"data\\ini\\armor.ini", "R"}};
+    TBig big;
+    ASSERT_EQ(BigFromMemory(PackBig(entries, TBigOrder::AsGiven), big), TBigStatus::Ok);
+    EXPECT_EQ(FindEntry(big, "data\\ini\\weapon.ini"), 0);
+    EXPECT_EQ(FindEntry(big, "data\\ini\\a.inc"), 2);
+    EXPECT_EQ(FindEntry(big, "data\\ini\\b.inc"), 1);  // the first of the two
+    EXPECT_EQ(FindEntry(big, "data\\ini\\c.inc"), 4);
+    EXPECT_EQ(FindEntry(big, "data\\ini\\armor.ini"), 5);
+    EXPECT_EQ(FindEntry(big, "data\\ini\\d.inc"), -1);
+    EXPECT_EQ(FindEntry(big, ""), -1);
+    EXPECT_EQ(FindEntry(big, "zzz"), -1);
+    // A sorted directory needs no index.
+    ASSERT_EQ(BigFromMemory(PackBig(entries), big), TBigStatus::Ok);
+    EXPECT_TRUE(big.Lookup.empty());
 }
 
 }  // namespace

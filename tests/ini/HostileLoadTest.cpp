@@ -72,5 +72,30 @@ TEST(HostileLoad, TriggerListsAreLoweredOnceForEachWord) {
     }
 }
 
+TEST(HostileLoad, AValueThatIsNotFiniteKeepsItsDefaultAndIsReported) {
+    const std::string huge = "1" + std::string(308, '0');  // 1e308, the largest power of ten
+    const TLoadResult r = Load({{"data\\ini\\weapon.ini", "Weapon W\r\n"
+                                                           "  AttackRange = 100\r\n"
+                                                           "  AttackRange = #MULTIPLY(" + huge + " 10)\r\n"
+                                                           "  DelayBetweenShots = #MULTIPLY(" + huge + " 1)\r\n"
+                                                           "End\r\n"}});
+    const TWeapon& w = *r.Db->WeaponList[1];
+    EXPECT_EQ(w.Range->Wert, 100);  // what the line before gave
+    EXPECT_EQ(w.DelayBetweenShots->Wert, 1e308);
+    ASSERT_EQ(r.Problems.Items.size(), 1u);
+    EXPECT_EQ(r.Problems.Items[0].Entry, "data\\ini\\weapon.ini");
+    EXPECT_EQ(r.Problems.Items[0].Line, 3);
+}
+
+TEST(HostileLoad, IncludesAreFoundInAnArchiveWhoseDirectoryIsNotSorted) {
+    test::TFakeUi ui;
+    const TLoadResult r = LoadImage(PackBig({{"data\\ini\\weapon.ini", "Weapon W\r\n#include \"range.inc\"\r\nEnd\r\n"},
+                                             {"data\\ini\\range.inc", "AttackRange = 250\r\n"}},
+                                            TBigOrder::AsGiven),
+                                    {}, ui);
+    EXPECT_EQ(r.Db->WeaponList[1]->Range->Wert, 250);
+    EXPECT_TRUE(r.Problems.Items.empty());
+}
+
 }  // namespace
 }  // namespace mr
