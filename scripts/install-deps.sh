@@ -3,6 +3,9 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--app" ]; then pkgs+=(xvfb xauth); fi
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and
+# llvm for readable stack traces.
+if [ "${1:-}" = "--fuzz" ]; then pkgs+=(clang libclang-rt-dev llvm); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

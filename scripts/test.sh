@@ -12,3 +12,4 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 bash scripts/test-windows.sh
+bash scripts/fuzz-smoke.sh

@@ -73,8 +73,9 @@ void OpenArchive(const std::string& Datei, TBig& Big, TLoadProblems& Problems, c
 // bar moves at most one position per entry: with fewer than 1000 entries
 // it ends near the number of entries, with more it steps every
 // (entries / 1000) entries.
-void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui) {
+void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui, std::size_t IncludeBudget = 0) {
     TLineStream L(Big, &C.Problems);
+    if (IncludeBudget != 0) L.IncludeBudget = IncludeBudget;
     C.L = &L;
     const std::int32_t count = std::int32_t(Big.Inis.size());
     int progress = 1;
@@ -155,7 +156,7 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     return R;
 }
 
-TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui) {
+TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui, std::size_t IncludeBudget) {
     TLoadResult R;
     R.Times.NOW1 = Clock::now();
     R.Db = std::make_unique<TDatabase>();
@@ -164,7 +165,7 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
     C.NuggetList = NuggetList;
     {
         TBig big;
-        if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok) WalkMain(big, C, P, Ui);
+        if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok) WalkMain(big, C, P, Ui, IncludeBudget);
     }
     R.Times.NOW3 = Clock::now();
     CrossLink(*R.Db);

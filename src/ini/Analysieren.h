@@ -6,6 +6,7 @@
 // interface descriptions) stays with the window; it calls Analysieren and
 // shows LoadFinishedText.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,7 +49,8 @@ TLoadResult Analysieren(const TProgramState& State, TUi& Ui);
 // The load of a main archive already in memory, with the nugget list given
 // and no English archive (tests, benchmarks, fuzzing). An image that is no
 // archive leaves every list with its placeholder and the reason in Problems.
-TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui);
+// IncludeBudget replaces the include budget of the walk when not 0.
+TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui, std::size_t IncludeBudget = 0);
 
 // The parser that reads an archive entry of the main archive, by its
 // trimmed, lower-cased name (exact comparisons, first rule wins).

@@ -47,6 +47,23 @@ public:
         }
     }
 
+    // Calls f for every record of kind T made here (kinds that own memory
+    // only), newest block last; for checks over all records of a load.
+    template <class T, class F>
+    void ForEach(F f) const {
+        static_assert(!std::is_trivially_destructible_v<T>, "plain records are not kept by kind");
+        const std::size_t i = KindIndex<T>();
+        if (i >= Kinds.size()) return;
+        const TKind& k = Kinds[i];
+        for (std::size_t b = 0; b < k.Blocks.size(); ++b) {
+            T* first = static_cast<T*>(k.Blocks[b]);
+            const std::size_t n = b + 1 == k.Blocks.size() ? k.Used : Block<T>;
+            for (std::size_t j = 0; j < n; ++j)
+                if (k.Unbuilt.empty() || std::find(k.Unbuilt.begin(), k.Unbuilt.end(), first + j) == k.Unbuilt.end())
+                    f(static_cast<const T&>(first[j]));
+        }
+    }
+
 private:
     // The records of one kind: full blocks, the last one filled up to Used.
     struct TKind {
