@@ -92,36 +92,26 @@ TControlView& TView::Control(std::string_view name) {
     return *found;
 }
 
-TComboBoxView& TView::ComboBox(std::string_view name) {
-    TComboBoxView* found = nullptr;
-    ForEach([&](const char* n, auto& c) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, TComboBoxView>)
+namespace {
+
+// The control of that name and type; kind names it in an error message.
+template <class T>
+T& Find(TView& view, std::string_view name, const char* kind) {
+    T* found = nullptr;
+    view.ForEach([&](const char* n, auto& c) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, T>)
             if (!found && name == n) found = &c;
     });
-    if (!found) throw std::out_of_range("The window has no drop-down list named " + std::string(name));
+    if (!found) throw std::out_of_range(std::string("The window has no ") + kind + " named " + std::string(name));
     return *found;
 }
 
-TButtonView& TView::Button(int number) {
-    const std::string name = "Button" + std::to_string(number);
-    TButtonView* found = nullptr;
-    ForEach([&](const char* n, auto& c) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, TButtonView>)
-            if (!found && name == n) found = &c;
-    });
-    if (!found) throw std::out_of_range("The window has no button named " + name);
-    return *found;
-}
+}  // namespace
 
-TMemoView& TView::Memo(int number) {
-    const std::string name = "Memo" + std::to_string(number);
-    TMemoView* found = nullptr;
-    ForEach([&](const char* n, auto& c) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, TMemoView>)
-            if (!found && name == n) found = &c;
-    });
-    if (!found) throw std::out_of_range("The window has no text pane named " + name);
-    return *found;
-}
+TComboBoxView& TView::ComboBox(std::string_view name) { return Find<TComboBoxView>(*this, name, "drop-down list"); }
+
+TButtonView& TView::Button(int number) { return Find<TButtonView>(*this, "Button" + std::to_string(number), "button"); }
+
+TMemoView& TView::Memo(int number) { return Find<TMemoView>(*this, "Memo" + std::to_string(number), "text pane"); }
 
 }  // namespace mr
