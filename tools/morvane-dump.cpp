@@ -213,10 +213,15 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
         if (!b->ObjectName.empty()) std::cout << ", object " << Ref(b->ObjectName, b->Objecte);
         std::cout << '\n';
     }
-    for (const TExperienceLevel* l : o->ExperienceLevel)
-        std::cout << "  ExperienceLevel " << l->Name << " rank " << Num(l->Rank) << ", modifier "
-                  << Ref(l->Modifier, l->MModifier) << (l->Upgrade.empty() ? "" : ", upgrades " + Joined(l->Upgrade))
-                  << '\n';
+    for (const TExperienceLevel* l : o->ExperienceLevel) {
+        // Every modifier list the level switches on.
+        std::string lists;
+        for (std::size_t k = 0; k < l->Modifiers.size() && k < l->MModifiers.size(); ++k)
+            lists += (k == 0 ? "" : ", ") + Ref(l->Modifiers[k], l->MModifiers[k]);
+        if (l->Modifiers.empty()) lists = Ref(l->Modifier, l->MModifier);
+        std::cout << "  ExperienceLevel " << l->Name << " rank " << Num(l->Rank) << ", modifier " << lists
+                  << (l->Upgrade.empty() ? "" : ", upgrades " + Joined(l->Upgrade)) << '\n';
+    }
 }
 
 // The database of the run, left to the system at the end (volatile: the

@@ -260,8 +260,13 @@ void SplitLines(std::string_view Text, TLines& Lines) {
     }
 }
 
-const TLines& BinToSL(TIni& Ini) {
+std::string_view EntryBytes(TIni& Ini) {
     if (Ini.File && Ini.Dateispeicher > 0 && Ini.Data.data() == nullptr) ReadBytes(Ini);
+    return Ini.Data;
+}
+
+const TLines& BinToSL(TIni& Ini) {
+    EntryBytes(Ini);
     Ini.SL.clear();
     SplitLines(Ini.Data, Ini.SL);
     return Ini.SL;

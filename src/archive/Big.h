@@ -108,6 +108,10 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 // memory. Valid only while the TBig that holds the entry lives.
 const TLines& BinToSL(TIni& Ini);
 
+// The entry's bytes without splitting them; an entry of a file is read
+// first when its bytes are not in memory. ReleaseEntry drops them again.
+std::string_view EntryBytes(TIni& Ini);
+
 // Drops the entry's lines and, for an entry of a file, its bytes (their
 // room goes to the next entry read), so that the next BinToSL starts afresh.
 void ReleaseEntry(TIni& Ini);

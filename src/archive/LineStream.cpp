@@ -140,6 +140,29 @@ std::string StringA(std::string_view s) {
     return out;
 }
 
+std::string IncludeTarget(std::string_view TopEntry, std::string_view Rest) {
+    std::string_view path = Trim(Rest);
+    // The path in double quotes; the game also reads one without them.
+    if (!path.empty() && path[0] == '"') {
+        path.remove_prefix(1);
+        path = Trim(path.substr(0, path.find('"')));
+    }
+    if (!path.empty() && path[0] == '\\') path.remove_prefix(1);
+    if (path.empty()) return {};
+
+    // Paths are relative to the folder of the top-level entry, also inside
+    // included entries.
+    std::string dir(TopEntry);
+    CutAtLastBackslash(dir);
+    while (path.starts_with("..\\")) {
+        path.remove_prefix(3);
+        CutAtLastBackslash(dir);
+    }
+    dir += '\\';
+    dir += path;
+    return LowerFull(dir);
+}
+
 TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Problems(Problems_) {
     IncludeBudget = std::max(MinIncludeBudget, 4 * (std::size_t(std::max(Big_.Dateispeicher, 0)) + 1));
 }
@@ -235,29 +258,16 @@ void TLineStream::Hilf2() {
 
 void TLineStream::Include() {
     if (!std::string_view(A).starts_with(kInclude)) return;
-    std::string path(Trim(std::string_view(A).substr(kInclude.size())));
-    if (path.empty() || path[0] != '"') {
-        // Not included; the rest of the line goes on to the parser.
-        A = std::move(path);
-        Problem("#include path is not in double quotes; nothing included");
+    const std::string_view rest = std::string_view(A).substr(kInclude.size());
+    // "#includeX" is no include line.
+    if (!rest.empty() && rest[0] != ' ' && rest[0] != '"') return;
+    std::string top;
+    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) top = Big->Inis[std::size_t(I0)].Name;
+    A = IncludeTarget(top, rest);
+    if (A.empty()) {
+        Problem("#include names no file; nothing included");
         return;
     }
-    path.erase(0, 1);
-    const auto quote = path.find('"');
-    if (quote != std::string::npos) path.erase(quote);
-    path = std::string(Trim(path));
-    if (!path.empty() && path[0] == '\\') path.erase(0, 1);
-
-    // Paths are relative to the folder of the top-level entry, also inside
-    // included entries.
-    std::string dir;
-    if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) dir = Big->Inis[std::size_t(I0)].Name;
-    CutAtLastBackslash(dir);
-    while (std::string_view(path).starts_with("..\\")) {
-        path.erase(0, 3);
-        CutAtLastBackslash(dir);
-    }
-    A = LowerFull(dir + "\\" + path);
 
     const int k = FindEntry(*Big, A);
     if (k < 0) {
@@ -271,8 +281,6 @@ void TLineStream::Include() {
     }
     if (IncludedSoFar >= IncludeBudget) {
         if (!LimitReported) {
-            std::string top;
-            if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) top = Big->Inis[std::size_t(I0)].Name;
             Problem("#include lines add more text to this load than it may read (" + std::to_string(IncludeBudget) +
                     " bytes, four times the archive, " + std::to_string(IncludedLineCost) +
                     " more per line) while reading " + top +

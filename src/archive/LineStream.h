@@ -45,6 +45,12 @@ void StringA(std::string_view s, std::string& Out);
 // escapes the next character.
 void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes);
 
+// The archive entry that an "#include" line names, lowered, from the rest
+// of the normalised line after "#include": the path in double quotes, or
+// without quotes the trimmed rest; relative to the folder of the top-level
+// entry TopEntry (each "..\" goes one folder up). Empty when it names none.
+std::string IncludeTarget(std::string_view TopEntry, std::string_view Rest);
+
 class TLineStream {
 public:
     explicit TLineStream(TBig& Big, TLoadProblems* Problems = nullptr);

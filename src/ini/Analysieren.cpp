@@ -6,6 +6,7 @@
 #include "archive/Big.h"
 #include "archive/LineStream.h"
 #include "ini/CommandParsers.h"
+#include "ini/Constants.h"
 #include "ini/CrossLink.h"
 #include "ini/DefinitionParsers.h"
 #include "ini/LoadContext.h"
@@ -142,6 +143,8 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     {
         TBig big;
         OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
+        // Values may use constants that later files define.
+        CollectConstants(big, *R.Db, &R.Problems);
         WalkMain(big, C, P, Ui);
     }  // the main archive's image goes before the English one is read
     if (!Request.Datei2.empty()) {

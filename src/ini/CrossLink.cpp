@@ -152,7 +152,12 @@ void LinkDefinitions(TDatabase& Db) {
         S->NormalModifierList = Suchen(S->Normal, Db.ModifierList);
         S->DeffensivModifierList = Suchen(S->Deffensiv, Db.ModifierList);
     }
-    for (TExperienceLevel* E : Db.ExperienceLevelList) E->MModifier = Suchen(E->Modifier, Db.ModifierList);
+    // Each list a level names resolves on its own.
+    for (TExperienceLevel* E : Db.ExperienceLevelList) {
+        E->MModifiers.clear();
+        for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Suchen(n, Db.ModifierList));
+        E->MModifier = E->MModifiers.empty() ? Db.ModifierList[0] : E->MModifiers[0];
+    }
     for (TCommandButton* B : Db.CommandButton) {
         for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Suchen(n, Db.LotrList));
         for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Suchen(n, Db.LotrList));

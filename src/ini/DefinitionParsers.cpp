@@ -63,6 +63,29 @@ std::optional<sv> PrevRawLine(const TLineStream& L) {
     return (*L.SL)[std::size_t(L.I - 2)];
 }
 
+// The label of a string-table text: the nearest raw line above the current
+// one in the same line list that is neither empty nor a comment line.
+std::optional<sv> LabelLine(const TLineStream& L) {
+    if (L.SL == nullptr || L.I > std::int32_t(L.SL->size())) return std::nullopt;
+    for (std::int32_t k = L.I - 2; k >= 0; --k) {
+        const sv t = Trim((*L.SL)[std::size_t(k)]);
+        if (t.empty() || t.starts_with("//") || t.starts_with(";")) continue;
+        return (*L.SL)[std::size_t(k)];
+    }
+    return std::nullopt;
+}
+
+// "Min:a Max:b" (blanks anywhere): the two value texts; false without "Min:".
+bool Range(sv value, sv& lo, sv& hi) {
+    const auto min = value.find("Min:");
+    if (min == npos) return false;
+    const sv r = value.substr(min + 4);
+    const auto max = r.find("Max:");
+    lo = Trim(r.substr(0, max));
+    hi = max == npos ? sv() : Trim(r.substr(max + 4));
+    return true;
+}
+
 // Stores the number of a value text; an unreadable one leaves the target and
 // is recorded by Zahl0.
 void SetNumber(double& target, sv value, TVar& O, const TNumberContext& K) {
@@ -89,23 +112,9 @@ private:
 void TDefinitionParsers::GameData(TLoadContext& C) {
     TLineStream& L = *C.L;
     TDatabase& Db = C.Db;
-    while (L.Next()) {
-        Zeile1(L.A0, *Db.AttributeModifierArmorMaxBonus, C.K);
-
-        sv a = L.A;
-        if (!a.starts_with("#define")) continue;
-        a.remove_prefix(7);
-        // "#defineX" is not a definition.
-        if (a.empty() || a[0] != ' ') continue;
-        sv name, value;
-        SplitFirstWord(Trim(a), name, value);
-        // Lists of object kinds ("ALL", "ANY", "NONE" ...) are not constants.
-        if (value.starts_with("ANY") || value.starts_with("NONE") || value.starts_with("ALL")) continue;
-        TGame* g = Db.Neu<TGame>();
-        g->Name = std::string(name);
-        g->Wert = std::string(value);
-        (IsStrANumber(value) ? Db.GameDataList : Db.GameDataList2).Add(g);
-    }
+    // The "#define" lines of these files were read before the load began
+    // (CollectConstants), with those of every other file.
+    while (L.Next()) Zeile1(L.A0, *Db.AttributeModifierArmorMaxBonus, C.K);
 }
 
 void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
@@ -115,9 +124,10 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
     while (L.Next()) {
         const std::string& a = L.A;
         if (a.size() < 2 || a.front() != '"' || a.back() != '"') continue;
-        // The label is the line before, as written apart from the blanks at
-        // its ends; a text without a line before it has no label.
-        const auto prev = PrevRawLine(L);
+        // The label is the nearest line above that is neither empty nor a
+        // comment (an old text kept as "//" or ";" line), as written apart
+        // from the blanks at its ends; a text without one has no label.
+        const auto prev = LabelLine(L);
         if (!prev) continue;
         // Labels are plain ASCII as a rule: converted only when they are not.
         std::string label;
@@ -218,10 +228,11 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
                 m->Modifier.push_back(mod);
                 sv value = tail, sonst;
                 if (Contains(tail, '(')) {
-                    const auto close = tail.find(')');
+                    // Up to the ")" that closes the macro, nested ones included.
+                    const auto close = MacroLength(tail);
                     if (close != npos) {
-                        value = tail.substr(0, close + 1);
-                        sonst = Trim(tail.substr(close + 1));
+                        value = tail.substr(0, close);
+                        sonst = Trim(tail.substr(close));
                     }
                 } else {
                     const auto blank = tail.find(' ');
@@ -231,7 +242,7 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
                     }
                 }
                 mod->Sonst = std::string(sonst);
-                mod->Prozent = mr::Prozent(value, Db.GameDataList);
+                mod->Prozent = mr::Prozent(value, Db.GameDataList, &Db.GameDataList2);
                 SetNumber(mod->Wert, value, Db.O0, C.K);
             }
         }
@@ -259,6 +270,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
                 sv group, members;
                 SplitFirstWord(Trim(r), group, members);
                 const std::string g = LowerAZ(group);
+                ExperienceGroups.insert(g);
                 ForEachWord(members, [&](sv word) {
                     TExperienceObject* o = Db.Neu<TExperienceObject>();
                     o->Name = LowerAZ(word);
@@ -281,18 +293,34 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
         if (a.starts_with("TargetNames")) {
             const auto eq = a.find('=');
             if (eq != npos) {
-                ForEachWord(a.substr(eq + 1), [&](sv word) {
+                auto target = [&](sv word) {
                     TExperience* e = Db.Neu<TExperience>();
                     e->Name = LowerAZ(word);
                     e->ExperienceLevel = lvl->Name;
                     Db.ExperienceList.push_back(e);
+                };
+                ForEachWord(a.substr(eq + 1), [&](sv word) {
+                    target(word);
+                    // A text constant of object names defined elsewhere names
+                    // each of them; a group of this file finds its members
+                    // through the group name already.
+                    if (const TGame* g = Db.GameDataList2.Find(word); g && !ExperienceGroups.contains(LowerAZ(word)))
+                        ForEachWord(g->Wert, target);
                 });
             }
         }
         const std::string& a0 = L.A0;
         Zeile1(a0, *lvl->Rank, C.K);
         ReadWords(a0, "Upgrades", lvl->Upgrade);
-        Zeile2(a0, "AttributeModifiers", &lvl->Modifier);
+        // "AttributeModifiers = ListA ListB": every list named counts.
+        if (a.starts_with("AttributeModifiers")) {
+            const sv rest = Trim(a.substr(18));
+            if (!rest.empty() && rest[0] == '=') {
+                lvl->Modifier = LowerAZ(Trim(rest.substr(1)));
+                lvl->Modifiers.clear();
+                ForEachWord(lvl->Modifier, [&](sv name) { lvl->Modifiers.emplace_back(name); });
+            }
+        }
         Zeile1(a0, *lvl->Exp1, C.K);
         Zeile1(a0, *lvl->Exp2, C.K);
     }
@@ -394,7 +422,19 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
 
         // 5. The weapon's own values.
         Zeile1(a0, *w->Range, C.K);
-        Zeile1(a0, *w->DelayBetweenShots, C.K);
+        // "DelayBetweenShots = Min:500 Max:1000": the game draws the delay
+        // from the range; its mean stands for it, as for the reload time.
+        sv lo, hi;
+        const sv delay = a.starts_with("DelayBetweenShots") ? Trim(a.substr(17)) : sv();
+        if (!delay.empty() && delay[0] == '=' && Range(delay.substr(1), lo, hi)) {
+            TDouble& d = *w->DelayBetweenShots;
+            double l = d.Wert, h = d.Wert;
+            if (auto x = Zahl0(lo, d, C.K)) l = *x;
+            if (auto x = Zahl0(hi, d, C.K)) h = *x;
+            d.Wert = (l + h) / 2;
+        } else {
+            Zeile1(a0, *w->DelayBetweenShots, C.K);
+        }
         Zeile1(a0, *w->FiringDuration, C.K);
         Zeile1(a0, *w->PreAttackDelay, C.K);
         Zeile1(a0, *w->HitPercentage, C.K);
@@ -403,17 +443,12 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
         // 6. "ClipReloadTime = 3000" or "ClipReloadTime = Min:2000 Max:4000";
         // a range reloads in its mean time.
         if (a.starts_with("ClipReloadTime")) {
-            std::string rest = RemoveBlanks(a.substr(14));
+            const sv rest = Trim(a.substr(14));
             if (!rest.empty() && rest[0] == '=') {
-                rest.erase(0, 1);
-                if (!Contains(rest, "Min:")) {
-                    SetNumber(w->ClipReloadTime->Wert, rest, *w->ClipReloadTime, C.K);
+                const sv value = Trim(rest.substr(1));
+                if (!Range(value, lo, hi)) {
+                    SetNumber(w->ClipReloadTime->Wert, value, *w->ClipReloadTime, C.K);
                 } else {
-                    rest.erase(0, 4);
-                    const auto max = rest.find("Max:");
-                    const sv r = rest;
-                    const sv lo = r.substr(0, max);
-                    const sv hi = max == npos ? sv() : r.substr(max + 4);
                     SetNumber(w->ClipMin->Wert, lo, *w->ClipMin, C.K);
                     SetNumber(w->ClipMax->Wert, hi, *w->ClipMax, C.K);
                     w->ClipReloadTime->Wert = (w->ClipMin->Wert + w->ClipMax->Wert) / 2;

@@ -9,6 +9,8 @@
 // serves a whole load: the block flags below keep their state from one file
 // of a kind to the next and start cleared.
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ini/LoadContext.h"
@@ -18,9 +20,9 @@ namespace mr {
 
 class TDefinitionParsers {
 public:
-    // "data\ini\gamedata.ini" and "data\ini\_gamedata.inc": the "#define"
-    // constants into GameDataList (numbers) or GameDataList2 (the rest), and
-    // the armor bonus cap of the database.
+    // "data\ini\gamedata.ini" and "data\ini\_gamedata.inc": the armor
+    // bonus cap of the database. Their "#define" constants are read with
+    // those of every file before the load (CollectConstants).
     void GameData(TLoadContext& C);
     // "data\lotr.str" into LotrList (main archive) or LotrListE (English).
     // Reads the entry with comments cut only outside double quotes.
@@ -42,6 +44,8 @@ public:
     bool Armor2 = false;
     bool Modifier = false;
     bool Exp = false;
+    // The object groups ("#define GROUP Object1 ...") of the experience files read so far, lower case.
+    std::unordered_set<std::string> ExperienceGroups;
     // Stance templates and the stance inside them.
     bool StanceTemplate = false;
     bool Aggresiv = false;

@@ -15,11 +15,11 @@ namespace mr {
 
 struct TLoadContext {
     TLoadContext(TDatabase& db, TLoadProblems& problems)
-        : Db(db), Problems(problems), K{db.GameDataList, &problems} {}
+        : Db(db), Problems(problems), K{db.GameDataList, &problems, &db.GameDataList2} {}
 
     TDatabase& Db;
     TLoadProblems& Problems;
-    TNumberContext K;             // constants of the load so far, problems recorded
+    TNumberContext K;             // every constant of the load, problems recorded
     TLineStream* L = nullptr;     // the entry being read; set by the load per archive
 
     TStringList NuggetList;       // nugget block headers the weapon text shows

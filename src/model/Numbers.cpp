@@ -1,8 +1,10 @@
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "model/Text.h"
 
@@ -12,10 +14,13 @@ namespace {
 
 char gDecimalSeparator = '.';
 
-// Nested macros are evaluated recursively, and a macro with one operand
-// evaluates it twice; the budget keeps a malformed line from exhausting
-// the stack or the time of the load.
-constexpr int kMacroBudget = 100;
+// Macros may nest, and a constant may be a macro over further constants;
+// the depth counts both, so that a line or a chain of constants cannot
+// exhaust the stack. Real data nests a handful of levels.
+constexpr int kMaxDepth = 64;
+// Operands looked at for one value: a macro constant that names another
+// twice, which names another twice, ..., would otherwise take 2^depth steps.
+constexpr int kMaxSteps = 100000;
 
 // A text quoted for a problem message; a long macro is shortened, the
 // problem holds the whole line anyway.
@@ -34,11 +39,32 @@ std::string Quoted(std::string_view s) {
     return r;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A character of a macro word or a constant name.
+bool IsWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The operation of a macro word: 1 add, 2 subtract, 3 multiply, 4 divide, 0 none.
+int MacroOperation(std::string_view word) {
+    if (word == "#ADD") return 1;
+    if (word == "#SUBTRACT") return 2;
+    if (word == "#MULTIPLY") return 3;
+    if (word == "#DIVIDE") return 4;
+    return 0;
+}
+
+// One value text read as a balanced expression. Every operand is a view
+// into the text (or into a constant's value): no part is copied, and the
+// recursion is as deep as the macros nest.
 struct TEval {
     TVar& O;
     const TGameDataList& L;
-    std::string Reason;  // why the value could not be read
-    int Budget = kMacroBudget;
+    const TGameDataList* Texts;  // constants with other values; macros among them are computed
+    std::string Reason;          // why the value could not be read
+    int Depth = 0;
+    int Steps = 0;
+    std::vector<const TGame*> Open;  // macro constants being computed, for the cycle check
 
     std::optional<double> Fail(std::string reason) {
         if (Reason.empty()) Reason = std::move(reason);
@@ -52,51 +78,111 @@ struct TEval {
     }
 
     std::optional<double> Constant(std::string_view a) {
-        const TGame* g = L.Find(a);
+        if (const TGame* g = L.Find(a)) {
+            auto d = Zahl(g->Wert);
+            if (!d)
+                return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+            O.GameData.emplace_back(a);
+            return d;
+        }
+        const TGame* g = Texts != nullptr ? Texts->Find(a) : nullptr;
         if (g == nullptr) return Fail("the constant " + Quoted(a) + " is not defined");
-        auto d = Zahl(g->Wert);
-        if (!d) return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+        // A macro, or the name of another constant: computed now, from the
+        // constants as the whole load defines them.
+        const std::string_view w = Trim(g->Wert);
+        if (w.empty() || (w[0] != '#' && w.find(' ') != std::string_view::npos))
+            return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+        if (std::find(Open.begin(), Open.end(), g) != Open.end())
+            return Fail("the constant " + Quoted(a) + " is computed from itself");
+        if (Depth >= kMaxDepth)
+            return Fail("the constant " + Quoted(a) + " is computed through more than " +
+                        std::to_string(kMaxDepth) + " macros and constants");
+        // The value lists the constant its line names, not the ones behind it.
+        const std::size_t names = O.GameData.size();
+        Open.push_back(g);
+        ++Depth;
+        std::optional<double> d = Whole(w);
+        --Depth;
+        Open.pop_back();
+        O.GameData.resize(names);
+        if (!d) {
+            // Named once: the innermost constant whose value failed.
+            if (Reason.find("(in the constant ") == std::string::npos &&
+                Reason.find(Quoted(a)) == std::string::npos)
+                Reason += " (in the constant " + Quoted(a) + ")";
+            return std::nullopt;
+        }
         O.GameData.emplace_back(a);
         return d;
     }
 
-    std::optional<double> Any(std::string_view a) {
+    // A whole value text: a macro must end the text, anything else is one
+    // number or constant name (as written, blanks included).
+    std::optional<double> Whole(std::string_view a) {
+        a = Trim(a);
+        if (a.empty() || a[0] != '#') return Plain(a);
+        std::size_t i = 0;
+        auto d = Macro(a, i, 0);
+        if (!d) return std::nullopt;
+        while (i < a.size() && IsBlank(a[i])) ++i;
+        if (i != a.size()) return Fail("the macro " + Quoted(a) + " has more text after its closing \")\"");
+        return d;
+    }
+
+    std::optional<double> Plain(std::string_view a) {
+        if (++Steps > kMaxSteps) return Fail("the value takes more than " + std::to_string(kMaxSteps) + " steps");
         if (IsStrANumber(a)) return Number(a);
-        if (!a.empty() && a[0] == '#') {
-            static constexpr std::string_view kMacros[] = {"#ADD", "#SUBTRACT", "#MULTIPLY", "#DIVIDE"};
-            for (int e = 0; e < 4; ++e)
-                if (a.starts_with(kMacros[e])) return Macro(a, e + 1);
-            return Fail(Quoted(a) + " is not one of the macros #ADD, #SUBTRACT, #MULTIPLY, #DIVIDE");
-        }
         return Constant(a);
     }
 
-    std::optional<double> Macro(std::string_view a, int e) {
-        if (--Budget < 0) return Fail("the macro " + Quoted(a) + " is nested too deeply");
-        std::size_t open = a.find('(');
-        // Without "(" the operand would be the macro itself again.
-        if (open == std::string_view::npos) return Fail("the macro " + Quoted(a) + " has no \"(\"");
-        std::string rest(a.substr(open + 1));
-        if (std::size_t close = rest.find(')'); close != std::string::npos) rest.erase(close, 1);
-        std::string_view r = Trim(rest);
-        std::string_view a1 = r, a2 = r;
-        if (std::size_t blank = r.find(' '); blank != std::string_view::npos) {
-            a1 = Trim(r.substr(0, blank));
-            a2 = Trim(r.substr(blank + 1));
-        }
-        auto d1 = Any(a1);
-        if (!d1) return std::nullopt;
-        auto d2 = Any(a2);
-        if (!d2) return std::nullopt;
+    // One operand from position i of s on: a macro, or the text up to the
+    // next blank or parenthesis.
+    std::optional<double> Operand(std::string_view s, std::size_t& i, std::string_view whole) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        if (i < s.size() && s[i] == '#') return Macro(s, i, 0);
+        const std::size_t from = i;
+        while (i < s.size() && !IsBlank(s[i]) && s[i] != '(' && s[i] != ')') ++i;
+        if (i == from) return Fail("the macro " + Quoted(whole) + " lacks an operand");
+        return Plain(s.substr(from, i - from));
+    }
+
+    // The macro whose word starts at i; E, when not 0, is the operation
+    // whatever the word. Leaves i after the closing ")".
+    std::optional<double> Macro(std::string_view s, std::size_t& i, int E) {
+        const std::size_t from = i;
+        std::size_t k = i + 1;
+        while (k < s.size() && IsWordChar(s[k])) ++k;
+        const std::string_view word = s.substr(from, k - from);
+        // For the messages: the macro as far as it can be seen from here.
+        const std::string_view whole = s.substr(from);
+        const int e = E != 0 ? E : MacroOperation(word);
+        if (e == 0) return Fail(Quoted(word) + " is not one of the macros #ADD, #SUBTRACT, #MULTIPLY, #DIVIDE");
+        while (k < s.size() && IsBlank(s[k])) ++k;
+        if (k >= s.size() || s[k] != '(') return Fail("the macro " + Quoted(whole) + " has no \"(\"");
+        if (Depth >= kMaxDepth) return Fail("the macro " + Quoted(whole) + " is nested too deeply");
+        i = k + 1;
+        ++Depth;
+        auto d1 = Operand(s, i, whole);
+        std::optional<double> d2;
+        if (d1) d2 = Operand(s, i, whole);
+        --Depth;
+        if (!d1 || !d2) return std::nullopt;
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        if (i >= s.size()) return Fail("the macro " + Quoted(whole) + " lacks its closing \")\"");
+        if (s[i] != ')') return Fail("the macro " + Quoted(whole) + " has more than two operands");
+        ++i;
+        double r = 0;
         switch (e) {
-        case 1: return *d1 + *d2;
-        case 2: return *d1 - *d2;
-        case 3: return *d1 * *d2;
-        case 4:
-            if (*d2 == 0) return Fail("division by zero in " + Quoted(a));
-            return *d1 / *d2;
-        default: return Fail("unknown macro operation");
+            case 1: r = *d1 + *d2; break;
+            case 2: r = *d1 - *d2; break;
+            case 3: r = *d1 * *d2; break;
+            default:
+                if (*d2 == 0) return Fail("division by zero in " + Quoted(s.substr(from, i - from)));
+                r = *d1 / *d2;
+                break;
         }
+        if (!std::isfinite(r)) return Fail("the macro " + Quoted(s.substr(from, i - from)) + " has no finite result");
+        return r;
     }
 };
 
@@ -112,15 +198,37 @@ std::optional<double> Finite(std::optional<double> d, std::string& Reason) {
 // Runs one evaluation; on failure the constant names it added are taken
 // back and the reason is recorded.
 template <class F>
-std::optional<double> Evaluate(TVar& O, const TGameDataList& L, TLoadProblems* P, F f) {
+std::optional<double> Evaluate(TVar& O, const TGameDataList& L, const TGameDataList* Texts, TLoadProblems* P, F f) {
     std::size_t before = O.GameData.size();
-    TEval ev{O, L, {}};
+    TEval ev{O, L, Texts, {}, 0, 0, {}};
     std::optional<double> d = Finite(f(ev), ev.Reason);
     if (!d) {
         O.GameData.resize(before);
         if (P != nullptr) P->Add(ev.Reason);
     }
     return d;
+}
+
+// Prozent of a constant name, through macro constants and constants that
+// name another.
+bool ProzentOfName(std::string_view A, const TGameDataList& L, const TGameDataList* Texts, int Depth) {
+    if (const TGame* g = L.Find(A)) return g->Wert.find('%') != std::string::npos;
+    const TGame* g = Texts != nullptr ? Texts->Find(A) : nullptr;
+    if (g == nullptr || Depth >= kMaxDepth) return false;
+    const std::string_view w = Trim(g->Wert);
+    if (w.find('%') != std::string_view::npos) return w.starts_with("#") || w.find(' ') == std::string_view::npos;
+    if (!w.starts_with("#") && w.find(' ') != std::string_view::npos) return false;
+    // Any operand word that is a percentage constant makes the macro one.
+    for (std::size_t i = 0; i < w.size();) {
+        while (i < w.size() && !IsWordChar(w[i])) ++i;
+        const std::size_t from = i;
+        while (i < w.size() && IsWordChar(w[i])) ++i;
+        if (i == from) continue;
+        if (from > 0 && w[from - 1] == '#') continue;  // a macro word
+        const std::string_view word = w.substr(from, i - from);
+        if (!IsStrANumber(word) && ProzentOfName(word, L, Texts, Depth + 1)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -163,22 +271,46 @@ std::optional<double> Zahl(std::string_view A) {
 }
 
 std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P) {
-    return Evaluate(O, L, P, [&](TEval& ev) { return ev.Constant(A); });
+    return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Constant(A); });
 }
 
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P) {
-    return Evaluate(O, L, P, [&](TEval& ev) { return ev.Any(A); });
+    return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Whole(A); });
+}
+
+std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K) {
+    return Evaluate(O, K.Constants, K.Texts, K.Problems, [&](TEval& ev) { return ev.Whole(A); });
 }
 
 std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGameDataList& L, TLoadProblems* P) {
-    return Evaluate(O, L, P, [&](TEval& ev) { return ev.Macro(A, E); });
+    return Evaluate(O, L, nullptr, P, [&](TEval& ev) -> std::optional<double> {
+        const std::string_view a = Trim(A);
+        std::size_t i = 0;
+        if (a.empty() || a[0] != '#') return ev.Fail("the macro " + Quoted(a) + " does not begin with \"#\"");
+        auto d = ev.Macro(a, i, E);
+        if (d && Trim(a.substr(i)).size() != 0)
+            return ev.Fail("the macro " + Quoted(a) + " has more text after its closing \")\"");
+        return d;
+    });
 }
 
-bool Prozent(std::string_view A, const TGameDataList& L) {
+bool Prozent(std::string_view A, const TGameDataList& L) { return Prozent(A, L, nullptr); }
+
+bool Prozent(std::string_view A, const TGameDataList& L, const TGameDataList* Texts) {
     if (A.find('%') != std::string_view::npos) return true;
     if ((!A.empty() && A[0] == '#') || IsStrANumber(A)) return false;
-    const TGame* g = L.Find(A);
-    return g != nullptr && g->Wert.find('%') != std::string::npos;
+    return ProzentOfName(A, L, Texts, 0);
+}
+
+std::size_t MacroLength(std::string_view S) {
+    const std::size_t open = S.find('(');
+    if (open == std::string_view::npos) return std::string_view::npos;
+    int depth = 0;
+    for (std::size_t i = open; i < S.size(); ++i) {
+        if (S[i] == '(') ++depth;
+        else if (S[i] == ')' && --depth == 0) return i + 1;
+    }
+    return std::string_view::npos;
 }
 
 double Runden(double Zahl) {

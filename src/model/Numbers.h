@@ -8,6 +8,7 @@
 // list (when one is given) and leave the constant names of the value as
 // they were, so the caller keeps the value it held before the line.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@ namespace mr {
 
 // What a line reader needs to turn a value text into a number.
 struct TNumberContext {
-    const TGameDataList& Constants;
+    const TGameDataList& Constants;  // constants with number values
     TLoadProblems* Problems = nullptr;
+    // Constants with other values: those that are a macro or name another
+    // constant are computed when a value uses them.
+    const TGameDataList* Texts = nullptr;
 };
 
 // Every character is a decimal digit (true for the empty text).
@@ -38,11 +42,13 @@ std::optional<double> Zahl(std::string_view A);
 // counts); records A in O.GameData when the number is good.
 std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
 
-// The number of any value text: number, macro or constant name.
+// The number of any value text: number, macro or constant name. A macro
+// is read as a balanced expression, "#WORD(first second)", each operand a
+// number, a percentage, a constant or a macro; a malformed macro, a
+// division by zero and a result that is not finite are problems.
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
-inline std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K) {
-    return Zahl0(A, O, K.Constants, K.Problems);
-}
+// The same with the load's constants, macro constants included.
+std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K);
 
 // One macro "#WORD(first second)": E = 1 add, 2 subtract, 3 multiply, 4 divide.
 std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGameDataList& L,
@@ -51,6 +57,13 @@ std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGam
 // The value text is a percentage: it holds "%", or it names a constant
 // whose value holds "%".
 bool Prozent(std::string_view A, const TGameDataList& L);
+// The same, where a macro constant is a percentage when its value holds
+// "%" or names a percentage constant.
+bool Prozent(std::string_view A, const TGameDataList& L, const TGameDataList* Texts);
+
+// The length of a macro text at the start of S, up to and including the
+// ")" that closes its first "("; npos when it is not closed.
+std::size_t MacroLength(std::string_view S);
 
 // Rounded to two decimals, ties to the even hundredth (0.125 -> 0.12).
 double Runden(double Zahl);

@@ -51,13 +51,17 @@ public:
     TExperienceLevel(TArena& arena, TModifierList* NullObject);
 
     std::string Name;        // lower case
-    std::string Modifier;    // name of the modifier list granted at this level
+    std::string Modifier;    // the AttributeModifiers line's value, lower case
+    TStringList Modifiers;   // the names of the modifier lists granted at this level
     TDouble* Rank;           // "Rank", 0
     TDouble* Exp1;           // "RequiredExperience", 0
     TDouble* Exp2;           // "ExperienceAward", 0
     std::string MUpgrade;    // reserved
     double MDuration = 0;    // reserved
-    TModifierList* MModifier;
+    // The lists of Modifiers once resolved, one per name (the placeholder
+    // list for a name that is not found). A level switches all of them on.
+    std::vector<TModifierList*> MModifiers;
+    TModifierList* MModifier;  // the first of MModifiers; the placeholder when there is none
     TStringList Upgrade;     // upgrades granted at this level, lower case
 };
 

@@ -143,7 +143,7 @@ TEST_F(Includes, TheSpelledOutLoopReadsTheSameAsNext) {
 TEST_F(Includes, BrokenIncludesPassTheLineOnAndAreReported) {
     Pack({{"data\\ini\\upgrade.ini",
            "#include \"missing.inc\"\n"
-           "#include common.inc\n"
+           "#includecommon.inc\n"  // no include line
            "#include\n"
            "#include \"common.inc\n"  // no closing quote: the rest is the path
            "#include \"..\\..\\..\\..\\common.inc\"\n"  // more ".." than folders
@@ -153,7 +153,7 @@ TEST_F(Includes, BrokenIncludesPassTheLineOnAndAreReported) {
     TLineStream L(big, &problems);
     const std::vector<std::string> expected = {
         "data\\ini\\upgrade.ini:1 #include \"missing.inc\" -> data\\ini\\missing.inc",
-        "data\\ini\\upgrade.ini:2 #include common.inc -> common.inc",
+        "data\\ini\\upgrade.ini:2 #includecommon.inc",
         "data\\ini\\upgrade.ini:3 #include -> ",
         "data\\ini\\upgrade.ini:4 #include \"common.inc -> data\\ini\\common.inc",
         "data\\ini\\common.inc:1 C",
@@ -168,9 +168,33 @@ TEST_F(Includes, BrokenIncludesPassTheLineOnAndAreReported) {
         reported.emplace_back(p.Line, p.Text);
     }
     const std::vector<std::pair<int, std::string>> lines = {
-        {1, "#include \"missing.inc\""}, {2, "#include common.inc"}, {3, "#include"},
+        {1, "#include \"missing.inc\""}, {3, "#include"},
         {5, "#include \"..\\..\\..\\..\\common.inc\""}, {6, "#include \"upgrade.ini\""}};
     EXPECT_EQ(reported, lines);
+}
+
+// The game also reads a path without double quotes: the trimmed rest of the line.
+TEST_F(Includes, APathWithoutQuotesIsIncludedToo) {
+    Pack({{"data\\ini\\object\\varn\\spellbook.ini",
+           "Object Book\n"
+           "#include ..\\..\\mod\\spells.inc   ; the modules of the buttons\n"
+           "#include\tfiller.inc\n"
+           "End"},
+          {"data\\ini\\mod\\spells.inc", "Behavior = Spell"},
+          {"data\\ini\\object\\varn\\filler.inc", "F"}});
+    TLineStream L(big, &problems);
+    const std::vector<std::string> expected = {
+        "data\\ini\\object\\varn\\spellbook.ini:1 Object Book",
+        "data\\ini\\object\\varn\\spellbook.ini:2 #include ..\\..\\mod\\spells.inc -> data\\ini\\mod\\spells.inc",
+        "data\\ini\\mod\\spells.inc:1 Behavior = Spell",
+        "data\\ini\\object\\varn\\spellbook.ini:3 #include filler.inc -> data\\ini\\object\\varn\\filler.inc",
+        "data\\ini\\object\\varn\\filler.inc:1 F",
+        "data\\ini\\object\\varn\\spellbook.ini:4 End",
+    };
+    EXPECT_EQ(ReadAll(L, Index(big, "data\\ini\\object\\varn\\spellbook.ini")), expected);
+    EXPECT_TRUE(problems.Items.empty());
+    EXPECT_EQ(IncludeTarget("data\\ini\\upgrade.ini", "  Common.INC  "), "data\\ini\\common.inc");
+    EXPECT_EQ(IncludeTarget("data\\ini\\upgrade.ini", " \"\" "), "");
 }
 
 TEST_F(Includes, AnIncludeCycleIsCutAndReported) {

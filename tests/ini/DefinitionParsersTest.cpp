@@ -1,5 +1,7 @@
 #include "ini/DefinitionParsers.h"
 
+#include "ini/Constants.h"
+
 #include "archive/LineStream.h"
 #include "bigwriter/BigWriter.h"
 #include "model/Records.h"
@@ -41,8 +43,10 @@ protected:
         parse();
         L.Release();
     }
+    // The constants first, then the file's values, as the load does.
     void ReadGameData(const std::string& text) {
         Pack({{"data\\ini\\gamedata.ini", text}});
+        CollectConstants(Big, Db, &Problems);
         Read("data\\ini\\gamedata.ini", [&] { P.GameData(C); });
     }
     // The constants defined the way the game data would define them.
@@ -75,7 +79,7 @@ TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
         "#define WHOEVER ANY\n"
         "#defineGLUED 5\n"               // no blank after #define: no definition
         "#define\n"
-        "  #define INDENTED 3\n"         // indentation is trimmed away by the line stream
+        "  #define INDENTED 3\n"         // indentation is trimmed away
         "define MISSING_HASH 4\n");
     std::vector<std::pair<std::string, std::string>> numbers, texts;
     for (const TGame* g : Db.GameDataList.Items) numbers.emplace_back(g->Name, g->Wert);
@@ -90,15 +94,18 @@ TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
     EXPECT_TRUE(Problems.Items.empty());
 }
 
+// Every constant is known before the first value is read: "gamedata.ini"
+// first, then "_gamedata.inc", whatever the directory order.
 TEST_F(DefinitionParsers, BothGameDataFilesFillOneListAndTheFirstDefinitionWins) {
     Pack({{"data\\ini\\_gamedata.inc", "#define BASE 40\n#define MAX_BONUS 60%\n"},
           {"data\\ini\\gamedata.ini",
-           "AttributeModifierArmorMaxBonus = LATE_BONUS\n"  // not defined yet
+           "AttributeModifierArmorMaxBonus = LATE_BONUS\n"  // defined further down
            "#define BASE 99\n"
            "GameData\n"
            "  AttributeModifierArmorMaxBonus = MAX_BONUS\n"
            "End\n"
            "#define LATE_BONUS 10%\n"}});
+    CollectConstants(Big, Db, &Problems);
     // In directory order, as the load walks them: "_gamedata.inc" first.
     for (std::size_t k = 0; k < Big.Inis.size(); ++k) {
         L.Hilf1(std::int32_t(k));
@@ -107,12 +114,11 @@ TEST_F(DefinitionParsers, BothGameDataFilesFillOneListAndTheFirstDefinitionWins)
     }
     std::vector<std::string> names;
     for (const TGame* g : Db.GameDataList.Items) names.push_back(g->Name + "=" + g->Wert);
-    EXPECT_EQ(names, (std::vector<std::string>{"=", "BASE=40", "MAX_BONUS=60%", "BASE=99", "LATE_BONUS=10%"}));
-    EXPECT_EQ(Db.GameDataList.Find("BASE")->Wert, "40");
+    EXPECT_EQ(names, (std::vector<std::string>{"=", "BASE=99", "LATE_BONUS=10%", "BASE=40", "MAX_BONUS=60%"}));
+    EXPECT_EQ(Db.GameDataList.Find("BASE")->Wert, "99");
     EXPECT_DOUBLE_EQ(Db.AttributeModifierArmorMaxBonus->Wert, 0.6);
-    EXPECT_EQ(Db.AttributeModifierArmorMaxBonus->GameData, TStringList{"MAX_BONUS"});
-    EXPECT_EQ(ProblemTexts(), std::vector<std::string>{
-                                  "data\\ini\\gamedata.ini:1 AttributeModifierArmorMaxBonus = LATE_BONUS"});
+    EXPECT_EQ(Db.AttributeModifierArmorMaxBonus->GameData, (TStringList{"LATE_BONUS", "MAX_BONUS"}));
+    EXPECT_TRUE(Problems.Items.empty());
 }
 
 TEST_F(DefinitionParsers, AnUnreadableArmorCapKeepsItsValueAndIsReported) {

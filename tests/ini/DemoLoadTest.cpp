@@ -68,7 +68,7 @@ TDatabase* DemoLoadTest::Db = nullptr;
 
 // FACTS.md's counts, plus the placeholder of each database list.
 const std::map<std::string, std::size_t> DemoCounts = {
-    {"GameDataList", 11}, {"GameDataList2", 2},    {"ObjectList", 34},           {"LotrList", 164},
+    {"GameDataList", 11}, {"GameDataList2", 4},    {"ObjectList", 34},           {"LotrList", 164},
     {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 25},           {"ArmorList", 12},
     {"ExperienceList", 21}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 20},
     {"CommandSet", 20},   {"CommandButton", 43},   {"SpecialPower", 11},         {"ObjectCreationList", 4},

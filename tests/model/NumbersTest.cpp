@@ -15,6 +15,13 @@ std::string Nested(int n) {
     return s;
 }
 
+// #ADD( #ADD( ... 1 1 ) 1 ) nested n deep in the first operand.
+std::string NestedFirst(int n) {
+    std::string s = "1";
+    for (int i = 0; i < n; ++i) s = "#ADD( " + s + " 1 )";
+    return s;
+}
+
 // A small constant list as the gamedata file would leave it.
 class Constants : public ::testing::Test {
 protected:
@@ -26,6 +33,22 @@ protected:
         Add("DUP", "2");
         Add("HALF", "0,5");
         Add("BAD", "1.2.3");
+        // Constants whose values are no numbers, as other files define them.
+        Text("EIGHTH", "#DIVIDE( FOO 8 )");
+        Text("QUARTER", "#ADD( EIGHTH EIGHTH )");       // a macro over a macro constant
+        Text("ALIAS", "FOO");                            // names another constant
+        Text("PCT_TWICE", "#MULTIPLY( PCT 2 )");
+        Text("LOOP_A", "#ADD( LOOP_B 1 )");
+        Text("LOOP_B", "#ADD( 1 LOOP_A )");
+        Text("BROKEN", "#ADD( FOO )");
+        Text("KINDS", "INFANTRY HERO");
+        // A chain longer than any real one: DEEP0 = 1, DEEPn = #ADD( DEEPn-1 1 ).
+        Text("DEEP0", "ALIAS");
+        for (int i = 1; i <= 100; ++i) Text("DEEP" + std::to_string(i), "#ADD( DEEP" + std::to_string(i - 1) + " 1 )");
+        // Each names the one before twice: 2^25 steps without a limit.
+        Text("WIDE0", "1");
+        for (int i = 1; i <= 25; ++i)
+            Text("WIDE" + std::to_string(i), "#ADD( WIDE" + std::to_string(i - 1) + " WIDE" + std::to_string(i - 1) + " )");
         Problems.CurrentEntry = "data\\ini\\object\\orcs.ini";
         Problems.CurrentLine = 12;
         Problems.CurrentText = "BuildCost = X";
@@ -34,9 +57,15 @@ protected:
         Store.push_back({std::move(name), std::move(wert)});
         L.Add(&Store.back());
     }
+    void Text(std::string name, std::string wert) {
+        Store.push_back({std::move(name), std::move(wert)});
+        T.Add(&Store.back());
+    }
     std::deque<TGame> Store;
-    TGameDataList L;
+    TGameDataList L;  // number constants
+    TGameDataList T;  // the other constants
     TLoadProblems Problems;
+    TNumberContext K{L, &Problems, &T};
 };
 
 TEST(Numbers, CharacterClassesOfValueTexts) {
@@ -77,8 +106,10 @@ TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
         {"PCT", 0.2, {"PCT"}},
         {"HALF", 0.5, {"HALF"}},
         {"#MULTIPLY(FOO 1.5)", 60, {"FOO"}},
-        {"#ADD(5)", 10, {}},                     // one operand counts twice
         {"#ADD(10 #MULTIPLY(2 3))", 16, {}},     // a macro in the second operand
+        {"#DIVIDE( #MULTIPLY( FOO 3 ) 4 )", 30, {"FOO"}},   // ... and in the first
+        {"#SUBTRACT(#ADD(1 2)#ADD(3 4))", -4, {}},          // no blank needed after ")"
+        {"#ADD ( 1 2 )", 3, {}},
         {"#MULTIPLY(40 50%)", 20, {}},
         {"#SUBTRACT(PCT FOO)", 0.2 - 40, {"PCT", "FOO"}},
         {"#DIVIDE(FOO 8)", 5, {"FOO"}},
@@ -109,9 +140,19 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         {"#DIVIDE(FOO 0)", "division by zero"},
         {"#DIVIDE(0 0)", "division by zero"},
         {"#ADD(FOO UNDEFINED)", "not defined"},    // FOO is taken back
-        {"#ADD", "no \"(\""},                      // would name itself as operand
+        {"#ADD", "no \"(\""},
         {"#ADD)", "no \"(\""},
+        {"#ADD 1 2)", "no \"(\""},
+        {"#ADD(5)", "lacks an operand"},
+        {"#ADD()", "lacks an operand"},
+        {"#ADD(1 2", "lacks its closing"},
+        {"#DIVIDE( #MULTIPLY( 2 3 4 )", "more than two operands"},
+        {"#ADD(1 2 3)", "more than two operands"},
+        {"#ADD(1 2) 3", "more text after"},
+        {"#ADDS(1 2)", "not one of the macros"},
+        {"#MULTIPLY(1" + std::string(300, '0') + " 1" + std::string(300, '0') + ")", "no finite result"},
         {Nested(200), "nested too deeply"},
+        {NestedFirst(200), "nested too deeply"},
     };
     for (const auto& c : cases) {
         Problems.Items.clear();
@@ -132,16 +173,64 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
     EXPECT_FALSE(Zahl0("UNDEFINED", o, L).has_value());  // no problem list: still no throw
 }
 
-TEST_F(Constants, NestedOneOperandMacrosStayCheap) {
-    // Each level evaluates its single operand twice: 2^60 evaluations without a limit.
-    std::string s = "1";
-    for (int i = 0; i < 60; ++i) s = "#ADD(" + s + ")";
+TEST_F(Constants, DeepMacrosWorkUpToTheLimitOnEitherSide) {
     TVar o(' ', "");
-    EXPECT_FALSE(Zahl0(s, o, L, &Problems).has_value());
-    // A few levels, as the data writes them, work.
-    TVar o2(' ', "");
-    EXPECT_EQ(Zahl0("#ADD(#ADD(#ADD(1)))", o2, L), 8);
-    EXPECT_EQ(Zahl0(Nested(40), o2, L), 41);
+    EXPECT_EQ(Zahl0(Nested(60), o, L), 61);
+    EXPECT_EQ(Zahl0(NestedFirst(60), o, L), 61);
+    // A long line of flat macros is no nesting.
+    std::string flat = "1";
+    for (int i = 0; i < 2000; ++i) flat = "#ADD( " + flat + " 1 )";
+    EXPECT_FALSE(Zahl0(flat, o, L).has_value());  // 2000 deep in the first operand
+    EXPECT_TRUE(o.GameData.empty());
+}
+
+// A constant whose value is a macro, or the name of another constant, is
+// computed when a value uses it; the value lists the name its line writes.
+TEST_F(Constants, MacroConstantsAreComputedOnUse) {
+    struct Case { const char* s; double d; TStringList names; };
+    const Case cases[] = {
+        {"EIGHTH", 5, {"EIGHTH"}},
+        {"QUARTER", 10, {"QUARTER"}},
+        {"ALIAS", 40, {"ALIAS"}},
+        {"#MULTIPLY( QUARTER FOO )", 400, {"QUARTER", "FOO"}},
+        {"PCT_TWICE", 0.4, {"PCT_TWICE"}},
+        {"DEEP20", 60, {"DEEP20"}},
+    };
+    for (const auto& c : cases) {
+        TVar o('=', "Damage");
+        auto d = Zahl0(c.s, o, K);
+        ASSERT_TRUE(d.has_value()) << c.s << ": " << (Problems.Items.empty() ? "" : Problems.Items.back().Reason);
+        EXPECT_DOUBLE_EQ(*d, c.d) << c.s;
+        EXPECT_EQ(o.GameData, c.names) << c.s;
+    }
+    EXPECT_TRUE(Problems.Items.empty());
+    // Without the second list (a caller that has only the numbers) they stay unknown.
+    TVar o(' ', "");
+    EXPECT_FALSE(Zahl0("EIGHTH", o, L).has_value());
+}
+
+TEST_F(Constants, BrokenMacroConstantsAreProblemsNamingTheConstant) {
+    struct Case { const char* s; const char* reason; const char* named; };
+    const Case cases[] = {
+        {"LOOP_A", "is computed from itself", "LOOP_A"},
+        {"#ADD( 1 LOOP_B )", "is computed from itself", "LOOP_B"},
+        {"BROKEN", "lacks an operand", "BROKEN"},
+        {"KINDS", "not a number", "KINDS"},
+        {"DEEP100", "more than 64", "DEEP"},
+        {"WIDE25", "steps", ""},
+    };
+    for (const auto& c : cases) {
+        Problems.Items.clear();
+        TVar o('=', "Damage");
+        o.GameData = {"EARLIER"};
+        EXPECT_FALSE(Zahl0(c.s, o, K).has_value()) << c.s;
+        EXPECT_EQ(o.GameData, TStringList{"EARLIER"}) << c.s;
+        ASSERT_EQ(Problems.Items.size(), 1u) << c.s;
+        const std::string& r = Problems.Items[0].Reason;
+        EXPECT_NE(r.find(c.reason), std::string::npos) << c.s << ": " << r;
+        EXPECT_NE(r.find(c.named), std::string::npos) << c.s << ": " << r;
+        EXPECT_LT(r.size(), 200u) << c.s << ": " << r;
+    }
 }
 
 TEST_F(Constants, Zahl1AndZahlRechnenDirectly) {
@@ -161,6 +250,15 @@ TEST_F(Constants, ProzentOfValueTexts) {
         {"#MULTIPLY(40 50%)", true}, {"#MULTIPLY(PCT 2)", false}, {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Prozent(c.s, L), c.p) << c.s;
+    // Through the other constants: a macro over a percentage constant is one.
+    const Case macros[] = {
+        {"PCT_TWICE", true}, {"EIGHTH", false}, {"QUARTER", false}, {"ALIAS", false}, {"LOOP_A", false},
+        {"KINDS", false},
+    };
+    for (const auto& c : macros) {
+        EXPECT_EQ(Prozent(c.s, L, &T), c.p) << c.s;
+        EXPECT_FALSE(Prozent(c.s, L)) << c.s;
+    }
 }
 
 TEST(Numbers, RundenRoundsHalfHundredthsToEven) {

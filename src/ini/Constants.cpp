@@ -1,0 +1,136 @@
+#include "ini/Constants.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "archive/LineStream.h"
+#include "model/Numbers.h"
+#include "model/Records.h"
+#include "model/Text.h"
+
+namespace mr {
+
+namespace {
+
+using sv = std::string_view;
+
+constexpr sv kGameData = "data\\ini\\gamedata.ini";
+constexpr sv kGameDataInc = "data\\ini\\_gamedata.inc";
+// A file saved as UTF-8 by an editor may begin with this mark.
+constexpr sv kBom = "\xEF\xBB\xBF";
+// Includes nest a few levels in real data; deeper is a broken archive.
+constexpr int kMaxIncludeDepth = 32;
+
+bool IsInlineBlank(char c) { return c == ' ' || c == '\t'; }
+
+class TScanner {
+public:
+    TScanner(TBig& Big, TDatabase& Db, TLoadProblems* Problems)
+        : Big_(Big), Db_(Db), Problems_(Problems), Seen_(Big.Inis.size(), false) {}
+
+    // The top-level entry k with its includes.
+    void Top(int k) { Scan(k, Big_.Inis[std::size_t(k)].Name, 0); }
+
+private:
+    TBig& Big_;
+    TDatabase& Db_;
+    TLoadProblems* Problems_;
+    // An entry is scanned once: a second scan would only repeat names that
+    // are defined already, and an include cycle ends there.
+    std::vector<bool> Seen_;
+    std::string Line_;
+
+    void Problem(const std::string& entry, int line, sv text, std::string reason) {
+        if (Problems_ != nullptr) Problems_->Add(entry, line, std::string(text), std::move(reason));
+    }
+
+    void Scan(int k, const std::string& top, int depth) {
+        if (Seen_[std::size_t(k)]) return;
+        Seen_[std::size_t(k)] = true;
+        TIni& ini = Big_.Inis[std::size_t(k)];
+        const bool held = ini.Data.data() != nullptr;  // bytes in memory already (an image)
+        const sv data = EntryBytes(ini);
+        const char* const b = data.data();
+        const char* const e = b + data.size();
+        const char* p = b;
+        while (p < e) {
+            const void* hit = std::memchr(p, '#', std::size_t(e - p));
+            if (hit == nullptr) break;
+            const char* h = static_cast<const char*>(hit);
+            // Only a "#" that begins its line, after blanks.
+            const char* q = h;
+            while (q > b && IsInlineBlank(q[-1])) --q;
+            const char* end = h;
+            while (end < e && *end != '\n' && *end != '\r') ++end;
+            if (q == b || q[-1] == '\n' || q[-1] == '\r' || (q == b + 3 && sv(b, 3) == kBom))
+                Line(sv(h, std::size_t(end - h)), ini, b, h, top, depth);
+            p = end;
+        }
+        if (!held) ReleaseEntry(ini);
+    }
+
+    void Line(sv raw, const TIni& ini, const char* b, const char* h, const std::string& top, int depth) {
+        if (!raw.starts_with("#define") && !raw.starts_with("#include")) return;
+        StringA(raw, Line_);
+        if (AddConstant(Line_, Db_)) return;
+        const sv a = Line_;
+        if (!a.starts_with("#include")) return;
+        const sv rest = a.substr(8);
+        if (!rest.empty() && rest[0] != ' ' && rest[0] != '"') return;
+        const std::string target = IncludeTarget(top, rest);
+        const int k = target.empty() ? -1 : FindEntry(Big_, target);
+        // The load reports an include it cannot follow when it reads the line.
+        if (k < 0 || Seen_[std::size_t(k)]) return;
+        if (depth >= kMaxIncludeDepth) {
+            Problem(ini.Name, LineNumber(b, h), a,
+                    "#include nested more than " + std::to_string(kMaxIncludeDepth) +
+                        " files deep; the constants of " + target + " are left out");
+            return;
+        }
+        Scan(k, top, depth + 1);
+    }
+
+    // The 1-based line of the byte h (only for a problem).
+    static int LineNumber(const char* b, const char* h) {
+        int n = 1;
+        for (const char* p = b; p < h; ++p)
+            if (*p == '\n' || (*p == '\r' && (p + 1 >= h || p[1] != '\n'))) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+bool AddConstant(sv A, TDatabase& Db) {
+    if (!A.starts_with("#define")) return false;
+    sv a = A.substr(7);
+    // "#defineX" is not a definition.
+    if (a.empty() || a[0] != ' ') return false;
+    a = Trim(a);
+    const auto blank = a.find(' ');
+    const sv name = a.substr(0, blank);
+    const sv value = blank == sv::npos ? name : Trim(a.substr(blank + 1));
+    // Lists of object kinds ("ALL", "ANY", "NONE" ...) are not constants.
+    if (value.starts_with("ANY") || value.starts_with("NONE") || value.starts_with("ALL")) return true;
+    const bool number = IsStrANumber(value);
+    // The first definition wins, also over one in the other list.
+    if ((number ? Db.GameDataList2 : Db.GameDataList).Find(name) != nullptr) return true;
+    TGame* g = Db.Neu<TGame>();
+    g->Name = std::string(name);
+    g->Wert = std::string(value);
+    (number ? Db.GameDataList : Db.GameDataList2).Add(g);
+    return true;
+}
+
+void CollectConstants(TBig& Big, TDatabase& Db, TLoadProblems* Problems) {
+    TScanner s(Big, Db, Problems);
+    for (const sv first : {kGameData, kGameDataInc})
+        if (const int k = FindEntry(Big, first); k >= 0) s.Top(k);
+    for (std::size_t k = 0; k < Big.Inis.size(); ++k) {
+        const sv n = Big.Inis[k].Name;
+        if (n.starts_with("data\\ini\\") && n.ends_with(".ini")) s.Top(int(k));
+    }
+}
+
+}  // namespace mr
