@@ -324,6 +324,27 @@ TEST_F(CrossLinkTest, ExperienceLevelsComeFromTheGroupOrTheObjectSortedByRank) {
     EXPECT_TRUE(Find("peasant")->ExperienceLevel.empty());
 }
 
+// Each list a level names resolves on its own; one that is missing gives
+// the placeholder list, and the others still count.
+TEST_F(CrossLinkTest, ALevelHoldsEveryModifierListItNames) {
+    TModifierList* a = Db.Neu<TModifierList>(Db.Arena);
+    a->Name = "RankTwo";
+    TModifierList* b = Db.Neu<TModifierList>(Db.Arena);
+    b->Name = "RankTwoExtra";
+    Db.ModifierList.push_back(b);
+    Db.ModifierList.push_back(a);
+    TExperienceLevel* two = Level("two", 2);
+    two->Modifiers = {"ranktwo", "missing", "ranktwoextra"};
+    TExperienceLevel* none = Level("none", 1);
+
+    CrossLink(Db);
+
+    EXPECT_EQ(two->MModifiers, (std::vector<TModifierList*>{a, Db.ModifierList[0], b}));
+    EXPECT_EQ(two->MModifier, a);
+    EXPECT_TRUE(none->MModifiers.empty());
+    EXPECT_EQ(none->MModifier, Db.ModifierList[0]);
+}
+
 TEST_F(CrossLinkTest, EqualRanksKeepTheirOrder) {
     Level("b", 2);
     Level("a", 2);

@@ -56,6 +56,13 @@ protected:
         g->Wert = wert;
         Db.GameDataList.Add(g);
     }
+    // A constant whose value is no number (a macro, a list of names).
+    void DefineText(const std::string& name, const std::string& wert) {
+        TGame* g = Db.Neu<TGame>();
+        g->Name = name;
+        g->Wert = wert;
+        Db.GameDataList2.Add(g);
+    }
     std::vector<std::string> ProblemTexts() const {
         std::vector<std::string> r;
         for (const auto& p : Problems.Items) r.push_back(p.Entry + ":" + std::to_string(p.Line) + " " + p.Text);
@@ -208,6 +215,38 @@ TEST_F(DefinitionParsers, StringTableTextsWithLabelsQuotesAndLineBreakMarks) {
     EXPECT_EQ(Db.LotrListE.size(), 1u);  // only its placeholder
     // The mode belongs to the string table alone.
     EXPECT_FALSE(L.CommentsOnlyOutsideQuotes);
+}
+
+// An old text kept as a comment between label and text is no label: the
+// label is the nearest line above that is neither empty nor a comment.
+TEST_F(DefinitionParsers, CommentedOutOldTextsAndBlankLinesAreNoLabels) {
+    Pack({{"data\\lotr.str",
+           "// \"a text with only comments above\"\r\n"
+           "\"Orphan\"\r\n"
+           "OBJECT:Foo\r\n"
+           "//\"old text\"\r\n"
+           "\"new text\"\r\n"
+           "END\r\n"
+           "OBJECT:Bar ; with a note\r\n"
+           "\r\n"
+           "  ; \"older\"\r\n"
+           "\t// \"oldest\"\r\n"
+           "\"Bar text\"\r\n"
+           "END\r\n"
+           "OBJECT:Baz\r\n"
+           "\"first\"\r\n"
+           "\"second\"\r\n"  // the line above is a text, not a comment: it is the label
+           "END\r\n"}});
+    Read("data\\lotr.str", [&] { P.LotrStr(C, Db.LotrList); });
+    std::vector<std::pair<std::string, std::string>> got;
+    for (std::size_t i = 1; i < Db.LotrList.size(); ++i) got.emplace_back(Db.LotrList[i]->RealName, Db.LotrList[i]->Wert);
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"OBJECT:Foo", "new text"},
+        {"OBJECT:Bar ; with a note", "Bar text"},
+        {"OBJECT:Baz", "first"},
+        {"\"first\"", "second"},
+    };
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(DefinitionParsers, TheEnglishTableGoesToItsOwnListAndOtherEntriesCutAsBefore) {
@@ -437,6 +476,7 @@ TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine)
 TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay) {
     Define("BASE", "5");
     Define("BONUS_PCT", "20%");
+    DefineText("LEVEL_ARMOR", "#MULTIPLY( BONUS_PCT 2 )");
     Pack({{"data\\ini\\attributemodifier.ini",
            "ModifierList Rage\n"
            "  Modifier = DAMAGE_MULT 125%\n"
@@ -445,6 +485,8 @@ TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay)
            "  Modifier = HEALTH BONUS_PCT\n"
            "  Modifier = SPEED   110%   \n"
            "  Modifier = VISION far\n"
+           "  Modifier = DAMAGE_ADD #MULTIPLY( #ADD( BASE 1 ) 2 ) EXTRA\n"  // nested in the first operand
+           "  Modifier = ARMOR LEVEL_ARMOR\n"                               // a macro constant
            "  ModifierBonus = 3\n"
            "  Duration = 5000\n"
            "  Upgrade = Upgrade_Rage Delay:2000\n"
@@ -472,6 +514,8 @@ TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay)
         {"HEALTH", 0.2, true, ""},  // a constant with a percentage
         {"SPEED", 1.1, true, ""},
         {"VISION", 0, false, ""},   // unreadable: reported
+        {"DAMAGE_ADD", 12, false, "EXTRA"},
+        {"ARMOR", 0.4, true, ""},   // a macro over a percentage constant
     };
     ASSERT_EQ(rage.Modifier.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -533,6 +577,65 @@ TEST_F(DefinitionParsers, ExperienceGroupsLevelsAndTheirTargets) {
     EXPECT_EQ(l2.Upgrade, (TStringList{"upgrade_vet", "upgrade_elite"}));
     EXPECT_EQ(l2.Modifier, "orcrank2");
     EXPECT_EQ(l2.MModifier, Db.ModifierList[0]);  // resolved later
+}
+
+// The game draws both delays from a range; the mean stands for it.
+TEST_F(DefinitionParsers, ShotDelaysAndReloadTimesGivenAsRangesTakeTheirMean) {
+    Define("BASE_RELOAD", "2000");
+    Define("DELAY_LO", "200");
+    Pack({{"data\\ini\\weapon.ini",
+           "Weapon Bow\n"
+           "  DelayBetweenShots = Min:500 Max:1500\n"
+           "  ClipReloadTime = Min: 2000 Max: #MULTIPLY( BASE_RELOAD 2 )\n"
+           "End\n"
+           "Weapon Sling\n"
+           "  DelayBetweenShots = 800\n"
+           "  ClipReloadTime=3000\n"
+           "End\n"
+           "Weapon Odd\n"
+           "  DelayBetweenShots=Min:DELAY_LO Max:600\n"
+           "End\n"}});
+    Read("data\\ini\\weapon.ini", [&] { P.Weapon(C); });
+    ASSERT_EQ(Db.WeaponList.size(), 4u);
+    const TWeapon& bow = *Db.WeaponList[1];
+    const TWeapon& sling = *Db.WeaponList[2];
+    const TWeapon& odd = *Db.WeaponList[3];
+    EXPECT_EQ(bow.DelayBetweenShots->Wert, 1000);
+    EXPECT_EQ(bow.ClipMin->Wert, 2000);
+    EXPECT_EQ(bow.ClipMax->Wert, 4000);
+    EXPECT_EQ(bow.ClipReloadTime->Wert, 3000);
+    EXPECT_EQ(bow.ClipMax->GameData, TStringList{"BASE_RELOAD"});
+    EXPECT_EQ(sling.DelayBetweenShots->Wert, 800);
+    EXPECT_EQ(sling.ClipReloadTime->Wert, 3000);
+    EXPECT_EQ(odd.DelayBetweenShots->Wert, 400);
+    EXPECT_EQ(odd.DelayBetweenShots->GameData, TStringList{"DELAY_LO"});
+    EXPECT_TRUE(Problems.Items.empty()) << ProblemTexts().front();
+}
+
+// A target word that is a text constant of object names (defined in another
+// file) names each object; a level names as many modifier lists as it likes.
+TEST_F(DefinitionParsers, LevelsNameConstantGroupsAndSeveralModifierLists) {
+    DefineText("VARN_HEROES", "HeroA  HeroB");
+    DefineText("ORCS", "OrcA");  // the group below, which the constants know too
+    Pack({{"data\\ini\\experiencelevels.ini",
+           "#define ORCS OrcA\n"
+           "ExperienceLevel Hero_L2\n"
+           "  TargetNames = VARN_HEROES ORCS Lone\n"
+           "  AttributeModifiers = HeroRank2 HeroRank2Extra\n"
+           "End\n"
+           "ExperienceLevel Hero_L3\n"
+           "  AttributeModifiers = Old\n"
+           "  AttributeModifiers =   HeroRank3\n"  // the last line counts
+           "End\n"}});
+    Read("data\\ini\\experiencelevels.ini", [&] { P.ExperienceLevels(C); });
+    std::vector<std::string> targets;
+    for (const TExperience* e : Db.ExperienceList) targets.push_back(e->Name + ">" + e->ExperienceLevel);
+    EXPECT_EQ(targets, (std::vector<std::string>{">", "varn_heroes>hero_l2", "heroa>hero_l2", "herob>hero_l2",
+                                                 "orcs>hero_l2", "lone>hero_l2"}));
+    ASSERT_EQ(Db.ExperienceLevelList.size(), 3u);
+    EXPECT_EQ(Db.ExperienceLevelList[1]->Modifiers, (TStringList{"herorank2", "herorank2extra"}));
+    EXPECT_EQ(Db.ExperienceLevelList[1]->Modifier, "herorank2 herorank2extra");
+    EXPECT_EQ(Db.ExperienceLevelList[2]->Modifiers, TStringList{"herorank3"});
 }
 
 // ---- Stances --------------------------------------------------------------
