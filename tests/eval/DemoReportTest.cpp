@@ -68,7 +68,8 @@ protected:
     // without the bonuses of the ticked upgrades.
     static TModifierLists Lists(const TObjecte* w, int L, const TCheckList& list, bool upgrades = true) {
         TModifierLists SL;
-        for (int i = 0; i <= L; ++i) SL.push_back(w->ExperienceLevel[std::size_t(i)]->MModifier);
+        for (int i = 0; i <= L; ++i)
+            for (TModifierList* m : w->ExperienceLevel[std::size_t(i)]->MModifiers) SL.push_back(m);
         if (upgrades)
             for (TModifierList* m : AttributeModifier(w->AttributeModifier, list)) SL.push_back(m);
         ObjectListSortieren(SL, true);

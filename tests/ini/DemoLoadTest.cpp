@@ -68,9 +68,9 @@ TDatabase* DemoLoadTest::Db = nullptr;
 
 // FACTS.md's counts, plus the placeholder of each database list.
 const std::map<std::string, std::size_t> DemoCounts = {
-    {"GameDataList", 11}, {"GameDataList2", 4},    {"ObjectList", 34},           {"LotrList", 164},
+    {"GameDataList", 14}, {"GameDataList2", 6},    {"ObjectList", 34},           {"LotrList", 164},
     {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 25},           {"ArmorList", 12},
-    {"ExperienceList", 21}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 20},
+    {"ExperienceList", 24}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 21},
     {"CommandSet", 20},   {"CommandButton", 43},   {"SpecialPower", 11},         {"ObjectCreationList", 4},
     {"Stances", 2},       {"PlayerTemplate", 4},   {"UpgradeList", 13},          {"Eggs", 4},
     {"Structure", 6},     {"Einheiten", 10},       {"Horden", 7},                {"Helden", 4},
@@ -211,6 +211,36 @@ TEST_F(DemoLoadTest, ArrowsOfTheBowComeFromItsWarheads) {
     EXPECT_EQ(std::count(Db->Standard.begin(), Db->Standard.end(), stone), 1);
 }
 
+// The demo reads as the game reads real modifications: constants used
+// before their file, defined outside the gamedata files, computed from
+// macros; a level with two modifier lists; a commented-out old text.
+TEST_F(DemoLoadTest, TheDemoUsesTheReadingRulesOfRealModifications) {
+    const TObjecte* swordsman = Object("VarnSwordsman");
+    ASSERT_EQ(swordsman->ExperienceLevel.size(), 3u);
+    const TExperienceLevel* third = swordsman->ExperienceLevel[2];
+    EXPECT_EQ(third->Exp2->Wert, 30);
+    EXPECT_EQ(third->Exp2->GameData, TStringList{"VARN_VETERAN_AWARD"});
+    ASSERT_EQ(third->MModifiers.size(), 2u);
+    EXPECT_EQ(third->MModifiers[0]->Name, "varnsoldierrank3");
+    EXPECT_EQ(third->MModifiers[1]->Name, "varnsoldierdrill");
+    ASSERT_EQ(third->MModifiers[0]->Modifier.size(), 1u);
+    EXPECT_EQ(third->MModifiers[0]->Modifier[0]->Wert, 50);  // HEALTH from a constant of gamedata.ini
+    EXPECT_EQ(swordsman->Lotr1->Wert, "Schwertkämpfer von Varn");
+
+    // Ilva's levels name a group defined in a file of "data\ini\default".
+    EXPECT_EQ(LevelNames(Object("VarnSeerIlva")), (std::vector<std::string>{"ilvalevel1", "ilvalevel2", "ilvalevel3"}));
+    const TWeapon* bow = Suchen("varnarcherbow", Db->WeaponList);
+    ASSERT_FALSE(bow->DamageNugget.empty());
+    EXPECT_EQ(bow->DamageNugget[0]->Damage->Wert, 30);
+    EXPECT_EQ(bow->DamageNugget[0]->Damage->GameData, TStringList{"VARN_ARROW_DAMAGE"});
+
+    const TObjecte* orren = Object("VarnMarshalOrren");
+    EXPECT_EQ(orren->BuildTime->Wert, 30);
+    EXPECT_EQ(orren->BuildTime->GameData, TStringList{"HERO_HALF_BUILD_TIME"});
+    EXPECT_EQ(Suchen("ashenhurlersling", Db->WeaponList)->DelayBetweenShots->Wert, 2000);
+}
+
+
 // morvane-dump prints the same counts (when the build has made the tool),
 // started in and on archives in a folder whose name lies outside any ANSI
 // code page.
@@ -238,6 +268,24 @@ TEST_F(DemoLoadTest, TheDumpToolCountsTheSame) {
         if (words >> name >> n && DemoCounts.count(name)) counts[name] = n;
     }
     EXPECT_EQ(counts, DemoCounts);
+}
+
+// morvane-dump shows no load problem of the demo, and each modifier list of a level.
+TEST_F(DemoLoadTest, TheDumpToolShowsNoProblemAndEveryLevelList) {
+    const fs::path tool = test::BuiltTool("morvane-dump");
+    if (tool.empty()) GTEST_SKIP() << "morvane-dump not built";
+    const test::TTempDir tmp;
+    const fs::path out = tmp.Path / "dump.txt";
+    ASSERT_EQ(test::RunTool(tool, {Main(), English(), "--object", "VarnSwordsman"}, Dir->Path, out, tmp.Path / "err.txt"),
+              0)
+        << test::ReadText(tmp.Path / "err.txt");
+    std::ifstream in(out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+    EXPECT_TRUE(has("Problems 0"));
+    EXPECT_TRUE(has("  ExperienceLevel varnsoldierlevel3 rank 3, modifier varnsoldierrank3 -> varnsoldierrank3, "
+                    "varnsoldierdrill -> varnsoldierdrill"));
 }
 
 }  // namespace
