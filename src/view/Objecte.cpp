@@ -68,8 +68,12 @@ std::string Replaced(std::string s, std::string_view from, std::string_view to) 
     return s;
 }
 
-// The modifier lists a level switches on.
-void AddLevel(TModifierLists& SL, const TExperienceLevel* E) { SL.push_back(E->MModifier); }
+// The modifier lists a level switches on: every list its AttributeModifiers
+// line names (a level built without the cross-linking has only MModifier).
+void AddLevel(TModifierLists& SL, const TExperienceLevel* E) {
+    if (E->MModifiers.empty()) SL.push_back(E->MModifier);
+    else SL.insert(SL.end(), E->MModifiers.begin(), E->MModifiers.end());
+}
 
 }  // namespace
 
