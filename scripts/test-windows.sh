@@ -52,7 +52,10 @@ fi
 cmake -S . -B build/win/project -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMR_WITH_APP=OFF \
   -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build build/win/project -j "$jobs"
-ctest --test-dir build/win/project -j "$jobs" --output-on-failure --no-tests=error
+# A test is tried up to three times: under wine a test program's start now
+# and then fails for wine's own reasons (a failure that is the test's own
+# repeats and still fails the run).
+ctest --test-dir build/win/project -j "$jobs" --output-on-failure --no-tests=error --repeat until-pass:3
 
 # morvane-dump.exe against the Linux build on the demo archives, every demo
 # object printed. bigpack.exe packed the same archives as bigpack.
