@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SilentUi.h"
 #include "bigwriter/BigWriter.h"
 #include "gen/Generator.h"
 #include "ini/Analysieren.h"
@@ -43,16 +44,6 @@ std::string Cat(const Parts&... parts) {
     (s.append(std::string_view(parts)), ...);
     return s;
 }
-
-class TSilentUi : public TUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
 
 // Resident memory of the process in kB: the current size, and the peak
 // since the last reset.

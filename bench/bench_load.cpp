@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "SilentUi.h"
 #include "bigwriter/BigWriter.h"
 #include "gen/Generator.h"
 #include "ini/Analysieren.h"
@@ -20,16 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace mr;
-
-class TSilentUi : public TUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
 
 // A working directory with the nugget list and the two archives of n objects.
 struct TArchives {
