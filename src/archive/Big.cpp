@@ -10,14 +10,45 @@
 #include <fstream>
 #include <limits>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace mr {
 
+// An archive on disk, mapped into memory whole and read-only: its entries
+// are views into the mapping, so a load neither copies the file into fresh
+// memory nor has the system zero pages for it; the pages of the file the
+// system caches already are shared. Where a file cannot be mapped (a file
+// system that does not offer it), it is read into Copy instead.
 struct TBigFile {
-    std::ifstream In;
-    std::string Dateiname;
-    TLoadProblems* Problems = nullptr;  // the load's list; outlives the archive
-    std::vector<char> Spare;            // room of the entry released last
-    std::size_t LargestEntry = 0;       // bytes of the largest entry
+    const char* Data = nullptr;
+    std::size_t Size = 0;
+    std::vector<char> Copy;
+    bool Mapped = false;
+
+    TBigFile() = default;
+    TBigFile(const TBigFile&) = delete;
+    TBigFile& operator=(const TBigFile&) = delete;
+    ~TBigFile() {
+        if (!Mapped) return;
+#ifdef _WIN32
+        UnmapViewOfFile(Data);
+#else
+        munmap(const_cast<char*>(Data), Size);
+#endif
+    }
 };
 
 namespace {
@@ -71,8 +102,8 @@ TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std
 // Closes the directory entry collected so far: names are trimmed and
 // lowered (A-Z only, other bytes stay); entries whose data would lie
 // outside the archive of Length bytes are left out and reported. An entry
-// of an image in memory is a view into it; one of a file is read later.
-void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, std::int64_t Length,
+// is a view into the image (of a file, into its mapping).
+void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const char* Image, std::int64_t Length,
                  const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems, const std::string& Dateiname) {
     std::string trimmed(Trim(Name));
     LowerAZInPlace(trimmed);
@@ -91,8 +122,8 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, std::
         return;
     }
     Ini.Name = std::move(trimmed);
-    if (File) Ini.File = File;
-    else Ini.Data = std::string_view(Big.BA.data() + Ini.Offset, std::size_t(Ini.Dateispeicher));
+    Ini.File = File;
+    Ini.Data = std::string_view(Image + Ini.Offset, std::size_t(Ini.Dateispeicher));
     Big.Inis.push_back(std::move(Ini));
 }
 
@@ -109,11 +140,10 @@ void SortLookup(TBig& Big) {
     std::stable_sort(Big.Lookup.begin(), Big.Lookup.end(), byName);
 }
 
-// The header fields and the directory of an archive of Length bytes whose
-// first Anfang bytes (at least) are in Big.BA.
-void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems,
-                   const std::string& Dateiname) {
-    const char* ba = Big.BA.data();
+// The header fields and the directory of the archive image of Length bytes.
+void ReadDirectory(TBig& Big, const char* Image, std::int64_t Length, const std::shared_ptr<TBigFile>& File,
+                   TLoadProblems* Problems, const std::string& Dateiname) {
+    const char* ba = Image;
     const std::int32_t anzahl = BigEndian32(ba + 8);
     const std::int32_t anfang = BigEndian32(ba + 12);
     Big.Dateispeicher = std::int32_t(Length - 1);
@@ -141,7 +171,7 @@ void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFil
         } else {
             ini.Offset = std::int32_t(offset);
             ini.Dateispeicher = std::int32_t(size);
-            FinishEntry(Big, ini, name, 8, Length, File, Problems, Dateiname);
+            FinishEntry(Big, ini, name, 8, Image, Length, File, Problems, Dateiname);
             ini = TIni{};
             offset = size = 0;
             j = 0;
@@ -158,31 +188,69 @@ void ReadDirectory(TBig& Big, std::int64_t Length, const std::shared_ptr<TBigFil
         if (j >= 8 && Problems)
             Problems->Add(Dateiname, 0, std::string(Trim(name)),
                           "the last entry's name runs past the end of the archive directory; it is cut there");
-        FinishEntry(Big, ini, name, j, Length, File, Problems, Dateiname);
+        FinishEntry(Big, ini, name, j, Image, Length, File, Problems, Dateiname);
     }
     SortLookup(Big);
 }
 
-// Reads the bytes of an entry of a file into its buffer; the room of the
-// entry released last is used again. Bytes that can no longer be read (the
-// file changed meanwhile) are reported once, and the entry keeps what came.
-void ReadBytes(TIni& Ini) {
-    TBigFile& f = *Ini.File;
-    const auto n = std::size_t(Ini.Dateispeicher);
-    if (Ini.Bytes.empty()) Ini.Bytes.swap(f.Spare);
-    // Room for the largest entry at once: growing entry by entry would take
-    // fresh memory for each larger one (only the pages used are touched).
-    if (Ini.Bytes.capacity() < n) Ini.Bytes.reserve(std::max(n, f.LargestEntry));
-    if (Ini.Bytes.size() < n) Ini.Bytes.resize(n);
-    f.In.clear();
-    f.In.seekg(std::streamoff(Ini.Offset));
-    f.In.read(Ini.Bytes.data(), std::streamsize(n));
-    const std::size_t got = f.In ? n : std::size_t(std::max<std::streamsize>(0, f.In.gcount()));
-    if (got < n && f.Problems)
-        f.Problems->Add(Ini.Name, 0, {},
-                        "only " + std::to_string(got) + " of the entry's " + std::to_string(n) +
-                            " bytes could be read from " + f.Dateiname + "; the rest of the entry is left out");
-    Ini.Data = std::string_view(Ini.Bytes.data(), got);
+// Opens the archive file at Path: mapped whole, or read whole where the
+// system will not map it. Only a regular file is taken (a named pipe would
+// block the load until something writes to it, a device never ends).
+TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
+#ifdef _WIN32
+    const HANDLE f = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return TBigStatus::CannotOpen;
+    LARGE_INTEGER size{};
+    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) {
+        CloseHandle(f);
+        return TBigStatus::CannotOpen;
+    }
+    const std::int64_t n = size.QuadPart;
+#else
+    const int f = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open
+    if (f < 0) return TBigStatus::CannotOpen;
+    struct stat st {};
+    if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(f);
+        return TBigStatus::CannotOpen;
+    }
+    const std::int64_t n = std::int64_t(st.st_size);
+#endif
+    TBigStatus status = TBigStatus::Ok;
+    if (n > std::numeric_limits<std::int32_t>::max()) status = TBigStatus::TooLarge;
+    else if (n < kHeaderSize) status = TBigStatus::TooShort;
+    if (status == TBigStatus::Ok) {
+        File.Size = std::size_t(n);
+#ifdef _WIN32
+        if (const HANDLE m = CreateFileMappingW(f, nullptr, PAGE_READONLY, 0, 0, nullptr)) {
+            File.Data = static_cast<const char*>(MapViewOfFile(m, FILE_MAP_READ, 0, 0, 0));
+            CloseHandle(m);  // the view keeps the mapping
+        }
+        File.Mapped = File.Data != nullptr;
+        CloseHandle(f);
+#else
+        void* p = mmap(nullptr, File.Size, PROT_READ, MAP_PRIVATE, f, 0);
+        close(f);  // the mapping keeps the file
+        if (p != MAP_FAILED) {
+            File.Data = static_cast<const char*>(p);
+            File.Mapped = true;
+        }
+#endif
+        if (!File.Mapped) {
+            std::ifstream in(Path, std::ios::binary);
+            File.Copy.resize(File.Size);
+            if (!in.read(File.Copy.data(), std::streamsize(File.Size))) return TBigStatus::CannotOpen;
+            File.Data = File.Copy.data();
+        }
+        return TBigStatus::Ok;
+    }
+#ifdef _WIN32
+    CloseHandle(f);
+#else
+    close(f);
+#endif
+    return status;
 }
 
 }  // namespace
@@ -201,31 +269,13 @@ const char* BigStatusText(TBigStatus Status) {
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
     Big = TBig{};
     if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    const std::filesystem::path path = FsPath(Dateiname);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
     auto file = std::make_shared<TBigFile>();
-    file->Dateiname = Dateiname;
-    file->Problems = Problems;
-    std::ifstream& in = file->In;
-    in.open(path, std::ios::binary);
-    if (!in) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    in.seekg(0, std::ios::end);
-    const std::streamoff n = in.tellg();
-    if (n < 0) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    if (n > std::numeric_limits<std::int32_t>::max()) return Fail(TBigStatus::TooLarge, Big, Problems, Dateiname);
-    if (n < kHeaderSize) return Fail(TBigStatus::TooShort, Big, Problems, Dateiname);
-    in.seekg(0, std::ios::beg);
-    char header[kHeaderSize];
-    if (!in.read(header, kHeaderSize)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    const std::int32_t anfang = BigEndian32(header + 12);
+    const TBigStatus status = OpenFile(FsPath(Dateiname), *file);
+    if (status != TBigStatus::Ok) return Fail(status, Big, Problems, Dateiname);
+    const std::int64_t n = std::int64_t(file->Size);
+    const std::int32_t anfang = BigEndian32(file->Data + 12);
     if (anfang < kSmallestAnfang || anfang > n) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
-    // Header and directory in one read; the entries' bytes when asked for.
-    Big.BA.resize(std::size_t(anfang));
-    in.seekg(0, std::ios::beg);
-    if (!in.read(Big.BA.data(), anfang)) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
-    ReadDirectory(Big, n, file, Problems, Dateiname);
-    for (const TIni& ini : Big.Inis) file->LargestEntry = std::max(file->LargestEntry, std::size_t(ini.Dateispeicher));
+    ReadDirectory(Big, file->Data, n, file, Problems, Dateiname);
     return TBigStatus::Ok;
 }
 
@@ -238,7 +288,7 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
     const std::int32_t anfang = BigEndian32(Image.data() + 12);
     if (anfang < kSmallestAnfang || anfang > length) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
     Big.BA = std::move(Image);
-    ReadDirectory(Big, length, nullptr, Problems, Dateiname);
+    ReadDirectory(Big, Big.BA.data(), length, nullptr, Problems, Dateiname);
     return TBigStatus::Ok;
 }
 
@@ -260,27 +310,15 @@ void SplitLines(std::string_view Text, TLines& Lines) {
     }
 }
 
-std::string_view EntryBytes(TIni& Ini) {
-    if (Ini.File && Ini.Dateispeicher > 0 && Ini.Data.data() == nullptr) ReadBytes(Ini);
-    return Ini.Data;
-}
+std::string_view EntryBytes(TIni& Ini) { return Ini.Data; }
 
 const TLines& BinToSL(TIni& Ini) {
-    EntryBytes(Ini);
     Ini.SL.clear();
     SplitLines(Ini.Data, Ini.SL);
     return Ini.SL;
 }
 
-void ReleaseEntry(TIni& Ini) {
-    TLines().swap(Ini.SL);
-    if (Ini.File) {
-        std::vector<char>& spare = Ini.File->Spare;
-        if (Ini.Bytes.capacity() > spare.capacity()) Ini.Bytes.swap(spare);
-        std::vector<char>().swap(Ini.Bytes);
-        Ini.Data = {};
-    }
-}
+void ReleaseEntry(TIni& Ini) { TLines().swap(Ini.SL); }
 
 int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;

@@ -2,13 +2,11 @@
 // The .big archive reader: the directory parsed into a TBig with one TIni
 // per entry, and an entry's text split into lines on request.
 //
-// An archive in memory (BigFromMemory) is held whole; its entries are views
-// into the image. An archive on disk (BigLesen) is read in two steps: the
-// header and the directory at once, each entry's bytes when its lines are
-// first asked for, into a buffer of the entry that the line stream hands
-// back (ReleaseEntry) when the entry has been read. A load thereby never
-// holds the whole file: a file of 60 MB would otherwise be most of the
-// memory a load touches, and fresh memory is what a load pays for most.
+// An archive in memory (BigFromMemory) is held whole; an archive on disk
+// (BigLesen) is mapped into memory whole, read-only, and stays mapped while
+// the TBig or one of its entries lives. Either way an entry's bytes are a
+// view into the image: a load copies no archive bytes into fresh memory,
+// which with a file of tens of MB was much of what a load cost.
 //
 // Lines are views into the entry's bytes: they stay valid as long as the
 // TBig that holds the entry lives and the entry is not released (moving
@@ -27,7 +25,7 @@ namespace mr {
 // An entry's text as lines, without their line ends; views into the entry's bytes.
 using TLines = std::vector<std::string_view>;
 
-// The open file of an archive read from disk (defined by the reader).
+// The mapped file of an archive read from disk (defined by the reader).
 struct TBigFile;
 
 // One archive entry.
@@ -36,9 +34,8 @@ struct TIni {
     std::int32_t Dateispeicher = 0;  // size of the data in bytes
     std::int32_t Offset = 0;         // offset of the data in the archive
     TLines SL;                    // the lines once BinToSL has split them
-    std::string_view Data;        // the entry's bytes, once in memory
-    std::vector<char> Bytes;      // an entry of a file: its bytes once read
-    std::shared_ptr<TBigFile> File;  // the file an entry is read from; null for an image in memory
+    std::string_view Data;        // the entry's bytes: a view into the image
+    std::shared_ptr<TBigFile> File;  // the mapped file of the bytes; null for an image in memory
 };
 
 // One level of the include stack: the entry being read and where reading
@@ -63,7 +60,7 @@ struct TBig {
     // by another tool); empty when it is, and the directory is bisected.
     std::vector<std::int32_t> Lookup;
     std::vector<TSl> OL;             // include stack of the line stream
-    std::vector<char> BA;            // the archive image; of a file, its header and directory only
+    std::vector<char> BA;            // the archive image in memory; empty for a mapped file
 
     TBig() = default;
     TBig(const TBig&) = delete;
@@ -86,16 +83,14 @@ enum class TBigStatus {
 const char* BigStatusText(TBigStatus Status);
 
 // Reads the directory of the archive at Dateiname (UTF-8) into Big,
-// replacing what it held; the file stays open for the entries' bytes while
-// Big (or one of its entries) lives. Only a regular file is opened: a
+// replacing what it held; the file stays mapped for the entries' bytes
+// while Big (or one of its entries) lives. Only a regular file is opened: a
 // folder, a named pipe or a device is refused as one that cannot be opened
 // (a pipe would block the load until something writes to it). On failure
 // Big is left empty and, when Problems is given, the reason is recorded
 // there. Entries whose data lies outside the file are left out of the
-// directory and recorded as load problems; so is an entry whose bytes can
-// no longer be read when asked for (the file changed meanwhile), which
-// then yields no lines. A last name without its zero byte is cut where the
-// directory ends and recorded.
+// directory and recorded as load problems. A last name without its zero
+// byte is cut where the directory ends and recorded.
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems = nullptr);
 
 // The same for an archive image already in memory (tests, tools, fuzzing).
@@ -104,16 +99,13 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 
 // Splits the entry's data into Ini.SL (CR LF, LF or CR end a line; a line
 // end at the very end adds no empty line) and returns Ini.SL. Bytes stay
-// as they are; an entry of a file is read first when its bytes are not in
-// memory. Valid only while the TBig that holds the entry lives.
+// as they are. Valid only while the TBig that holds the entry lives.
 const TLines& BinToSL(TIni& Ini);
 
-// The entry's bytes without splitting them; an entry of a file is read
-// first when its bytes are not in memory. ReleaseEntry drops them again.
+// The entry's bytes without splitting them.
 std::string_view EntryBytes(TIni& Ini);
 
-// Drops the entry's lines and, for an entry of a file, its bytes (their
-// room goes to the next entry read), so that the next BinToSL starts afresh.
+// Drops the entry's lines, so that the next BinToSL starts afresh.
 void ReleaseEntry(TIni& Ini);
 
 // Splits a text into lines as BinToSL does, appending the views to Lines.
