@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "archive/Big.h"
 #include "archive/LineStream.h"
@@ -11,6 +12,7 @@
 #include "ini/DefinitionParsers.h"
 #include "ini/LoadContext.h"
 #include "ini/ObjectParser.h"
+#include "model/LoadHeap.h"
 #include "state/Errors.h"
 #include "state/FileTime.h"
 #include "state/TextFile.h"
@@ -140,9 +142,12 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     TParsers P;
     C.NuggetList = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
 
+    std::optional<TLoadHeap> heap;
     {
         TBig big;
         OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
+        // The texts and lists of a load take up to four times the archive's size.
+        heap.emplace(4 * std::size_t(big.Dateispeicher));
         // Values may use constants that later files define.
         CollectConstants(big, *R.Db, &R.Problems);
         WalkMain(big, C, P, Ui);
