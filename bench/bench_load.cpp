@@ -2,6 +2,14 @@
 // disk, every parser, the cross-linking and the release of the database.
 // Archives of 1,000 and 20,000 objects are generated once per run into the
 // system's temporary folder.
+//
+// "bench_load --once MAIN.big [ENGLISH.big]" instead loads the given
+// archives once, as the window does at its start, with the current folder
+// as working directory (it needs Einstellungen/NuggetList.txt there), and
+// exits: a fresh process pays for every page the load touches, which the
+// repeated loads of the benchmark mostly find mapped already.
+// bench_load.sh beside this file measures the CPU of that against the CPU
+// of "wc -l" over the same archive.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "SilentUi.h"
 #include "bigwriter/BigWriter.h"
@@ -69,4 +78,18 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc >= 3 && argc <= 4 && std::string_view(argv[1]) == "--once") {
+        TSprache ss;
+        ss.Englisch();
+        TSilentUi ui;
+        const TLoadResult r = Analysieren(
+            TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
+        return r.Db != nullptr ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
