@@ -55,9 +55,12 @@ void Beschreibung(TProgramState& st, bool deutsch, const std::vector<std::string
             kept = settings.SetLine(TSettingsFile::SpracheZeile, BoolToStr(deutsch));
         } catch (const TFileError& e) {
             if (!e.Protected() || !hooks.ReportOnce) throw;
-            hooks.ReportOnce(e.Text(deutsch));
+            hooks.ReportOnce(e.Text(deutsch), ReportKey(e));
         }
-        if (kept && hooks.ReportOnce) hooks.ReportOnce(SettingsKeptText(settings.File, *kept, deutsch));
+        if (kept && hooks.ReportOnce) {
+            const std::string text = SettingsKeptText(settings.File, *kept, deutsch);
+            hooks.ReportOnce(text, text);
+        }
     }
 
     // 2./3. Texts; after a load the string table follows and the shown units

@@ -5,9 +5,16 @@
 
 namespace mr {
 
-void ReportOnce(TProgramState& st, TUi& ui, const std::string& text) {
-    if (st.Reported.insert(text).second) ui.ShowMessage(text);
+void ReportOnce(TProgramState& st, TUi& ui, const std::string& text, const std::string& key) {
+    if (st.Reported.insert(key.empty() ? text : key).second) ui.ShowMessage(text);
 }
+
+std::string ReportKey(const TFileError& e) {
+    return e.Problem == TFileProblem::Other ? std::string(e.what())
+                                            : "\n" + e.File + "\n" + std::to_string(int(e.Problem));
+}
+
+void ReportOnce(TProgramState& st, TUi& ui, const TFileError& e) { ReportOnce(st, ui, e.what(), ReportKey(e)); }
 
 std::string SettingsKeptText(const std::filesystem::path& file, const std::filesystem::path& kept, bool de) {
     const std::string f = "\"" + PathText(file) + "\"", k = "\"" + PathText(kept) + "\"";
@@ -24,7 +31,7 @@ bool StoreSetting(TProgramState& st, TUi& ui, int index, const std::string& text
         return true;
     } catch (const TFileError& e) {
         if (!e.Protected()) throw;
-        ReportOnce(st, ui, e.what());
+        ReportOnce(st, ui, e);
         return false;
     }
 }

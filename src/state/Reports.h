@@ -12,8 +12,12 @@
 
 namespace mr {
 
-// Shows the text unless it was shown before in this session.
-void ReportOnce(TProgramState& st, TUi& ui, const std::string& text);
+// Shows the text unless one of the same key (by default the text itself)
+// was shown before in this session.
+void ReportOnce(TProgramState& st, TUi& ui, const std::string& text, const std::string& key = {});
+// A file error once per file and kind of problem, whatever the language.
+std::string ReportKey(const TFileError& e);
+void ReportOnce(TProgramState& st, TUi& ui, const TFileError& e);
 
 // The message that an invalid settings file was kept under another name
 // before a valid one replaced it.

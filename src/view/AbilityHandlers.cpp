@@ -36,7 +36,7 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
             try {
                 HinweisAusschalten(hint);
             } catch (const TFileError& e) {
-                ReportOnce(s.State, ui, e.what());
+                ReportOnce(s.State, ui, e);
             }
         }
     }

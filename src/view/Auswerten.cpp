@@ -162,7 +162,6 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
     // first. Both files are read, changed and written under the folder's
     // lock, so that a second window's names are kept. A file that cannot be
     // read or written is reported once; both units are shown all the same.
-    std::optional<std::string> problem;
     try {
         std::error_code ec;
         std::filesystem::create_directories(st.Einstellungen(), ec);
@@ -177,10 +176,11 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
         }
         SaveLines(HistoryFile(s, 1), h1);
         SaveLines(HistoryFile(s, 2), h2);
+    } catch (const TFileError& e) {
+        ReportOnce(st, ui, e);
     } catch (const std::exception& e) {
-        problem = e.what();
+        ReportOnce(st, ui, e.what());
     }
-    if (problem) ReportOnce(st, ui, *problem);
 
     for (auto [list, name] : {std::pair{&v.CheckListBox1, "CheckListBox1"}, {&v.CheckListBox2, "CheckListBox2"}}) {
         int widest = 0;

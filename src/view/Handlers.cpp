@@ -132,7 +132,7 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
         s.PrepareFinder();  // the result lines show the display texts
     };
     hooks.Auswerten = [&] { Auswerten(s, v, ui); };
-    hooks.ReportOnce = [&](const std::string& text) { ReportOnce(s.State, ui, text); };
+    hooks.ReportOnce = [&](const std::string& text, const std::string& key) { ReportOnce(s.State, ui, text, key); };
     TViewChanges changes;
     try {
         Beschreibung(s.State, v.RadioButton5.Checked, TView::ButtonNames(), hooks, changes);

@@ -169,7 +169,7 @@ TEST_F(OwnFilesTest, AProtectedFolderIsNamedOnceAndTheLanguageIsAppliedAllTheSam
     const std::string before = ReadBytes(St.SettingsFile());
     TProtect protect(Dir.Path / "Einstellungen");
     TLanguageHooks hooks;
-    hooks.ReportOnce = [&](const std::string& t) { ReportOnce(St, Ui, t); };
+    hooks.ReportOnce = [&](const std::string& t, const std::string& key) { ReportOnce(St, Ui, t, key); };
     TViewChanges changes;
     Beschreibung(St, false, {"Button1"}, hooks, changes);
     EXPECT_EQ(St.Sprache, "Englisch");
@@ -180,7 +180,7 @@ TEST_F(OwnFilesTest, AProtectedFolderIsNamedOnceAndTheLanguageIsAppliedAllTheSam
         ADD_FAILURE() << "saved into a protected folder";
     } catch (const TFileError& e) {
         EXPECT_EQ(e.Problem, TFileProblem::FolderProtected);
-        ReportOnce(St, Ui, e.what());
+        ReportOnce(St, Ui, e);
     }
     // One message for the folder, whichever file met it, in the language of the moment.
     ASSERT_EQ(Ui.Messages.size(), 1u) << Ui.Messages.back();
