@@ -9,7 +9,8 @@ namespace mr {
 
 TCorrectionFiles CorrectionFiles(const TProgramState& st) {
     TCorrectionFiles f;
-    f.German = st.Sprache == "Deutsch";
+    // Before a language is applied (a failed start-up) the default is German.
+    f.German = st.Sprache != "Englisch";
     const std::filesystem::path folder = st.Einstellungen() / "Strings";
     const char* language = f.German ? "German" : "English";
     f.Entries = folder / (std::string("Strings1") + language + ".txt");
@@ -17,25 +18,19 @@ TCorrectionFiles CorrectionFiles(const TProgramState& st) {
     return f;
 }
 
-namespace {
-
-// The lines of a correction file; a file that is not there yet has none.
-TStringList Existing(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec) return {};
-    return LoadLines(file);
-}
-
-}  // namespace
-
 void SaveCorrections(const TProgramState& st, const TMemo& memo16, const TMemo& memo17, const TMemo& memo19) {
     const TCorrectionFiles f = CorrectionFiles(st);
     std::error_code ec;
     std::filesystem::create_directories(f.Entries.parent_path(), ec);
-    if (ec) throw TFileError(PathText(f.Entries.parent_path()), "the folder cannot be created (" + ec.message() + ")");
+    if (ec) throw TFileError(PathText(f.Entries.parent_path()), TFileProblem::FolderNotCreated, Because(ec));
 
-    TStringList entries = Existing(f.Entries);
-    TStringList reasons = Existing(f.Reasons);
+    // A second window saving at the same time appends after this save.
+    TFolderLock lock(st.Einstellungen());
+    TStringList entries = LoadLinesOrNone(f.Entries);
+    TStringList reasons = LoadLinesOrNone(f.Reasons);
+    // Both files or neither: a protected one is found before the other is written.
+    for (const auto& file : {f.Entries, f.Reasons})
+        if (IsWriteProtected(file)) throw TFileError(PathText(file), TFileProblem::WriteProtected);
     entries.insert(entries.end(), memo16.begin(), memo16.end());
     entries.insert(entries.end(), memo17.begin(), memo17.end());
     if (f.German) {

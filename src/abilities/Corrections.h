@@ -16,15 +16,18 @@ struct TCorrectionFiles {
     bool German = false;
 };
 
-// The pair of the interface language: German for "Deutsch", else English.
+// The pair of the interface language: English for "Englisch", else German
+// (also before any language is applied).
 TCorrectionFiles CorrectionFiles(const TProgramState& st);
 
 // Appends the label (memo16) and description (memo17) entries to the
 // entries file and the reasons (memo19) with the key of the first label to
 // the reasons file, in the record layout of the language. A missing folder
 // or file is created. Each file is read whole and written whole, the
-// entries file first. Throws TFileError naming the file that failed; a
-// file already written stays written, the other keeps what it held.
+// entries file first, under the lock of the "Einstellungen" folder. Throws
+// TFileError naming the file that failed; a protected file is found before
+// either is written; otherwise a file already written stays written, the
+// other keeps what it held.
 void SaveCorrections(const TProgramState& st, const TMemo& memo16, const TMemo& memo17, const TMemo& memo19);
 
 }  // namespace mr

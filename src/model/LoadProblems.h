@@ -3,14 +3,17 @@
 // reported when it finishes so that a modder can mend the files.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "model/Text.h"
 
 namespace mr {
 
 struct TLoadProblem {
     std::string Entry;   // archive entry name
     int Line = 0;        // 1-based line number in that entry, 0 when unknown
-    std::string Text;    // the line as read
+    std::string Text;    // the line as read, cut when long (QuotedLine)
     std::string Reason;  // what was wrong
 };
 
@@ -28,9 +31,10 @@ public:
     const std::string* CurrentTextSource = nullptr;
 
     const std::string& Text() const { return CurrentTextSource ? *CurrentTextSource : CurrentText; }
-    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, Text(), std::move(reason)}); }
-    void Add(std::string entry, int line, std::string text, std::string reason) {
-        Items.push_back({std::move(entry), line, std::move(text), std::move(reason)});
+    // A huge line is kept cut: every message and list that shows it stays small.
+    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, QuotedLine(Text()), std::move(reason)}); }
+    void Add(std::string entry, int line, std::string_view text, std::string reason) {
+        Items.push_back({std::move(entry), line, QuotedLine(text), std::move(reason)});
     }
 };
 

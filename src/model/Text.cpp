@@ -137,3 +137,15 @@ std::string_view Trim(std::string_view s) {
 }
 
 }  // namespace mr
+
+namespace mr {
+
+std::string QuotedLine(std::string_view line) {
+    if (line.size() <= QuotedLineMax) return std::string(line);
+    std::size_t cut = QuotedLineMax;
+    // Back to the first byte of a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(line.substr(0, cut)) + "\xE2\x80\xA6 (" + std::to_string(line.size()) + " Bytes)";
+}
+
+}  // namespace mr

@@ -31,3 +31,13 @@ std::string LowerFull(std::string_view s);
 std::string_view Trim(std::string_view s);
 
 }  // namespace mr
+
+namespace mr {
+
+// A line as a message quotes it: up to about 200 characters; a longer line
+// is cut (never inside a UTF-8 character) and followed by "…" and its
+// length in bytes, so that a huge data line cannot swamp a message box.
+std::string QuotedLine(std::string_view line);
+inline constexpr std::size_t QuotedLineMax = 200;
+
+}  // namespace mr

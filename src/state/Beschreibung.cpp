@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "state/Errors.h"
+#include "state/Reports.h"
 #include "state/Settings.h"
 #include "state/TextFile.h"
 
@@ -22,9 +23,12 @@ std::filesystem::path DescriptionFolder(const TProgramState& st) {
 static TStringList Description(const TProgramState& st, const char* name, std::size_t need) {
     auto file = DescriptionFolder(st) / name;
     TStringList lines = LoadLines(file);
-    if (lines.size() < need)
-        throw TFileError(PathText(file), "the file has " + std::to_string(lines.size()) +
-                                             " lines, it needs at least " + std::to_string(need));
+    if (lines.size() < need) {
+        TFileDetail d;
+        d.Count = lines.size();
+        d.Need = need;
+        throw TFileError(PathText(file), TFileProblem::TooFewLines, d);
+    }
     return lines;
 }
 
@@ -44,7 +48,20 @@ void ApplyButtonCaptions(const TStringList& lines, const std::vector<std::string
 void Beschreibung(TProgramState& st, bool deutsch, const std::vector<std::string>& buttonNames,
                   const TLanguageHooks& hooks, TViewChanges& changes) {
     // 1. The choice survives a restart.
-    TSettingsFile(st.SettingsFile()).SetLine(TSettingsFile::SpracheZeile, BoolToStr(deutsch));
+    {
+        const TSettingsFile settings(st.SettingsFile());
+        std::optional<std::filesystem::path> kept;
+        try {
+            kept = settings.SetLine(TSettingsFile::SpracheZeile, BoolToStr(deutsch));
+        } catch (const TFileError& e) {
+            if (!e.Protected() || !hooks.ReportOnce) throw;
+            hooks.ReportOnce(e.Text(deutsch), ReportKey(e));
+        }
+        if (kept && hooks.ReportOnce) {
+            const std::string text = SettingsKeptText(settings.File, *kept, deutsch);
+            hooks.ReportOnce(text, text);
+        }
+    }
 
     // 2./3. Texts; after a load the string table follows and the shown units
     // are evaluated again (still with the stance chosen before the switch).

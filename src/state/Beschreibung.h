@@ -29,6 +29,12 @@ using TViewChanges = std::map<std::string, TControlChange>;
 struct TLanguageHooks {
     std::function<void(bool deutsch)> SwapStringTexts;
     std::function<void()> Auswerten;
+    // Shows a message once a session: the choice could not be stored (a
+    // protected settings file or folder; the language is applied all the
+    // same), or an invalid settings file was kept before it was replaced.
+    // Without it such an error is thrown. The key tells which messages
+    // are the same (ReportOnce).
+    std::function<void(const std::string& text, const std::string& key)> ReportOnce;
 };
 
 // Line 3 of the settings file: true for German ("Deutsch" ticked).

@@ -2,6 +2,7 @@
 
 #include "state/Beschreibung.h"
 #include "state/FileTime.h"
+#include "state/Reports.h"
 #include "state/Settings.h"
 #include "state/TextFile.h"
 
@@ -10,36 +11,49 @@ namespace mr {
 void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
     TSettingsFile settings(st.SettingsFile());
     TStringList l = settings.Read();
-    const std::string p = l[TSettingsFile::Hauptdatei];
-    const std::string p2 = l[TSettingsFile::Englisch];
+    if (st.AskForArchive) l[TSettingsFile::Hauptdatei].clear();
+    st.AskForArchive = false;
 
     if (hooks.SetLanguageButtons) hooks.SetLanguageButtons(Beschreibung0(st));
     bool qyx = settings.Bool(l, TSettingsFile::QyxZeile);
     if (hooks.SetQyxBox) hooks.SetQyxBox(qyx);
     settings.CheckFehler(l);
 
-    bool chosen = false;
-    if (FileExists(p)) {
-        st.Datei = p;
-        st.Datei2 = FindEnglishArchive(p, p2);
-        if (st.Datei2.empty() && ui.AskYesNo(st.SS.Datei2)) {
-            if (auto f = ui.OpenFile(TOpenDialog::EnglishFile)) {
-                l[TSettingsFile::Englisch] = *f;
-                settings.Write(l);
-                chosen = true;
+    // A stored choice is found by reading the settings again; one the
+    // protected settings file cannot take holds for this session all the same.
+    bool again = false;
+    do {
+        again = false;
+        const std::string p = l[TSettingsFile::Hauptdatei];
+        const std::string p2 = l[TSettingsFile::Englisch];
+        int chosen = -1;
+        std::string choice;
+        if (FileExists(p)) {
+            st.Datei = p;
+            st.Datei2 = FindEnglishArchive(p, p2);
+            if (st.Datei2.empty() && ui.AskYesNo(st.SS.Datei2)) {
+                if (auto f = ui.OpenFile(TOpenDialog::EnglishFile)) {
+                    chosen = TSettingsFile::Englisch;
+                    choice = *f;
+                }
+            }
+        } else {
+            ui.ShowMessage(st.SS.Datei);
+            if (auto f = ui.OpenFile(TOpenDialog::DataFile)) {
+                chosen = TSettingsFile::Hauptdatei;
+                choice = *f;
+            }
+            // Cancelled: Datei keeps the archive loaded last (empty at start-up).
+        }
+        if (chosen >= 0) {
+            if (StoreSetting(st, ui, chosen, choice)) {
+                DateiPfad(st, ui, hooks);
+            } else {
+                l[std::size_t(chosen)] = choice;
+                again = true;
             }
         }
-    } else {
-        ui.ShowMessage(st.SS.Datei);
-        if (auto f = ui.OpenFile(TOpenDialog::DataFile)) {
-            l[TSettingsFile::Hauptdatei] = *f;
-            settings.Write(l);
-            chosen = true;
-        }
-        // Cancelled: Datei keeps the archive loaded last (empty at start-up).
-    }
-    // The stored choice is found by reading the settings again.
-    if (chosen) DateiPfad(st, ui, hooks);
+    } while (again);
 
     if (hooks.SetPathLabel) hooks.SetPathLabel(PathLabel(st, ui));
 }
@@ -51,12 +65,13 @@ std::string PathLabel(const TProgramState& st, TUi& ui) {
     return text;
 }
 
-void ForgetMainArchive(const TProgramState& st) {
-    TSettingsFile(st.SettingsFile()).SetLine(TSettingsFile::Hauptdatei, "");
+void ForgetMainArchive(TProgramState& st, TUi& ui) {
+    // Not stored (protected settings): the next DateiPfad asks all the same.
+    st.AskForArchive = !StoreSetting(st, ui, TSettingsFile::Hauptdatei, "");
 }
 
-void SaveQyx(const TProgramState& st, bool qyx) {
-    TSettingsFile(st.SettingsFile()).SetLine(TSettingsFile::QyxZeile, BoolToStr(qyx));
+void SaveQyx(TProgramState& st, TUi& ui, bool qyx) {
+    StoreSetting(st, ui, TSettingsFile::QyxZeile, BoolToStr(qyx));
 }
 
 }  // namespace mr

@@ -24,7 +24,8 @@ struct TDateiPfadHooks {
 // Reads the settings, applies language and Qyx flag, sets Datei and Datei2
 // (asking when needed and storing the answers) and the path label.
 // Throws TFileError when the settings file is missing, too short or holds a
-// line that is no boolean text.
+// line that is no boolean text. A choice the protected settings file
+// cannot take is reported once and holds for this session.
 void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks);
 
 // The text of Label4 for the archive: the path shortened to 400 pixels and,
@@ -33,10 +34,11 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks);
 std::string PathLabel(const TProgramState& st, TUi& ui);
 
 // "Andere Datei auswählen": forget the stored main archive, so that
-// DateiPfad asks for one.
-void ForgetMainArchive(const TProgramState& st);
+// DateiPfad asks for one. A protected settings file is reported once.
+void ForgetMainArchive(TProgramState& st, TUi& ui);
 
-// CheckBox17Change: store the Qyx flag.
-void SaveQyx(const TProgramState& st, bool qyx);
+// CheckBox17Change: store the Qyx flag. A protected settings file is
+// reported once; the flag holds for this session all the same.
+void SaveQyx(TProgramState& st, TUi& ui, bool qyx);
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "model/Values.h"
@@ -45,6 +46,13 @@ struct TProgramState {
     // the database of a load: the game constants of that load set the cap.
     // An empty condition list.
     TStringList Empty;
+
+    // Messages already shown once this session (ReportOnce): a protected
+    // own file is told once, not on every click that would save it.
+    std::set<std::string> Reported;
+    // "Andere Datei auswählen" could not forget the stored archive in the
+    // protected settings: the next DateiPfad asks all the same.
+    bool AskForArchive = false;
 
     // How the locale writes dates and times (patterns of FormatDateTime),
     // set by the window from the system locale.

@@ -24,25 +24,64 @@ std::optional<bool> TryStrToBool(std::string_view s) {
 
 TStringList TSettingsFile::Read() const {
     TStringList lines = LoadLines(File);
-    if (lines.size() < std::size_t(Zeilen))
-        throw TFileError(PathText(File), "the settings file has " + std::to_string(lines.size()) +
-                                             " lines, it needs at least " + std::to_string(Zeilen));
+    if (lines.size() < std::size_t(Zeilen)) {
+        TFileDetail d;
+        d.Count = lines.size();
+        d.Need = std::size_t(Zeilen);
+        throw TFileError(PathText(File), TFileProblem::TooFewLines, d);
+    }
     return lines;
 }
 
-void TSettingsFile::Write(const TStringList& lines) const { SaveLines(File, lines); }
+static std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
 
-void TSettingsFile::SetLine(int index, const std::string& text) const {
-    TStringList lines = Read();
+void TSettingsFile::Write(const TStringList& lines) const {
+    TFolderLock lock(FolderOf(File));
+    SaveLines(File, lines);
+}
+
+bool TSettingsFile::Valid(const TStringList& lines) {
+    if (lines.size() < std::size_t(Zeilen)) return false;
+    if (!TryStrToBool(lines[QyxZeile]) || !TryStrToBool(lines[SpracheZeile])) return false;
+    std::string_view f = lines[Fehler];
+    return !f.starts_with("Fehler=") || TryStrToBool(f.substr(7)).has_value();
+}
+
+std::optional<std::filesystem::path> TSettingsFile::SetLine(int index, const std::string& text) const {
+    TFolderLock lock(FolderOf(File));
+    TStringList lines = LoadLines(File);
+    std::optional<std::filesystem::path> backup;
+    if (!Valid(lines)) {
+        // What the user had stays readable before anything is overwritten.
+        std::filesystem::path bak = File;
+        bak += ".bak";
+        SaveLines(bak, lines);
+        backup = bak;
+        static const char* const defaults[Zeilen] = {"", "Fehler=0", "0", "-1", ""};
+        for (int i = int(lines.size()); i < Zeilen; ++i) lines.emplace_back(defaults[i]);
+        for (int i = 0; i < Zeilen; ++i) {
+            std::string& l = lines[std::size_t(i)];
+            bool ok = true;
+            if (i == QyxZeile || i == SpracheZeile) ok = TryStrToBool(l).has_value();
+            if (i == Fehler) ok = !l.starts_with("Fehler=") || TryStrToBool(std::string_view(l).substr(7));
+            if (!ok) l = defaults[i];
+        }
+    }
     lines[std::size_t(index)] = text;
-    Write(lines);
+    SaveLines(File, lines);
+    return backup;
 }
 
 static bool BoolOrThrow(const std::filesystem::path& file, std::string_view text, int index) {
     auto b = TryStrToBool(text);
-    if (!b)
-        throw TFileError(PathText(file), "line " + std::to_string(index + 1) + ": \"" + std::string(text) +
-                                             "\" is not a valid boolean value (\"-1\" or \"0\")");
+    if (!b) {
+        TFileDetail d;
+        d.Line = index + 1;
+        d.Text = QuotedLine(text);
+        throw TFileError(PathText(file), TFileProblem::NotBoolean, d);
+    }
     return *b;
 }
 

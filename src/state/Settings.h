@@ -33,10 +33,19 @@ public:
 
     // The whole file. Throws TFileError when it is missing or has fewer than five lines.
     TStringList Read() const;
-    // Writes the lines back whole.
+    // Writes the lines back whole, under the lock of the file's folder.
     void Write(const TStringList& lines) const;
-    // Reads the file, replaces one line, writes it back.
-    void SetLine(int index, const std::string& text) const;
+    // Reads the file, replaces one line and writes it back, all under the
+    // lock of the file's folder, so that a second window's change in between
+    // is not lost. A file that holds no valid settings (too few lines, a
+    // boolean line that is no boolean text) is first kept as
+    // "Einstellungen.txt.bak"; the lines of the new file that were valid
+    // stay, the others take their defaults. Returns the path of that copy
+    // when one was made. Throws TFileError when the file cannot be read or
+    // written (a protected file or folder: Protected()).
+    std::optional<std::filesystem::path> SetLine(int index, const std::string& text) const;
+    // True when the lines are valid settings.
+    static bool Valid(const TStringList& lines);
     // The boolean of a line. Throws TFileError naming file and line when it is no boolean text.
     bool Bool(const TStringList& lines, int index) const;
     // The boolean after "Fehler=" of line 1, checked when the line begins with it.

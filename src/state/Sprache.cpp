@@ -1,8 +1,11 @@
 #include "state/Sprache.h"
 
+#include "state/Errors.h"
+
 namespace mr {
 
 void TSprache::Deutsch() {
+    SetFileMessagesGerman(true);
     Fuer = "für";
     Von = "von";
     Bis = "bis";
@@ -72,6 +75,7 @@ void TSprache::Deutsch() {
 }
 
 void TSprache::Englisch() {
+    SetFileMessagesGerman(false);
     Fuer = "for";
     Von = "from";
     Bis = "to";

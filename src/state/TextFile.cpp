@@ -1,18 +1,36 @@
 #include "state/TextFile.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 #include "state/Errors.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace mr {
+
+namespace fs = std::filesystem;
 
 bool FileExists(std::string_view utf8) {
     if (utf8.empty()) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(FsPath(utf8), ec);
+    return fs::is_regular_file(FsPath(utf8), ec);
 }
 
 TStringList SplitLines(std::string_view text) {
@@ -32,37 +50,289 @@ TStringList SplitLines(std::string_view text) {
     return lines;
 }
 
-TStringList LoadLines(const std::filesystem::path& file) {
+namespace {
+
+std::error_code LastError() {
+#ifdef _WIN32
+    return std::error_code(int(GetLastError()), std::system_category());
+#else
+    return std::error_code(errno, std::generic_category());
+#endif
+}
+
+// Throws when nothing readable is at the path: missing, or no regular file.
+void CheckReadable(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) throw TFileError(PathText(file), TFileProblem::Missing);
+    if (ec) throw TFileError(PathText(file), TFileProblem::CannotRead, Because(ec));
+    if (st.type() != fs::file_type::regular) throw TFileError(PathText(file), TFileProblem::NotAFile);
+}
+
+}  // namespace
+
+TStringList LoadLines(const fs::path& file) {
+    CheckReadable(file);
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw TFileError(PathText(file), "the file cannot be opened");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw TFileError(PathText(file), "the file cannot be read");
+    if (!in) throw TFileError(PathText(file), TFileProblem::CannotRead, Because(errno ? LastError() : std::error_code()));
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw TFileError(PathText(file), TFileProblem::CannotRead);
+    }
+    if (in.bad()) throw TFileError(PathText(file), TFileProblem::CannotRead);
     std::string_view v(text);
     if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
     return SplitLines(v);
 }
 
-void SaveLines(const std::filesystem::path& file, const TStringList& lines) {
-    // Written beside the file and then put in its place, so that a failed
-    // or interrupted write leaves the previous file whole.
-    std::filesystem::path temp = file;
-    temp += ".neu";
-    auto fail = [&](const std::string& reason) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw TFileError(PathText(file), "the file cannot be written (" + reason + ")");
-    };
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) fail(errno != 0 ? std::generic_category().message(errno) : "it cannot be created");
-        for (const auto& l : lines) out << l << "\r\n";
-        out.flush();
-        if (!out) fail(errno != 0 ? std::generic_category().message(errno) : "writing failed");
-    }
+TStringList LoadLinesOrNone(const fs::path& file) {
     std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) fail(ec.message());
+    if (fs::status(file, ec).type() == fs::file_type::not_found) return {};
+    return LoadLines(file);
+}
+
+bool IsWriteProtected(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec) return false;
+    if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
+#ifdef _WIN32
+    // A folder's read-only attribute does not keep files out of it.
+    if (st.type() != fs::file_type::directory) {
+        const DWORD a = GetFileAttributesW(path.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY)) return true;
+    }
+    return false;
+#else
+    return access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+#endif
+}
+
+namespace {
+
+// The temporary files of a file: "<name>.<unique>.neu"; "<name>.neu" is
+// what older versions of the program left.
+bool IsTemporaryOf(const std::string& candidate, const std::string& name) {
+    if (candidate.size() < name.size() + 4 || !candidate.starts_with(name + ".")) return false;
+    return candidate.ends_with(".neu");
+}
+
+void RemoveStaleTemporaries(const fs::path& file) {
+    const std::string name = PathText(file.filename());
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        const std::string n = PathText(it->path().filename());
+        if (IsTemporaryOf(n, name) && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+    }
+}
+
+fs::path UniqueTemporary(const fs::path& file) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned long long seed = [] {
+        std::random_device rd;
+        return (static_cast<unsigned long long>(rd()) << 32) ^ rd() ^
+               static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }();
+#ifdef _WIN32
+    const unsigned long long pid = GetCurrentProcessId();
+#else
+    const unsigned long long pid = static_cast<unsigned long long>(getpid());
+#endif
+    fs::path temp = file;
+    temp += "." + std::to_string(pid) + "-" + std::to_string(seed % 1000000007ULL) + "-" +
+            std::to_string(counter++) + ".neu";
+    return temp;
+}
+
+// One open temporary file, created exclusively: an existing file of that
+// name is never written into.
+class TNewFile {
+public:
+    // false with the system's reason when it cannot be created.
+    bool Create(const fs::path& p, std::error_code& ec) {
+#ifdef _WIN32
+        H = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (H == INVALID_HANDLE_VALUE) {
+            ec = LastError();
+            return false;
+        }
+#else
+        Fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd < 0) {
+            ec = LastError();
+            return false;
+        }
+#endif
+        return true;
+    }
+    bool Write(const std::string& bytes, std::error_code& ec) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+#ifdef _WIN32
+            DWORD n = 0;
+            const DWORD part = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            if (!WriteFile(H, bytes.data() + done, part, &n, nullptr)) {
+                ec = LastError();
+                return false;
+            }
+#else
+            const ssize_t n = ::write(Fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ec = LastError();
+                return false;
+            }
+#endif
+            done += std::size_t(n);
+        }
+        return true;
+    }
+    // To the disk, so that the renamed file is whole after a power cut.
+    bool Flush(std::error_code& ec) {
+#ifdef _WIN32
+        if (!FlushFileBuffers(H)) {
+#else
+        if (::fsync(Fd) != 0) {
+#endif
+            ec = LastError();
+            return false;
+        }
+        return true;
+    }
+    bool Close(std::error_code& ec) {
+        bool ok = true;
+#ifdef _WIN32
+        if (H != INVALID_HANDLE_VALUE && !CloseHandle(H)) ok = false;
+        H = INVALID_HANDLE_VALUE;
+#else
+        if (Fd >= 0 && ::close(Fd) != 0) ok = false;
+        Fd = -1;
+#endif
+        if (!ok) ec = LastError();
+        return ok;
+    }
+    ~TNewFile() {
+        std::error_code ignored;
+        Close(ignored);
+    }
+
+private:
+#ifdef _WIN32
+    HANDLE H = INVALID_HANDLE_VALUE;
+#else
+    int Fd = -1;
+#endif
+};
+
+bool ReplaceFile(const fs::path& temp, const fs::path& file, std::error_code& ec) {
+#ifdef _WIN32
+    if (!MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ec = LastError();
+        return false;
+    }
+    return true;
+#else
+    fs::rename(temp, file, ec);
+    if (ec) return false;
+    // The new name itself reaches the disk with the folder.
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+#endif
+}
+
+bool IsRefusal(std::error_code ec) {
+    const std::error_condition c = ec.default_error_condition();
+    return c == std::errc::permission_denied || c == std::errc::operation_not_permitted ||
+           c == std::errc::read_only_file_system;
+}
+
+}  // namespace
+
+void SaveLines(const fs::path& file, const TStringList& lines) {
+    const std::string name = PathText(file);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(file, ec);
+    if (st.type() != fs::file_type::not_found && !ec) {
+        if (st.type() != fs::file_type::regular) throw TFileError(name, TFileProblem::NotAFile);
+        if (IsWriteProtected(file)) throw TFileError(name, TFileProblem::WriteProtected);
+    }
+    // A protected folder is named itself: every file in it meets the same refusal.
+    if (fs::is_directory(folder, ec) && IsWriteProtected(folder))
+        throw TFileError(PathText(folder), TFileProblem::FolderProtected);
+
+    RemoveStaleTemporaries(file);
+
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    const fs::path temp = UniqueTemporary(file);
+    TNewFile out;
+    std::error_code why;
+    if (!out.Create(temp, why)) {
+        if (IsRefusal(why)) throw TFileError(PathText(folder), TFileProblem::FolderProtected);
+        throw TFileError(name, TFileProblem::CannotWrite, Because(why));
+    }
+    if (!out.Write(bytes, why) || !out.Flush(why) || !out.Close(why) || !ReplaceFile(temp, file, why)) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw TFileError(name, TFileProblem::CannotWrite, Because(why));
+    }
+}
+
+TFolderLock::TFolderLock(const fs::path& folder) {
+    // A protected folder gets no lock file: nothing is saved there anyway.
+    if (IsWriteProtected(folder)) return;
+    const fs::path file = folder / "Sperre.lock";
+#ifdef _WIN32
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    OVERLAPPED o{};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &o)) {
+        CloseHandle(h);
+        return;
+    }
+    Handle = h;
+#else
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    // flock belongs to the open file, so a second lock of the same process
+    // (another session) waits as well as one of another process.
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return;
+        }
+    }
+    Handle = reinterpret_cast<void*>(static_cast<std::intptr_t>(fd) + 1);
+#endif
+}
+
+TFolderLock::~TFolderLock() {
+    if (!Handle) return;
+#ifdef _WIN32
+    HANDLE h = static_cast<HANDLE>(Handle);
+    OVERLAPPED o{};
+    UnlockFileEx(h, 0, 1, 0, &o);
+    CloseHandle(h);
+#else
+    const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(Handle) - 1);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+#endif
 }
 
 }  // namespace mr

@@ -2,6 +2,12 @@
 // The program's own text files: read whole into lines (CR LF, LF or CR end
 // a line), written whole with CR LF after every line. Paths are UTF-8 texts;
 // a stored path may use "\" or "/".
+//
+// Two windows (or the window and the report tool) may work on the same
+// "Einstellungen" folder at once: every change of a file that is read,
+// changed and written back runs under the folder's lock (TFolderLock), and
+// every write goes to a temporary file of its own before it replaces the
+// file, so that neither sees the other's half-written data.
 
 #include <filesystem>
 #include <string>
@@ -20,12 +26,45 @@ bool FileExists(std::string_view utf8);
 TStringList SplitLines(std::string_view text);
 
 // Reads a whole text file (a UTF-8 byte-order mark is dropped).
-// Throws TFileError when the file cannot be opened.
+// Throws TFileError naming the file: Missing, NotAFile (a folder in its
+// place) or CannotRead.
 TStringList LoadLines(const std::filesystem::path& file);
 
-// Writes every line followed by CR LF. The file is replaced only once the
-// new one is written whole. Throws TFileError naming the file and the
-// reason when it cannot; the previous file then stays as it was.
+// The same, but a file that is not there has no lines.
+TStringList LoadLinesOrNone(const std::filesystem::path& file);
+
+// Writes every line followed by CR LF. The lines go to a new temporary file
+// beside the file (a name of its own, created exclusively), are flushed to
+// the disk and then replace the file, so that a failed or interrupted write
+// leaves the previous file whole. A file the user protected is never
+// replaced. Throws TFileError naming the file: WriteProtected,
+// FolderProtected, NotAFile or CannotWrite; the previous file then stays
+// as it was. Leftovers of writes that were killed are removed (the caller
+// holds the folder's lock, so no other write is under way).
 void SaveLines(const std::filesystem::path& file, const TStringList& lines);
+
+// True when the user protected the file or folder against writing: its
+// permission bits allow the owner no writing (the read-only attribute on
+// Windows), or the system refuses this process writing. Root is refused
+// nothing by the system, so the bits count on their own.
+bool IsWriteProtected(const std::filesystem::path& path);
+
+// The lock of a folder of own files, held from construction to
+// destruction: a second holder (another process, or another thread with a
+// lock of its own) waits. It is the system's advisory lock of the file
+// "Sperre.lock" in the folder, which stays there. Where the lock file
+// cannot be made (a write-protected folder), nothing is locked: nothing can
+// be saved there either.
+class TFolderLock {
+public:
+    explicit TFolderLock(const std::filesystem::path& folder);
+    ~TFolderLock();
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+    bool Held() const { return Handle != nullptr; }
+
+private:
+    void* Handle = nullptr;
+};
 
 }  // namespace mr

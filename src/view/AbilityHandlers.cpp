@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/Hinweis.h"
+#include "state/Reports.h"
 #include "view/Auswerten.h"
 #include "view/Finder.h"
 
@@ -30,7 +31,14 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
     bool F = true;
     if (HinweisAnzeigen(hint)) {
         if (!ui.AskYesNo(SS.Hinweis1 + caption + SS.Hinweis2)) F = false;
-        if (!ui.AskYesNo(SS.Hinweis3)) HinweisAusschalten(hint);
+        if (!ui.AskYesNo(SS.Hinweis3)) {
+            // A switch that cannot be saved is told once; the button works all the same.
+            try {
+                HinweisAusschalten(hint);
+            } catch (const TFileError& e) {
+                ReportOnce(s.State, ui, e);
+            }
+        }
     }
     if (!F) return;
     // A horde's button carries the horde and its member unit.

@@ -7,6 +7,7 @@
 #include "model/Text.h"
 #include "search/Names.h"
 #include "state/Errors.h"
+#include "state/Reports.h"
 #include "state/TextFile.h"
 #include "view/Finder.h"
 #include "view/Handlers.h"
@@ -33,21 +34,6 @@ TObjecte* FindObject(const TDatabase& Db, const std::string& name) {
     TObjecte* o = Suchen(key, Db.ObjectList);
     if (o == nullptr || o->Name != key) return nullptr;
     return o;
-}
-
-// Reads a history file; a missing one starts empty (and is written later).
-// Any failure names the file.
-TStringList ReadHistory(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    if (!std::filesystem::is_regular_file(file, ec)) throw TFileError(PathText(file), "the file cannot be read");
-    try {
-        return LoadLines(file);
-    } catch (const TFileError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TFileError(PathText(file), e.what());
-    }
 }
 
 }  // namespace
@@ -170,35 +156,31 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
 
     Objecte(s, v, ui, true);
 
+    if (st.Einheit2) Objecte(s, v, ui, false);
+
     // The history: unit names to file 1, horde names to file 2, newest
-    // first. A file that cannot be read or written is reported once; both
-    // units are shown all the same.
-    std::optional<std::string> problem;
-    TStringList h1, h2;
+    // first. Both files are read, changed and written under the folder's
+    // lock, so that a second window's names are kept. A file that cannot be
+    // read or written is reported once; both units are shown all the same.
     try {
-        h1 = ReadHistory(HistoryFile(s, 1));
-        h2 = ReadHistory(HistoryFile(s, 2));
-    } catch (const std::exception& e) {
-        problem = e.what();
-    }
-    Einfuegen(h1, v.Edit1.Text, 0, 15);
-    if (st.Horde1) Einfuegen(h2, v.Edit2.Text, 0, 15);
-    if (st.Einheit2) {
-        Objecte(s, v, ui, false);
-        Einfuegen(h1, v.Edit3.Text, 0, 15);
-        if (st.Horde2) Einfuegen(h2, v.Edit4.Text, 0, 15);
-    }
-    if (!problem) {
-        try {
-            std::error_code ec;
-            std::filesystem::create_directories(st.Einstellungen(), ec);
-            SaveLines(HistoryFile(s, 1), h1);
-            SaveLines(HistoryFile(s, 2), h2);
-        } catch (const std::exception& e) {
-            problem = e.what();
+        std::error_code ec;
+        std::filesystem::create_directories(st.Einstellungen(), ec);
+        TFolderLock lock(st.Einstellungen());
+        TStringList h1 = LoadHistory(HistoryFile(s, 1));
+        TStringList h2 = LoadHistory(HistoryFile(s, 2));
+        Einfuegen(h1, v.Edit1.Text, 0, 15);
+        if (st.Horde1) Einfuegen(h2, v.Edit2.Text, 0, 15);
+        if (st.Einheit2) {
+            Einfuegen(h1, v.Edit3.Text, 0, 15);
+            if (st.Horde2) Einfuegen(h2, v.Edit4.Text, 0, 15);
         }
+        SaveLines(HistoryFile(s, 1), h1);
+        SaveLines(HistoryFile(s, 2), h2);
+    } catch (const TFileError& e) {
+        ReportOnce(st, ui, e);
+    } catch (const std::exception& e) {
+        ReportOnce(st, ui, e.what());
     }
-    if (problem) ui.ShowMessage(*problem);
 
     for (auto [list, name] : {std::pair{&v.CheckListBox1, "CheckListBox1"}, {&v.CheckListBox2, "CheckListBox2"}}) {
         int widest = 0;

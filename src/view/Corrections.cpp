@@ -16,7 +16,14 @@ void Button55Click(TSession&, TView& v, TUi&) {
 
 void Button56Click(TSession& s, TView& v, TUi& ui) {
     SaveCorrections(s.State, v.Memo16.Lines, v.Memo17.Lines, v.Memo19.Lines);
-    ui.ShowMessage(s.State.SS.StringsSpeichern);
+    // Before a language is applied (a failed start-up) the texts are German.
+    std::string done = s.State.SS.StringsSpeichern;
+    if (done.empty()) {
+        TSprache de;
+        de.Deutsch();
+        done = de.StringsSpeichern;
+    }
+    ui.ShowMessage(done);
     v.Panel1.Visible = false;
 }
 

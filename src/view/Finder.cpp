@@ -133,11 +133,9 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
 }
 
 TStringList LoadHistory(const std::filesystem::path& File) {
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(File, ec);
-    if (st.type() == std::filesystem::file_type::not_found) return {};
-    if (st.type() != std::filesystem::file_type::regular) throw TFileError(PathText(File), "the file cannot be read");
-    return LoadLines(File);
+    TStringList lines = LoadLinesOrNone(File);
+    std::erase_if(lines, [](const std::string& l) { return l.size() > HistoryLineMax; });
+    return lines;
 }
 
 void Button2Click(TSession& s, TView& v, TUi&, int Sender) {

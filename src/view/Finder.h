@@ -64,9 +64,11 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List);
 // "Suchverlauf2.txt".
 void Button2Click(TSession& s, TView& v, TUi& ui, int Sender);
 // A history file's lines, newest first; none when the file does not exist
-// yet (the first evaluation creates it). Throws TFileError naming the file
-// when it exists but cannot be read.
+// yet (the first evaluation creates it). A line longer than
+// HistoryLineMax bytes is dropped: no name is that long. Throws TFileError
+// naming the file when it exists but cannot be read.
 TStringList LoadHistory(const std::filesystem::path& File);
+inline constexpr std::size_t HistoryLineMax = 256;
 
 // The horde boxes of unit 1 and unit 2 enable their horde field.
 void CheckBox11Change(TSession& s, TView& v, TUi& ui);

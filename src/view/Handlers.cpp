@@ -5,6 +5,7 @@
 #include "ini/Analysieren.h"
 #include "ini/StringTexts.h"
 #include "state/DateiPfad.h"
+#include "state/Reports.h"
 #include "view/Auswerten.h"
 
 namespace mr {
@@ -82,7 +83,7 @@ void Analysieren(TSession& s, TView& v, TUi& ui) {
 void Button4Click(TSession& s, TView& v, TUi& ui) {
     ui.Progress(0, 1000);
     v.ProgressBar1.Visible = true;
-    ForgetMainArchive(s.State);
+    ForgetMainArchive(s.State, ui);
     DateiPfad(s, v, ui);
     Analysieren(s, v, ui);
     // A start-up whose load failed becomes ready with this load.
@@ -106,7 +107,7 @@ void CheckBox14Change(TSession& s, TView& v, TUi& ui) {
 void CheckBox17Change(TSession& s, TView& v, TUi& ui) {
     s.State.Qyx = v.CheckBox17.Checked;
     if (s.State.Analyse) Auswerten(s, v, ui);
-    SaveQyx(s.State, s.State.Qyx);
+    SaveQyx(s.State, ui, s.State.Qyx);
 }
 
 void RadioGroup2ChangeBounds(TSession& s, TView& v, TUi& ui) { Beschreibung(s, v, ui); }
@@ -131,6 +132,7 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
         s.PrepareFinder();  // the result lines show the display texts
     };
     hooks.Auswerten = [&] { Auswerten(s, v, ui); };
+    hooks.ReportOnce = [&](const std::string& text, const std::string& key) { ReportOnce(s.State, ui, text, key); };
     TViewChanges changes;
     try {
         Beschreibung(s.State, v.RadioButton5.Checked, TView::ButtonNames(), hooks, changes);

@@ -107,8 +107,19 @@ TEST_F(CorrectionsTest, AFailedSaveKeepsTheOldFilesAndThePanelOpen) {
     const std::string entriesBefore = Bytes("Strings1German.txt");
     const std::string reasonsBefore = Bytes("Strings2German.txt");
 
-    // The reasons file cannot be replaced: a folder stands in the way of its new version.
+    // A folder left where an older version put its temporary file is no hindrance.
     std::filesystem::create_directories(Dir.Path / "Einstellungen" / "Strings" / "Strings2German.txt.neu" / "x");
+    Button56Click(S, V, Ui);
+    EXPECT_EQ(File("Strings1German.txt").size(), 12u);
+    EXPECT_NE(Bytes("Strings2German.txt"), reasonsBefore);
+    const std::string entries2 = Bytes("Strings1German.txt"), reasons2 = Bytes("Strings2German.txt");
+
+    // The reasons file is write-protected: neither file is written, and the
+    // message names the protected one.
+    const auto reasonsFile = Dir.Path / "Einstellungen" / "Strings" / "Strings2German.txt";
+    std::filesystem::permissions(reasonsFile, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
     V.Panel1.Visible = true;
     Ui.Messages.clear();
     try {
@@ -116,18 +127,30 @@ TEST_F(CorrectionsTest, AFailedSaveKeepsTheOldFilesAndThePanelOpen) {
         FAIL() << "the save succeeded";
     } catch (const TFileError& e) {
         EXPECT_NE(std::string(e.what()).find("Strings2German.txt"), std::string::npos) << e.what();
+        EXPECT_TRUE(e.Protected());
     }
     EXPECT_TRUE(Ui.Messages.empty());
     EXPECT_TRUE(V.Panel1.Visible);
-    EXPECT_EQ(Bytes("Strings2German.txt"), reasonsBefore);
-    // The entries file was written before: it holds the second save.
-    EXPECT_EQ(File("Strings1German.txt").size(), 12u);
-    EXPECT_NE(Bytes("Strings1German.txt"), entriesBefore);
+    EXPECT_EQ(Bytes("Strings2German.txt"), reasons2);
+    EXPECT_EQ(Bytes("Strings1German.txt"), entries2);
+    std::filesystem::permissions(reasonsFile, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 
     // The folder itself cannot be made: a file of that name is there.
     std::filesystem::remove_all(Dir.Path / "Einstellungen" / "Strings");
     Dir.Touch("Einstellungen/Strings", "not a folder");
     EXPECT_THROW(Button56Click(S, V, Ui), TFileError);
+}
+
+TEST_F(CorrectionsTest, AfterAFailedStartUpTheSaveIsGerman) {
+    // No language was applied: the texts are empty, no language folder chosen.
+    S.State.Sprache.clear();
+    S.State.SS = TSprache{};
+    Button56Click(S, V, Ui);
+    TSprache de;
+    de.Deutsch();
+    EXPECT_EQ(Ui.Messages, std::vector<std::string>{de.StringsSpeichern});
+    EXPECT_EQ(File("Strings1German.txt"), Entries);
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path / "Einstellungen" / "Strings" / "Strings1English.txt"));
 }
 
 TEST_F(CorrectionsTest, FehlerTogglesThePanelCloseEmptiesTheEntryPanes) {

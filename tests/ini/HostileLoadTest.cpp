@@ -97,5 +97,21 @@ TEST(HostileLoad, IncludesAreFoundInAnArchiveWhoseDirectoryIsNotSorted) {
     EXPECT_TRUE(r.Problems.Items.empty());
 }
 
+TEST(HostileLoad, AHugeDataLineIsQuotedCutInTheProblemAndTheLoadMessage) {
+    const std::string huge(4 << 20, '7');
+    const TLoadResult r = Load({{"data\\ini\\weapon.ini", "Weapon W\r\n"
+                                                           "  AttackRange = 1" + huge + "x\r\n"
+                                                           "End\r\n"}});
+    ASSERT_EQ(r.Problems.Items.size(), 1u);
+    const std::string& text = r.Problems.Items[0].Text;
+    EXPECT_LT(text.size(), 250u);
+    EXPECT_TRUE(text.ends_with("\xE2\x80\xA6 (" + std::to_string(huge.size() + 16) + " Bytes)")) << text;
+    TSprache ss;
+    ss.Deutsch();
+    const std::string message = LoadFinishedText(ss, true, TLoadTimes{}, r.Problems, "HH:mm:ss");
+    EXPECT_LT(message.size(), 600u);
+    EXPECT_NE(message.find(text), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mr

@@ -29,5 +29,23 @@ TEST(Text, TrimCutsBlanksAndControls) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(Text, AQuotedLineIsCutToAboutTwoHundredCharacters) {
+    const std::string a200(200, 'a');
+    const std::string umlauts = std::string(199, 'a') + "\xC3\xBC\xC3\xBC";  // ü over the cut
+    struct Case { std::string in, out; };
+    const Case cases[] = {
+        {"", ""},
+        {"AttackRange = 100", "AttackRange = 100"},
+        {a200, a200},
+        {a200 + "b", a200 + "\xE2\x80\xA6 (201 Bytes)"},
+        {umlauts, std::string(199, 'a') + "\xE2\x80\xA6 (203 Bytes)"},  // never half a character
+        {std::string(50 << 20, 'z'), std::string(200, 'z') + "\xE2\x80\xA6 (52428800 Bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuotedLine(c.in), c.out) << c.in.size();
+        EXPECT_TRUE(IsValidUtf8(QuotedLine(c.in)));
+    }
+}
+
 }  // namespace
 }  // namespace mr

@@ -112,7 +112,7 @@ TEST_F(DateiPfadTest, CancelledDialogKeepsTheArchiveLoadedLast) {
     DateiPfad(St, Ui, Hooks);
     ASSERT_EQ(St.Datei, "Demo/Morvane_Demo.big");
     // "Andere Datei auswählen", then cancel.
-    ForgetMainArchive(St);
+    ForgetMainArchive(St, Ui);
     Calls.clear();
     DateiPfad(St, Ui, Hooks);
     EXPECT_EQ(Ui.Dialogs.back(), TOpenDialog::DataFile);
@@ -146,7 +146,7 @@ TEST_F(DateiPfadTest, QyxAndItsNormalisedText) {
     DateiPfad(St, Ui, Hooks);
     EXPECT_EQ(Calls[0], "Deutsch");
     EXPECT_EQ(Calls[1], "Qyx an");
-    SaveQyx(St, true);
+    SaveQyx(St, Ui, true);
     EXPECT_EQ(SettingsLines()[2], "-1");
     EXPECT_EQ(SettingsLines()[3], "1");  // only the changed line is rewritten
 }

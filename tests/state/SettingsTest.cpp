@@ -70,7 +70,8 @@ TEST(Settings, MissingShortOrBrokenFilesNameTheFileAndTheLine) {
         FAIL() << "no error for four lines";
     } catch (const TFileError& e) {
         EXPECT_NE(std::string(e.what()).find("kurz.txt"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("4 lines"), std::string::npos) << e.what();
+        EXPECT_NE(e.Text(false).find("has 4 lines, it needs at least 5"), std::string::npos) << e.Text(false);
+        EXPECT_NE(e.Text(true).find("hat 4 Zeilen, sie braucht mindestens 5"), std::string::npos) << e.Text(true);
     }
 
     TSettingsFile bad(dir.Touch("bad.txt", "a\r\nFehler=vielleicht\r\nja\r\n-1\r\n\r\n"));
@@ -79,8 +80,8 @@ TEST(Settings, MissingShortOrBrokenFilesNameTheFileAndTheLine) {
         bad.Bool(l, TSettingsFile::QyxZeile);
         FAIL() << "no error for \"ja\"";
     } catch (const TFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("\"ja\""), std::string::npos) << e.what();
+        EXPECT_NE(e.Text(false).find("line 3: \"ja\" is not a valid boolean"), std::string::npos) << e.Text(false);
+        EXPECT_NE(e.Text(true).find("Zeile 3: \"ja\" ist kein"), std::string::npos) << e.Text(true);
     }
     EXPECT_THROW(bad.CheckFehler(l), TFileError);
     l[TSettingsFile::Fehler] = "kein Fehler-Eintrag";  // a line not starting with "Fehler=" is not checked

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "ViewFixture.h"
 #include "abilities/Hinweis.h"
@@ -165,6 +166,40 @@ TEST_F(AuswertenTest, UnreadableHistoryIsReportedOnceAndBothUnitsShow) {
     EXPECT_TRUE(Has(V.Memo1.Lines, "Leben\t\t300"));
     EXPECT_FALSE(V.Memo11.Lines.empty());
     EXPECT_TRUE(S.State.Analyse);
+}
+
+// Two windows on one folder: each evaluation's names reach the history
+// whole, and neither window's save fails or loses the other's.
+TEST_F(AuswertenTest, TwoWindowsEvaluatingAtOnceKeepTheHistoryWhole) {
+    fs::remove(HistoryFile(S, 1));
+    fs::remove(HistoryFile(S, 2));
+    TSession S2;
+    TView V2;
+    test::TFakeUi Ui2;
+    S2.State.Root = Dir.Path;
+    S2.State.Sprache = "Deutsch";
+    S2.State.SS.Deutsch();
+    TLoadResult r = Analysieren(TLoadRequest{test::DemoMain(), test::DemoEnglish(), Dir.Path}, S2.State.SS, Ui2);
+    S2.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
+    S2.State.Geladen = true;
+
+    constexpr int rounds = 12;
+    auto window = [&](TSession& s, TView& v, test::TFakeUi& ui, const std::string& unit, const std::string& horde) {
+        v.Edit1.Text = unit;
+        v.Edit2.Text = horde;
+        v.CheckBox11.Checked = true;
+        for (int i = 0; i < rounds; ++i) Button1Click(s, v, ui);
+    };
+    std::thread other([&] { window(S2, V2, Ui2, "AshenRaider", "AshenRaiderHorde"); });
+    window(S, V, Ui, "VarnArcher", "VarnArcherHorde");
+    other.join();
+    Button1Click(S, V, Ui);
+
+    EXPECT_TRUE(Ui.Messages.empty()) << Ui.Messages.front();
+    EXPECT_TRUE(Ui2.Messages.empty()) << Ui2.Messages.front();
+    EXPECT_EQ(History(1), (TStringList{"VarnArcher", "AshenRaider"}));
+    EXPECT_EQ(History(2), (TStringList{"VarnArcherHorde", "AshenRaiderHorde"}));
+    EXPECT_TRUE(test::ReadBytes(HistoryFile(S, 1)).ends_with("AshenRaider\r\n"));
 }
 
 // A reload releases the old database: both units are set up anew from the new one.

@@ -298,6 +298,14 @@ TEST_F(FinderViewTest, BuildPlotsAndTheMessageWhenThereAreNone) {
     EXPECT_EQ(ui.Messages, V{"Unfortunately, no Build Plot was found"});
 }
 
+TEST_F(FinderViewTest, AHistoryLineLongerThanAnyNameIsDropped) {
+    const std::string longest(HistoryLineMax, 'a');
+    SaveLines(Dir / "Einstellungen/Suchverlauf1.txt",
+              {"varnarcher", longest + "b", longest, std::string(1 << 20, 'c'), "varnknight"});
+    Button2Click(s, v, ui, 2);
+    EXPECT_EQ(v.ListBox1.Lines, (V{"varnarcher", longest, "varnknight"}));
+}
+
 TEST_F(FinderViewTest, HistoryFilesFillTheListsAndMayBeMissing) {
     TStringList names;
     for (int i = 1; i <= 15; ++i) names.push_back("unit" + std::to_string(i));

@@ -12,6 +12,7 @@
 #include "state/Errors.h"
 #include "state/Settings.h"
 #include "state/TextFile.h"
+#include "view/Auswerten.h"
 
 namespace mr {
 namespace {
@@ -53,6 +54,36 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
     EXPECT_EQ(V.ComboBox6.ItemIndex, 1);
     EXPECT_EQ(V.Label1.Caption, S.State.SS.Label1);
     EXPECT_EQ(V.Label4.Caption.find("Morvane_Demo.big") != std::string::npos, true) << V.Label4.Caption;
+}
+
+TEST_F(HandlersTest, AProtectedSettingsFolderLoadsAsUsualAndSaysOnceThatNothingIsSaved) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Dir.Path / "Einstellungen";
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(folder, write, fs::perm_options::remove);
+    const std::string settings = test::ReadBytes(folder / "Einstellungen.txt");
+    const std::string history = test::ReadBytes(folder / "Suchverlauf1.txt");
+    Start();
+    EXPECT_TRUE(V.Button1.Enabled);
+    EXPECT_TRUE(S.State.Geladen);
+    // The language is applied after the load, and so is its refused save.
+    V.RadioButton5.Checked = false;
+    V.RadioButton6.Checked = true;
+    RadioGroup2ChangeBounds(S, V, Ui);
+    V.CheckBox17.Checked = true;
+    CheckBox17Change(S, V, Ui);
+    V.Edit1.Text = "VarnKnight";
+    Button1Click(S, V, Ui);
+    EXPECT_FALSE(V.Memo1.Lines.empty());
+    fs::permissions(folder, write, fs::perm_options::add);
+
+    // The folder's message (at the first language change of the start-up) and the load's.
+    ASSERT_EQ(Ui.Messages.size(), 2u) << Ui.Messages.back();
+    EXPECT_NE(Ui.Messages[0].find(PathText(folder)), std::string::npos) << Ui.Messages[0];
+    EXPECT_NE(Ui.Messages[0].find("Einstellungen und Suchverlauf"), std::string::npos) << Ui.Messages[0];
+    EXPECT_EQ(Ui.Messages[1].rfind("Fertig geladen in ", 0), 0u) << Ui.Messages[1];
+    EXPECT_EQ(test::ReadBytes(folder / "Einstellungen.txt"), settings);
+    EXPECT_EQ(test::ReadBytes(folder / "Suchverlauf1.txt"), history);
 }
 
 TEST_F(HandlersTest, LanguageSwitchRewritesTheViewSwapsTextsAndIsStored) {
