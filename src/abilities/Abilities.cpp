@@ -80,8 +80,14 @@ void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked
                 E = true;
                 break;
             }
+        // A later module replaces the power's own bonus only when it names
+        // one. While the hero mode is on, the sets for it are chosen.
         if (auto* m = FirstOf(ObjectZ.HeroModeSpecialAbilityUpdate, Pw)) {
-            Effects.MModifierList = m->ModifierList;
+            if (!m->HeroAttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
+            if (Clicked) {
+                ObjectZ.Conditions.push_back("weaponset_hero_mode");
+                ObjectZ.Conditions.push_back("armorset_hero_mode");
+            }
             E = true;
         }
         if (auto* m = FirstOf(ObjectZ.ToggleMountedSpecialAbilityUpdate, Pw)) {
@@ -90,7 +96,7 @@ void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked
             E = true;
         }
         if (auto* m = FirstOf(ObjectZ.WeaponModeSpecialPowerUpdate, Pw)) {
-            Effects.MModifierList = m->ModifierList;
+            if (!m->AttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
             if (!m->WeaponSetFlags.empty() && Clicked) ObjectZ.Conditions.push_back(m->WeaponSetFlags);
             // The slot stays locked until the unit's next set-up.
             if (!m->LockWeaponSlot.empty()) ObjectZ.WeaponPosition = m->LockWeaponSlot;
@@ -251,7 +257,15 @@ void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7
                 int I) {
     for (const TCreateObject* C : OCL.CreateObject) {
         const TObjecte* X = C->Objecte;
-        if (X == nullptr) continue;
+        if (X == nullptr || X->Name.empty()) {
+            // Named by the data but defined nowhere: listed, without a button.
+            if (C->ObjectNames.empty()) continue;
+            const bool german = K.SS.Leben.starts_with("Leben");
+            M7.push_back(C->ObjectNames + (german ? " (fehlt in den Daten)" : " (missing from the data)"));
+            M7.push_back(K.SR(C->Count->Wert));
+            M7.push_back("");
+            continue;
+        }
         if (X->MinLifetime->Wert < 1500 && X->MaxLifetime->Wert < 1500 && X->DeathOCL != nullptr &&
             !X->DeathOCL->Name.empty() && I < 5) {
             OCLButtons(K, *X->DeathOCL, M7, ButtonList, I + 1);

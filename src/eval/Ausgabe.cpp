@@ -68,18 +68,24 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
         M1.push_back(S.CP + TAB + TAB + SR(Z.CP->Wert) + Q(*Z.CP));
         M1.push_back(S.Leben + TAB + SR(Health(Z, SL)) + Q(*Z.Health));
         M1.push_back(S.Armor + TAB + TAB + AA->Name);
-        if (bonusA.Capped) M1.push_back(S.MaxArmor + SR(bonusA.Wert) + S.MaxArmor2);
 
+        // Each row with its own bonus: one naming damage types counts for those rows only.
+        TArmorBonus capped = bonusA;
         M3.push_back("Armor " + AA->Name);
         for (const TArmorZeile* z : AA->ArmorZeilenList) {
             std::string a = z->Anfang + z->DamageType;
             // The long names of these types already reach the column.
             if (!Has(a, "RANGED") && !Has(a, "STRUCTURAL")) a += TAB;
-            M3.push_back(a + TAB + SR((1 - bonusA.Wert) * (100 * z->Wert)) + "%");
+            const TArmorBonus row = ArmorBonus(K, SL, z->DamageType);
+            if (row.Capped && !capped.Capped) capped = row;
+            M3.push_back(a + TAB + SR((1 - row.Wert) * (100 * z->Wert)) + "%");
         }
         M3.push_back("End");
+        if (capped.Capped) M1.push_back(S.MaxArmor + SR(capped.Wert) + S.MaxArmor2);
 
-        M1.push_back(S.Geschwindigkeit + TAB + SR(speedA) + Q(*locoA->Speed));
+        // A building (or anything immobile) does not move: no "speed 0" for it.
+        if (speedA != 0 || (!Has(Z.KindOf, "STRUCTURE") && !Has(Z.KindOf, "IMMOBILE")))
+            M1.push_back(S.Geschwindigkeit + TAB + SR(speedA) + Q(*locoA->Speed));
         M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
         M5 = Z.CrushWeapon->StringList;
     }
@@ -208,6 +214,13 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
         if (health != 0) M2.push_back(S.Leben + TAB + SR(health));
         const double bonus = bonusA.Wert - ArmorBonus(K, SL2).Wert;
         if (bonus != 0) M2.push_back(S.Ruestung + TAB + TAB + SR(bonus * 100) + "%");
+        // A bonus against named damage types, per type, beside the one for all.
+        TStringList typed = ArmorBonusTypes(SL);
+        for (std::string& t : ArmorBonusTypes(SL2)) typed.push_back(std::move(t));
+        for (const std::string& t : Sortieren(typed)) {
+            const double d = TypedArmorBonus(SL, t) - TypedArmorBonus(SL2, t);
+            if (d != 0) M2.push_back(S.Ruestung + " " + t + TAB + SR(d * 100) + "%");
+        }
         const TArmor* AB = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox2, false)->Armor;
         if (AB->Name != AA->Name) M2.push_back(S.ArmorSetAenderung);
         const TLocomotorSet* locoB =

@@ -78,9 +78,64 @@ double WeaponDuration(const TWeapon& W) {
     return W.FiringDuration->Wert + W.PreAttackDelay->Wert;
 }
 
-TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL) {
+namespace {
+
+// The damage types written after an amount, as upper-case words.
+template <class F>
+void ForEachType(std::string_view Sonst, F f) {
+    while (!Sonst.empty()) {
+        const std::size_t blank = Sonst.find(' ');
+        const std::string_view word = Sonst.substr(0, blank);
+        if (!word.empty()) f(word);
+        if (blank == std::string_view::npos) break;
+        Sonst = Sonst.substr(blank + 1);
+    }
+}
+
+bool SameType(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAZ(a[i]) != LowerAZ(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+TStringList ArmorBonusTypes(const TModifierLists& SL) {
+    TStringList types;
+    for (const TModifierList* list : SL)
+        for (const TModifier* m : list->Modifier)
+            if (m->Name == "ARMOR")
+                ForEachType(m->Sonst, [&](std::string_view t) {
+                    for (const std::string& have : types)
+                        if (SameType(have, t)) return;
+                    types.emplace_back(t);
+                });
+    SortNoCase(types);
+    return types;
+}
+
+double TypedArmorBonus(const TModifierLists& SL, std::string_view DamageType) {
+    double r = 0;
+    for (const TModifierList* list : SL)
+        for (const TModifier* m : list->Modifier)
+            if (m->Name == "ARMOR")
+                ForEachType(m->Sonst, [&](std::string_view t) {
+                    if (SameType(t, DamageType)) r += m->Wert;
+                });
+    return r;
+}
+
+TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL, std::string_view DamageType) {
     TArmorBonus b;
-    b.Wert = ZahlModifier("ARMOR", SL, 0, 0, 3);
+    for (const TModifierList* list : SL)
+        for (const TModifier* m : list->Modifier) {
+            if (m->Name != "ARMOR") continue;
+            bool applies = m->Sonst.empty();
+            if (!applies && !DamageType.empty())
+                ForEachType(m->Sonst, [&](std::string_view t) { applies = applies || SameType(t, DamageType); });
+            if (applies) b.Wert += m->Wert;
+        }
     const double max = K.Db.AttributeModifierArmorMaxBonus->Wert;
     if (b.Wert > max) {
         b.Wert = max;

@@ -58,12 +58,20 @@ TDotFigures DotUpgrade(const TDOTNugget& A, const TModifierLists& SL2);
 // The time between two attacks, in milliseconds, before "RATE_OF_FIRE".
 double WeaponDuration(const TWeapon& W);
 
-// The armor bonus of a state: the total of its "ARMOR" amounts, capped at
-// AttributeModifierArmorMaxBonus of the database.
+// The armor bonus of a state against one damage type: the total of its
+// "ARMOR" amounts that name no damage type and of those that name this one
+// after the amount ("ARMOR 50% SPECIALIST"), capped at
+// AttributeModifierArmorMaxBonus of the database. Without a type, only the
+// amounts that name none.
 struct TArmorBonus {
     double Wert = 0;      // the bonus in force, as a fraction
     bool Capped = false;  // the total was greater than the cap
 };
-TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL);
+TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL, std::string_view DamageType = {});
+
+// The damage types that the "ARMOR" amounts of SL name, sorted, each once.
+TStringList ArmorBonusTypes(const TModifierLists& SL);
+// The total of the "ARMOR" amounts of SL that name this damage type (no cap).
+double TypedArmorBonus(const TModifierLists& SL, std::string_view DamageType);
 
 }  // namespace mr

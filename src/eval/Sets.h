@@ -42,26 +42,31 @@ TStringList ConditionsAussortieren(const TStringList& A, const std::string& Erge
 
 TStringList ConditionsAussortieren(std::string_view A, const std::string& Ergebnis);
 
-// The flags that the active upgrade behaviours of SL2 switch on: one entry
-// per active behaviour, sorted, and equal pairs cancelled (a flag switched
-// on by an even number of behaviours goes).
+// The flags that the active upgrade behaviours of SL2 switch on, sorted,
+// each once: a flag is on when any active behaviour switches it on, also
+// when two of them name it (one for the level upgrade, one for that upgrade
+// together with another).
 template <class TUpgradeBehavior>
 TStringList ConditionsList(const std::vector<TUpgradeBehavior*>& SL2, const TCheckList& CheckListBox) {
     const TStringList ticked = CheckListBoxToStringList(CheckListBox);
     TStringList flags;
     for (const TUpgradeBehavior* b : SL2)
-        if (Vergleichen(b->Triggers, ticked)) flags.push_back(b->Conditions);
-    ListAussortieren(flags);
+        if (Vergleichen(b->Triggers, ticked) && std::find(flags.begin(), flags.end(), b->Conditions) == flags.end())
+            flags.push_back(b->Conditions);
+    SortNoCase(flags);
     return flags;
 }
 
 namespace detail {
 
+// The unit's own flags (a toggle clicked twice is off again) together with
+// those of the active upgrade behaviours.
 template <class TUpgradeBehavior>
 TStringList ActiveFlags(const TStringList& Conditions, const std::vector<TUpgradeBehavior*>& SL2,
                         const TCheckList& CheckListBox, const std::string& Ergebnis) {
-    TStringList lines = Conditions;
-    for (auto& f : ConditionsList(SL2, CheckListBox)) lines.push_back(std::move(f));
+    TStringList lines = Aussortieren(Conditions);
+    for (auto& f : ConditionsList(SL2, CheckListBox))
+        if (std::find(lines.begin(), lines.end(), f) == lines.end()) lines.push_back(std::move(f));
     return ConditionsAussortieren(lines, Ergebnis);
 }
 

@@ -73,7 +73,12 @@ private:
     void Line(sv raw, const TIni& ini, const char* b, const char* h, const std::string& top, int depth) {
         if (!raw.starts_with("#define") && !raw.starts_with("#include")) return;
         StringA(raw, Line_);
-        if (AddConstant(Line_, Db_)) return;
+        std::string extra;
+        if (AddConstant(Line_, Db_, &extra)) {
+            if (!extra.empty())
+                Problem(ini.Name, LineNumber(b, h), Line_, "extra words ignored: \"" + extra + "\"");
+            return;
+        }
         const sv a = Line_;
         if (!a.starts_with("#include")) return;
         const sv rest = a.substr(8);
@@ -102,7 +107,7 @@ private:
 
 }  // namespace
 
-bool AddConstant(sv A, TDatabase& Db) {
+bool AddConstant(sv A, TDatabase& Db, std::string* ExtraWords) {
     if (!A.starts_with("#define")) return false;
     sv a = A.substr(7);
     // "#defineX" is not a definition.
@@ -110,7 +115,13 @@ bool AddConstant(sv A, TDatabase& Db) {
     a = Trim(a);
     const auto blank = a.find(' ');
     const sv name = a.substr(0, blank);
-    const sv value = blank == sv::npos ? name : Trim(a.substr(blank + 1));
+    sv value = blank == sv::npos ? name : Trim(a.substr(blank + 1));
+    // "#define X 1000 :800": the game takes the number and skips the rest.
+    if (const auto space = value.find(' '); space != sv::npos && value[0] != '#' &&
+                                            IsStrANumber(value.substr(0, space)) && Zahl(value.substr(0, space))) {
+        if (ExtraWords != nullptr) *ExtraWords = std::string(Trim(value.substr(space)));
+        value = value.substr(0, space);
+    }
     // Lists of object kinds ("ALL", "ANY", "NONE" ...) are not constants.
     if (value.starts_with("ANY") || value.starts_with("NONE") || value.starts_with("ALL")) return true;
     const bool number = IsStrANumber(value);

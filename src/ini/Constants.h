@@ -4,6 +4,7 @@
 // later in the archive defines, or one that a file the load does not read
 // otherwise (a file under "data\ini\default\") defines.
 
+#include <string>
 #include <string_view>
 
 #include "archive/Big.h"
@@ -25,6 +26,8 @@ void CollectConstants(TBig& Big, TDatabase& Db, TLoadProblems* Problems = nullpt
 // One normalised line: when it is a "#define" of a constant, adds it and
 // answers true. Values that are lists of object kinds ("ALL", "ANY",
 // "NONE" ...) are not constants; a name already defined is not added again.
-bool AddConstant(std::string_view A, TDatabase& Db);
+// A number followed by stray words ("#define X 1000 :800") is the number;
+// the stray words go to ExtraWords, when given, for a load problem.
+bool AddConstant(std::string_view A, TDatabase& Db, std::string* ExtraWords = nullptr);
 
 }  // namespace mr

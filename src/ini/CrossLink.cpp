@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Records.h"
+#include "model/Text.h"
 #include "search/Names.h"
 
 namespace mr {
@@ -145,6 +146,54 @@ void LinkProjectiles(TDatabase& Db) {
     }
 }
 
+// Upgrade names of a trigger list: a word that is a constant holding
+// upgrade names ("#define TAVERN_UPGRADES Upgrade_A Upgrade_B") stands for
+// each of them, as the game reads it; a real upgrade of that name stays.
+void ExpandUpgradeGroups(TStringList& L, const TDatabase& Db) {
+    // Most lists name no constant: they are left as they are.
+    if (std::none_of(L.begin(), L.end(), [&](const std::string& n) { return Db.GameDataList2.Find(n) != nullptr; }))
+        return;
+    TStringList out;
+    for (std::string& name : L) {
+        const TGame* g = Db.GameDataList2.Find(name);
+        const TUpgrade* u = g == nullptr ? nullptr : Suchen(name, Db.UpgradeList);
+        if (g == nullptr || g->Wert.empty() || g->Wert[0] == '#' || (u != nullptr && !u->Name.empty())) {
+            out.push_back(std::move(name));
+            continue;
+        }
+        std::string_view rest = g->Wert;
+        while (!rest.empty()) {
+            const std::size_t blank = rest.find(' ');
+            if (blank != 0) out.push_back(LowerAZ(rest.substr(0, blank)));
+            if (blank == std::string_view::npos) break;
+            rest = rest.substr(blank + 1);
+        }
+    }
+    L = std::move(out);
+}
+
+void ExpandUpgradeGroups(TTriggers& T, const TDatabase& Db) {
+    ExpandUpgradeGroups(T.Required, Db);
+    ExpandUpgradeGroups(T.ConflictsWith, Db);
+}
+
+template <class T>
+void ExpandUpgradeGroups(const std::vector<T*>& Modules, const TDatabase& Db) {
+    for (T* m : Modules) ExpandUpgradeGroups(m->Triggers, Db);
+}
+
+void ExpandUpgradeGroups(TObjecte* O, const TDatabase& Db) {
+    ExpandUpgradeGroups(O->Upgrades, Db);
+    ExpandUpgradeGroups(O->ArmorUpgrade, Db);
+    ExpandUpgradeGroups(O->LocomotorSetUpgrade, Db);
+    ExpandUpgradeGroups(O->WeaponUpgrade, Db);
+    ExpandUpgradeGroups(O->AttributeModifier, Db);
+    ExpandUpgradeGroups(O->UnpauseSpecialPowerUpgrade, Db);
+    ExpandUpgradeGroups(O->AttributeModifierAuraUpdate, Db);
+    ExpandUpgradeGroups(O->CommandSetUpgrade, Db);
+    ExpandUpgradeGroups(O->MoneyProduction, Db);
+}
+
 // 4 to 10: the records that only refer to others by name.
 void LinkDefinitions(TDatabase& Db) {
     for (TStances* S : Db.Stances) {
@@ -164,6 +213,11 @@ void LinkDefinitions(TDatabase& Db) {
         B->SpecialPower = Suchen(B->SpecialPowerName, Db.SpecialPower);
         B->Objecte = Suchen(B->ObjectName, Db.ObjectList);
         B->Upgrade = Suchen(B->UpgradeName, Db.UpgradeList);
+        ExpandUpgradeGroups(B->Triggers, Db);
+    }
+    for (TWeapon* W : Db.WeaponList) {
+        ExpandUpgradeGroups(W->DamageNugget, Db);
+        ExpandUpgradeGroups(W->DOTNugget, Db);
     }
     // Slot 0 keeps the button the set was built on.
     for (TCommandSet* S : Db.CommandSet)
@@ -278,13 +332,33 @@ private:
     std::unordered_map<std::string_view, TExperienceLevel*> Level;
 };
 
+// The nearest text up the chain of parents (the object's own first). A
+// parent that sorts later has not inherited yet, so the chain is walked
+// here; a chain that loops or runs deeper than real data does ends empty.
+std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, std::string TObjecte::*Text) {
+    for (int depth = 0; O != nullptr && depth < 64; ++depth) {
+        if (!(O->*Text).empty()) return O->*Text;
+        if (O->ChildObject.empty()) break;
+        const TObjecte* parent = Suchen(O->ChildObject, Db.ObjectList);
+        if (parent == O || parent->Name.empty()) break;
+        O = parent;
+    }
+    return {};
+}
+
 // 11. Every object in sorted order, the placeholder included.
 void LinkObjects(TDatabase& Db) {
     const TExperienceIndex experience(Db);
+    for (TObjecte* O : Db.ObjectList)
+        if (!O->ChildObject.empty()) {
+            if (O->DisplayName.empty()) O->DisplayName = InheritedText(O, Db, &TObjecte::DisplayName);
+            if (O->Description.empty()) O->Description = InheritedText(O, Db, &TObjecte::Description);
+        }
     for (TObjecte* O : Db.ObjectList) {
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
         if (!O->ChildObject.empty()) O->Kopieren2(Suchen(O->ChildObject, Db.ObjectList));
+        ExpandUpgradeGroups(O, Db);
         O->Lotr1 = Suchen(O->DisplayName, Db.LotrList);
         O->Lotr2 = Suchen(O->Description, Db.LotrList);
         Categorize(Db, O);

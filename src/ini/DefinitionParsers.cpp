@@ -371,6 +371,13 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
                 const sv value = g != nullptr ? sv(g->Wert) : written;
                 line.reserve(2 * TAB.size() + eq + 2 + value.size());
                 line.append(TAB).append(TAB).append(a.substr(0, eq + 1)).append(" ").append(value);
+                // A macro is shown with the number it comes to beside it
+                // (the line's own reader notes a problem with it).
+                if (value.starts_with("#")) {
+                    TDouble scratch = TDouble::Create(' ', "", 0);
+                    if (auto d = Zahl0(value, scratch, TNumberContext{C.K.Constants, nullptr, C.K.Texts}))
+                        line.append("  = ").append(SRunden(*d));
+                }
             }
         }
         if (a != "End" && nuggetHeaders.contains(a)) {

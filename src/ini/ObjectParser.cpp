@@ -40,6 +40,29 @@ std::string_view BehaviorValue(std::string_view A) {
     return Trim(rest.substr(1));
 }
 
+// A line that opens a module of the object: "Behavior = ...", "Body = ...",
+// "Draw = ...", "ClientUpdate = ...", "ClientBehavior = ...".
+bool OpensModule(std::string_view A) {
+    for (std::string_view k : {"Behavior", "Body", "Draw", "ClientUpdate", "ClientBehavior"}) {
+        if (!A.starts_with(k)) continue;
+        const std::string_view rest = Trim(A.substr(k.size()));
+        if (!rest.empty() && rest[0] == '=') return true;
+    }
+    return false;
+}
+
+// A line inside a module that opens a block of its own, closed by its own
+// "End": a bare header ("FormationRow", "DefaultModelConditionState"), or
+// one of the state blocks of a model that carry a value.
+bool OpensNestedBlock(std::string_view A) {
+    if (A.find('=') == std::string_view::npos) return true;
+    const std::string_view word = A.substr(0, A.find_first_of(" ="));
+    for (std::string_view k : {"ModelConditionState", "ConditionState", "AnimationState", "TransitionState",
+                               "IdleAnimationState", "DefaultModelConditionState", "DefaultConditionState"})
+        if (word == k) return true;
+    return false;
+}
+
 // Trigger, skipped for lines that cannot carry any of its keywords
 // (TriggeredBy, Upgrade, NeededUpgrade..., Required..., ConflictsWith,
 // Forbidden...).
@@ -84,18 +107,30 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     // Headers. A line with "=" is a value that happens to begin with the word.
     static constexpr std::string_view kObject = "Object ";
     static constexpr std::string_view kChildObject = "ChildObject ";
-    if (A.starts_with(kObject) && A.find('=') == std::string_view::npos) {
+    static constexpr std::string_view kObjectReskin = "ObjectReskin ";
+    const bool header = A.find('=') == std::string_view::npos;
+    if (header && A.starts_with(kObject)) {
         NewObject(C, FirstWord(A.substr(kObject.size())));
-    } else if (A.starts_with(kChildObject) && A.find('=') == std::string_view::npos) {
-        std::string_view rest = Trim(A.substr(kChildObject.size()));
+        ModuleDepth = 0;
+    } else if (header && (A.starts_with(kChildObject) || A.starts_with(kObjectReskin))) {
+        std::string_view rest = Trim(A.substr(A.find(' ')));
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
-        NewObject(C, rest.substr(0, blank))->ChildObject = LowerAZ(parent);
+        NewObject(C, rest.substr(0, blank))->ChildObject = LowerAZ(FirstWord(parent));
+        ModuleDepth = 0;
     }
     // Lines before the first header of a file belong to no object; after it
     // every line belongs to the last object read.
     if (!ObjectAnfang || A.empty()) return;
     TObjecte& O = *C.Db.ObjectList.back();
+
+    if (A == "End") {
+        if (ModuleDepth > 0) --ModuleDepth;
+    } else if (OpensModule(A)) {
+        ModuleDepth = 1;
+    } else if (ModuleDepth > 0 && OpensNestedBlock(A)) {
+        ++ModuleDepth;
+    }
 
     // "End" closes every open block at once and the horde container one
     // level of its two; no reader has a keyword that "End" could carry.
@@ -125,6 +160,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         Zeile1(A, *O.FrontAngle, C.K);
         Zeile2(A, "AttributeModifiers", &O.FormationModifierName);
         Zeile2(A, "AlternateFormation", &O.AlternateFormation);
+        Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
     }
 
     if (StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
@@ -151,7 +187,8 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         Zeile2(A, "Description", &O.Description);
         break;
     case 'K':
-        if (A.starts_with("KindOf")) {
+        // A module's own KindOf (which objects it affects) is not the object's.
+        if (ModuleDepth == 0 && A.starts_with("KindOf")) {
             Zeile2N(A, "KindOf", &O.KindOf);
             if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
         }
@@ -164,7 +201,9 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         Zeile1(A, *O.MinCrushVelocityPercent, C.K);
         break;
     case 'O':
-        Zeile2D(A, "OCL", &O.DeathOCLName);  // any OCL line, also one of an ability module
+        // Any OCL line, also one of a death module; that of a power which
+        // creates objects is the power's, not the object's death list.
+        if (!BoolOCLSpecialPower) Zeile2D(A, "OCL", &O.DeathOCLName);
         break;
     case 'R':
         ReadWords(A, "RequiredUpgrades", O.Upgrades);

@@ -1,6 +1,7 @@
 #pragma once
 // The reader of the object definition files (every entry below
-// "data\ini\object\"): one TObjecte per "Object" or "ChildObject" header,
+// "data\ini\object\"): one TObjecte per "Object", "ChildObject" or
+// "ObjectReskin" header (a reskin is a child of the object it names),
 // with its values, its armor, locomotor and weapon sets and the behaviour
 // modules the evaluation needs. It stores names only; the cross-linking
 // turns them into references later.
@@ -58,6 +59,10 @@ public:
     bool BoolCommandSetUpgrade = false;
     bool BoolMonitorConditionUpdate = false;
     bool BoolMoneyProduction = false;  // AutoDepositUpdate or TerrainResourceBehavior
+    // Inside a module ("Behavior = ...", "Body = ", "Draw = " ...) while > 0,
+    // counting the blocks nested in it: lines there describe the module, not
+    // the object (its KindOf, for one).
+    std::int32_t ModuleDepth = 0;
 
 private:
     TObjecte* NewObject(TLoadContext& C, std::string_view Name);

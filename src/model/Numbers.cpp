@@ -62,6 +62,7 @@ struct TEval {
     const TGameDataList& L;
     const TGameDataList* Texts;  // constants with other values; macros among them are computed
     std::string Reason;          // why the value could not be read
+    std::string Note;            // words the value left aside, for the modder; the value stands
     int Depth = 0;
     int Steps = 0;
     std::vector<const TGame*> Open;  // macro constants being computed, for the cycle check
@@ -69,6 +70,14 @@ struct TEval {
     std::optional<double> Fail(std::string reason) {
         if (Reason.empty()) Reason = std::move(reason);
         return std::nullopt;
+    }
+
+    // The game reads the first word of a value and skips the rest of the
+    // line ("4  originally 6"); the rest is noted, once per value.
+    void ExtraWords(std::string_view value, std::string_view rest) {
+        if (!Note.empty()) return;
+        Note = "extra words ignored: " + Quoted(Trim(rest)) + " after " + Quoted(value);
+        if (!Open.empty()) Note += " (in the constant " + Quoted(Open.back()->Name) + ")";
     }
 
     std::optional<double> Number(std::string_view a) {
@@ -90,8 +99,7 @@ struct TEval {
         // A macro, or the name of another constant: computed now, from the
         // constants as the whole load defines them.
         const std::string_view w = Trim(g->Wert);
-        if (w.empty() || (w[0] != '#' && w.find(' ') != std::string_view::npos))
-            return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+        if (w.empty()) return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
         if (std::find(Open.begin(), Open.end(), g) != Open.end())
             return Fail("the constant " + Quoted(a) + " is computed from itself");
         if (Depth >= kMaxDepth)
@@ -120,12 +128,20 @@ struct TEval {
     // number or constant name (as written, blanks included).
     std::optional<double> Whole(std::string_view a) {
         a = Trim(a);
-        if (a.empty() || a[0] != '#') return Plain(a);
+        if (a.empty() || a[0] != '#') {
+            std::size_t blank = 0;
+            while (blank < a.size() && !IsBlank(a[blank])) ++blank;
+            if (blank < a.size()) {
+                auto d = Plain(a.substr(0, blank));
+                if (d) ExtraWords(a.substr(0, blank), a.substr(blank));
+                return d;
+            }
+            return Plain(a);
+        }
         std::size_t i = 0;
         auto d = Macro(a, i, 0);
         if (!d) return std::nullopt;
-        while (i < a.size() && IsBlank(a[i])) ++i;
-        if (i != a.size()) return Fail("the macro " + Quoted(a) + " has more text after its closing \")\"");
+        if (!Trim(a.substr(i)).empty()) ExtraWords(a.substr(0, i), a.substr(i));
         return d;
     }
 
@@ -200,11 +216,13 @@ std::optional<double> Finite(std::optional<double> d, std::string& Reason) {
 template <class F>
 std::optional<double> Evaluate(TVar& O, const TGameDataList& L, const TGameDataList* Texts, TLoadProblems* P, F f) {
     std::size_t before = O.GameData.size();
-    TEval ev{O, L, Texts, {}, 0, 0, {}};
+    TEval ev{O, L, Texts, {}, {}, 0, 0, {}};
     std::optional<double> d = Finite(f(ev), ev.Reason);
     if (!d) {
         O.GameData.resize(before);
         if (P != nullptr) P->Add(ev.Reason);
+    } else if (P != nullptr && !ev.Note.empty()) {
+        P->Add(ev.Note);
     }
     return d;
 }
@@ -215,9 +233,10 @@ bool ProzentOfName(std::string_view A, const TGameDataList& L, const TGameDataLi
     if (const TGame* g = L.Find(A)) return g->Wert.find('%') != std::string::npos;
     const TGame* g = Texts != nullptr ? Texts->Find(A) : nullptr;
     if (g == nullptr || Depth >= kMaxDepth) return false;
-    const std::string_view w = Trim(g->Wert);
-    if (w.find('%') != std::string_view::npos) return w.starts_with("#") || w.find(' ') == std::string_view::npos;
-    if (!w.starts_with("#") && w.find(' ') != std::string_view::npos) return false;
+    std::string_view w = Trim(g->Wert);
+    // Like its number, a constant's kind comes from the first word of a plain value.
+    if (!w.starts_with("#")) w = w.substr(0, w.find(' '));
+    if (w.find('%') != std::string_view::npos) return true;
     // Any operand word that is a percentage constant makes the macro one.
     for (std::size_t i = 0; i < w.size();) {
         while (i < w.size() && !IsWordChar(w[i])) ++i;
@@ -241,7 +260,7 @@ bool IsStrAInteger(std::string_view S) {
 
 bool IsStrANumber(std::string_view S) {
     for (char c : S)
-        if ((c < '0' || c > '9') && c != '%' && c != '-' && c != '.') return false;
+        if ((c < '0' || c > '9') && c != '%' && c != '-' && c != '+' && c != '.') return false;
     return true;
 }
 
@@ -297,6 +316,9 @@ std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGam
 bool Prozent(std::string_view A, const TGameDataList& L) { return Prozent(A, L, nullptr); }
 
 bool Prozent(std::string_view A, const TGameDataList& L, const TGameDataList* Texts) {
+    A = Trim(A);
+    // As for its number, only the first word of a plain value counts.
+    if (!A.starts_with("#")) A = A.substr(0, A.find(' '));
     if (A.find('%') != std::string_view::npos) return true;
     if ((!A.empty() && A[0] == '#') || IsStrANumber(A)) return false;
     return ProzentOfName(A, L, Texts, 0);

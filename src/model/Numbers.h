@@ -30,8 +30,8 @@ struct TNumberContext {
 
 // Every character is a decimal digit (true for the empty text).
 bool IsStrAInteger(std::string_view S);
-// Every character is a digit, "%", "-" or "." (true for the empty text;
-// the arrangement is not checked: 5-3 and 1.2.3 pass).
+// Every character is a digit, "%", "-", "+" or "." (true for the empty
+// text; the arrangement is not checked: 5-3 and 1.2.3 pass).
 bool IsStrANumber(std::string_view S);
 
 // A plain number or percentage: "." and "," both count as the decimal
@@ -45,7 +45,9 @@ std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L,
 // The number of any value text: number, macro or constant name. A macro
 // is read as a balanced expression, "#WORD(first second)", each operand a
 // number, a percentage, a constant or a macro; a malformed macro, a
-// division by zero and a result that is not finite are problems.
+// division by zero and a result that is not finite are problems. Like the
+// game, a plain value is its first word and a macro ends at its ")": words
+// after them are a problem that is noted while the value stands.
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
 // The same with the load's constants, macro constants included.
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K);

@@ -95,6 +95,10 @@ void TObjecte::Kopieren1(const TObjecte* O) {
 void TObjecte::Kopieren2(const TObjecte* O) {
     if (O == nullptr) return;
     Spellbook = Spellbook || O->Spellbook;
+    // A child without its own name or description line is shown with the
+    // parent's texts, as in the game.
+    TakeText(DisplayName, O->DisplayName);
+    TakeText(Description, O->Description);
     TakeText(KindOf, O->KindOf);
     TakeText(Einheit, O->Einheit);
     TakeValue(Anzahl, O->Anzahl);
@@ -120,6 +124,7 @@ void TObjecte::Kopieren2(const TObjecte* O) {
     TakeText(CrushRevengeWeaponName, O->CrushRevengeWeaponName);
     TakeText(AlternateFormation, O->AlternateFormation);
     TakeText(FormationModifierName, O->FormationModifierName);
+    TakeText(MainFormation, O->MainFormation);
     TakeRecord(FormationModifierList, O->FormationModifierList);
     TakeText(DeathOCLName, O->DeathOCLName);
 

@@ -73,6 +73,9 @@ public:
     std::string ChildObject;             // the parent's name, lower case
     std::string AlternateFormation;
     std::string FormationModifierName;
+    // ThisFormationIsTheMainFormation of the horde module, lower case ("no"
+    // marks the other formation of a horde); empty when not written.
+    std::string MainFormation;
     std::string WeaponPosition = "primary";  // weapon slot in use
     std::string KindOf;                  // as written, separated by blanks
 

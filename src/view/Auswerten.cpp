@@ -89,6 +89,11 @@ void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, cons
             W->LocomotorSetUpgrade = H->LocomotorSetUpgrade;
             W->Stances = H->Stances;
             W->AlternateFormationObject = H->AlternateFormationObject;
+            // The other formation of a horde carries its formation bonus
+            // always, as if its toggle had been clicked on the main horde.
+            if (H->MainFormation == "no" && !H->FormationModifierName.empty() &&
+                !H->FormationModifierList->Name.empty())
+                W->Boni.push_back(H->FormationModifierList);
             W->Upgrades.insert(W->Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
         } else {
             ui.ShowMessage("Das Object " + S2 + " konnte nicht gefunden werden.");

@@ -139,6 +139,23 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     ObjectListAussortieren(Z->Boni);
 
     const TModifierLists upgrades = AttributeModifier(Z->AttributeModifier, C.List.Items);
+    // What a level's upgrades bring belongs to the level: the upgrades the
+    // player ticked alone, those a level grants, and the upgrades as they
+    // stood at the level before.
+    TCheckList own = C.List.Items, before = C.List.Items, levelOnly = C.List.Items;
+    for (TCheckListItem& item : own)
+        if (!item.Enabled) item.Checked = false;
+    for (TCheckListItem& item : levelOnly)
+        if (item.Enabled) item.Checked = false;
+    for (const TExperienceLevel* E : Z->ExperienceLevel)
+        for (const std::string& U : E->Upgrade)
+            for (TCheckListItem& item : before)
+                if (item.Text == U) item.Checked = L >= E->Rank->Wert;
+    const TModifierLists chosen = AttributeModifier(Z->AttributeModifier, own);
+    const TModifierLists previous = AttributeModifier(Z->AttributeModifier, before);
+    TModifierLists granted = upgrades;
+    for (const TModifierList* m : chosen)
+        if (auto it = std::find(granted.begin(), granted.end(), m); it != granted.end()) granted.erase(it);
     const int stance = C.Stance.ItemIndex;
     TModifierList* S = stance == 0   ? Z->Stances->OffensivModifierList
                        : stance == 2 ? Z->Stances->DeffensivModifierList
@@ -146,7 +163,10 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     for (TModifierLists* l : {&SL, &SL2, &SL3, &SL4, &SL5}) l->insert(l->end(), Z->Boni.begin(), Z->Boni.end());
     for (int i = 0; i <= L && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
         for (TModifierLists* l : {&SL, &SL3, &SL4, &SL6}) AddLevel(*l, Z->ExperienceLevel[std::size_t(i)]);
-    for (TModifierLists* l : {&SL, &SL2, &SL4, &SL5, &SL6}) l->insert(l->end(), upgrades.begin(), upgrades.end());
+    for (TModifierLists* l : {&SL, &SL4, &SL6}) l->insert(l->end(), upgrades.begin(), upgrades.end());
+    SL2.insert(SL2.end(), previous.begin(), previous.end());
+    SL3.insert(SL3.end(), granted.begin(), granted.end());
+    SL5.insert(SL5.end(), chosen.begin(), chosen.end());
     for (int i = 0; i <= L - 1 && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
         AddLevel(SL2, Z->ExperienceLevel[std::size_t(i)]);
     SL4.push_back(Z->Stances->NormalModifierList);
@@ -172,13 +192,15 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         const TCheckList* ListB;
     };
     const TBlock blocks[] = {
-        {SS.Boni + SS.Fuer + " Level " + level, &SL2, &list},
-        {SS.Boni + SS.Von + " Level 1 " + SS.Bis + " Level " + level, &SL5, &list},
+        {SS.Boni + SS.Fuer + " Level " + level, &SL2, &before},
+        {SS.Boni + SS.Von + " Level 1 " + SS.Bis + " Level " + level, &SL5, &own},
         {SS.Boni + SS.Fuer + " " + stanceText, &SL4, &list},
-        {SS.Boni + SS.Fuer + SS.AusgewaehlteUpgrades, &SL3, &EmptyCheckList()},
+        {SS.Boni + SS.Fuer + SS.AusgewaehlteUpgrades, &SL3, &levelOnly},
         {SS.Boni + SS.Fuer + SS.AusgewaehlteFaehigkeiten, &SL6, &list},
     };
-    for (std::size_t i = 0; i < std::size(blocks); ++i) {
+    // A unit without levels has no level blocks (no "Level 0").
+    const std::size_t first = Z->ExperienceLevel.empty() ? 2 : 0;
+    for (std::size_t i = first; i < std::size(blocks); ++i) {
         C.M2.push_back(blocks[i].Header);
         Ausgabe(K, *Z, SL, *blocks[i].B, list, *blocks[i].ListB, C.M1, C.M2, C.M3, C.M4, C.M6, 2);
         if (i + 1 < std::size(blocks)) C.M2.push_back("");
@@ -201,7 +223,7 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         if (fx.OCL != nullptr) Z->OCL = fx.OCL;
         Ausgabe(K, *Z, SL, SL, list, list, C.M5, C.M7, C.M5, C.M7, C.M6, 3);
         C.M7.push_back(SS.FaehigkeitBoniVerstaerkt);
-        for (std::size_t i = 0; i < std::size(blocks); ++i) {
+        for (std::size_t i = first; i < std::size(blocks); ++i) {
             C.M7.push_back(blocks[i].Header);
             Ausgabe(K, *Z, SL, *blocks[i].B, list, *blocks[i].ListB, C.M1, C.M7, C.M3, C.M7, C.M6, 4);
             if (i + 1 < std::size(blocks)) C.M7.push_back("");
@@ -210,7 +232,10 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         if (clicked) C.PageB.PageIndex = 1;
     }
     if (TAbilityEffects::Found(fx.MModifierList)) {
-        C.M5.push_back(SS.Dauer + ": " + K.SR(fx.MModifierList->Duration->Wert / 1000) + "s");
+        // A list without a duration lasts until the ability is switched off.
+        const double duration = fx.MModifierList->Duration->Wert;
+        if (duration > 0) C.M5.push_back(SS.Dauer + ": " + K.SR(duration / 1000) + "s");
+        else C.M5.push_back(SS.Dauer + (st.Sprache == "Englisch" ? ": until switched off" : ": bis zum Ausschalten"));
         C.M5.push_back("");
     }
     if (TAbilityEffects::Found(fx.OCL)) {

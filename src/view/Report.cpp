@@ -1,6 +1,7 @@
 #include "view/Report.h"
 
 #include <charconv>
+#include <chrono>
 #include <exception>
 #include <ostream>
 
@@ -147,9 +148,12 @@ int TConsoleUi::TextWidth(const std::string&, const std::string& text) { return 
 
 void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     TProgramState& st = s.State;
-    st.Sprache = o.Deutsch ? "Deutsch" : "Englisch";
-    if (o.Deutsch) st.SS.Deutsch();
-    else st.SS.Englisch();
+    // The language as the window's buttons choose it: interface texts and the
+    // description files (stance names, ...).
+    v.RadioButton5.Checked = o.Deutsch;
+    v.RadioButton6.Checked = !o.Deutsch;
+    st.Geladen = false;
+    Beschreibung(s, v, ui);
     SwapStringTexts(*s.Db(), o.Deutsch);
     st.Qyx = o.Qyx;
     st.Geladen = true;
@@ -234,8 +238,14 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
         TSprache ss;
         if (o.Deutsch) ss.Deutsch();
         else ss.Englisch();
+        TLoadTimes times;
+        times.NOW1 = std::chrono::system_clock::now();
         TLoadResult r = Analysieren(TLoadRequest{o.Main, o.English, o.Root}, ss, ui);
         s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
+        // The message that ends the window's load, with the problems it lists.
+        times.NOW3 = r.Times.NOW3;
+        times.NOW2 = std::chrono::system_clock::now();
+        ui.ShowMessage(LoadFinishedText(ss, o.Deutsch, times, s.LoadProblems(), s.State.LongTimeFormat));
         TView v;
         ReportSteps(s, v, ui, o);
         for (const std::string& line : ReportLines(v, o.Two)) out << line << "\n";

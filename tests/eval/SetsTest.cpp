@@ -56,7 +56,8 @@ TEST(CheckListBoxToStringList, TickedItemsInListOrderWhetherEnabledOrNot) {
     EXPECT_TRUE(CheckListBoxToStringList(EmptyCheckList()).empty());
 }
 
-TEST(ConditionsList, FlagsOfActiveBehavioursCancelInPairs) {
+// A flag is on when any active behaviour switches it on, however many do.
+TEST(ConditionsList, FlagsOfActiveBehavioursCountOnce) {
     EvalFixture f;
     std::vector<TArmorUpgrade*> ups = {
         f.Upgrade<TArmorUpgrade>({"up_a"}, "plate"),
@@ -67,7 +68,7 @@ TEST(ConditionsList, FlagsOfActiveBehavioursCancelInPairs) {
     };
     EXPECT_EQ(ConditionsList(ups, Ticked({})), (TStringList{"always"}));
     EXPECT_EQ(ConditionsList(ups, Ticked({"up_a", "up_d"})), (TStringList{"always", "mail", "plate"}));
-    EXPECT_EQ(ConditionsList(ups, Ticked({"up_a", "up_b"})), (TStringList{"always"}));
+    EXPECT_EQ(ConditionsList(ups, Ticked({"up_a", "up_b"})), (TStringList{"always", "plate"}));
     EXPECT_EQ(ConditionsList(ups, Ticked({"up_a", "up_b", "up_c"})), (TStringList{"always", "plate"}));
 }
 
@@ -96,7 +97,7 @@ TEST(ConditionsAussortieren, NeutralFlagsGoAndTheDefaultTakesTheirPlace) {
 
 // Two armor sets, the normal one first, and upgrades that switch on the
 // flag of the second.
-TEST(ArmorSetName, TheUpgradeFlagSelectsItsSetAndTwoEqualFlagsCancel) {
+TEST(ArmorSetName, TheUpgradeFlagSelectsItsSetAlsoWhenTwoBehavioursSwitchIt) {
     EvalFixture f;
     TEvalContext K(f.Db, f.SS);
     TArmor* a = f.Armor("armor_a");
@@ -108,7 +109,9 @@ TEST(ArmorSetName, TheUpgradeFlagSelectsItsSetAndTwoEqualFlagsCancel) {
 
     std::vector<TArmorUpgrade*> two = {one[0], f.Upgrade<TArmorUpgrade>({"Upgrade_Y"}, "player_upgrade")};
     EXPECT_EQ(ArmorSetName(K, sets, two, {}, Ticked({"Upgrade_X"}), false)->Armor, b);
-    EXPECT_EQ(ArmorSetName(K, sets, two, {}, Ticked({"Upgrade_X", "Upgrade_Y"}), false)->Armor, a);
+    EXPECT_EQ(ArmorSetName(K, sets, two, {}, Ticked({"Upgrade_X", "Upgrade_Y"}), false)->Armor, b);
+    // The unit's own flag and an upgrade's flag together are still on.
+    EXPECT_EQ(ArmorSetName(K, sets, one, {"player_upgrade"}, Ticked({"Upgrade_X"}), false)->Armor, b);
 }
 
 TEST(ArmorSetName, FallbacksAndLetterCase) {

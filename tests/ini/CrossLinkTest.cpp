@@ -233,6 +233,35 @@ TEST_F(CrossLinkTest, ChildrenInheritFromTheirParentsInSortedOrder) {
     EXPECT_TRUE(in(Db.Sonstiges, a));
 }
 
+// Buildable heroes are often children whose name is written only in the
+// parent's block: they are shown by the parent's texts, also through a
+// parent that sorts later; a text of the child's own block wins.
+TEST_F(CrossLinkTest, ChildrenWithoutTextsShowTheirParentsTexts) {
+    TObjecte* root = Obj("Root", "HERO");
+    root->DisplayName = "object:roothero";
+    root->Description = "object:roothero_desc";
+    Obj("Zeta")->ChildObject = "root";
+    TObjecte* a = Obj("A_Child", "HERO");
+    a->ChildObject = "zeta";
+    TObjecte* own = Obj("B_Child");
+    own->ChildObject = "root";
+    own->DisplayName = "object:bchild";
+    TObjecte* loop = Obj("Loop");
+    loop->ChildObject = "loop";
+    Lotr(Db.LotrList, "OBJECT:RootHero", "Hero of the Root");
+    Lotr(Db.LotrList, "OBJECT:RootHero_Desc", "Leads the root.");
+    Lotr(Db.LotrList, "OBJECT:BChild", "Own Name");
+
+    CrossLink(Db);
+
+    EXPECT_EQ(a->Lotr1->Wert, "Hero of the Root");
+    EXPECT_EQ(a->Lotr2->Wert, "Leads the root.");
+    EXPECT_EQ(own->Lotr1->Wert, "Own Name");
+    EXPECT_EQ(own->Lotr2->Wert, "Leads the root.");
+    EXPECT_EQ(loop->DisplayName, "");
+    EXPECT_NE(std::find(Db.Standard.begin(), Db.Standard.end(), a), Db.Standard.end());
+}
+
 TEST_F(CrossLinkTest, CategoriesFollowTheKindWords) {
     auto* list = Db.Neu<TGame>();
     list->Name = "SIEGE_KINDS";

@@ -367,7 +367,7 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
         "      RequiresAllTriggers = No",
         "   End",
         "   DamageNugget",
-        "      Damage = #MULTIPLY(AXE_DAMAGE 2)",
+        "      Damage = #MULTIPLY(AXE_DAMAGE 2)  = 80",  // a macro with the number it comes to
         "      DamageType= CRUSH",
         "      ForbiddenUpgradeNames = Upgrade_Forge",
         "   End",

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,13 +69,13 @@ TDatabase* DemoLoadTest::Db = nullptr;
 
 // FACTS.md's counts, plus the placeholder of each database list.
 const std::map<std::string, std::size_t> DemoCounts = {
-    {"GameDataList", 14}, {"GameDataList2", 6},    {"ObjectList", 34},           {"LotrList", 164},
-    {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 25},           {"ArmorList", 12},
-    {"ExperienceList", 24}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 21},
+    {"GameDataList", 15}, {"GameDataList2", 7},    {"ObjectList", 35},           {"LotrList", 164},
+    {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 26},           {"ArmorList", 12},
+    {"ExperienceList", 24}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 22},
     {"CommandSet", 20},   {"CommandButton", 43},   {"SpecialPower", 11},         {"ObjectCreationList", 4},
     {"Stances", 2},       {"PlayerTemplate", 4},   {"UpgradeList", 13},          {"Eggs", 4},
-    {"Structure", 6},     {"Einheiten", 10},       {"Horden", 7},                {"Helden", 4},
-    {"Sonstiges", 3},     {"OhneEggs", 30},        {"Standard", 20},
+    {"Structure", 6},     {"Einheiten", 11},       {"Horden", 7},                {"Helden", 4},
+    {"Sonstiges", 3},     {"OhneEggs", 31},        {"Standard", 21},
 };
 
 TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
@@ -108,8 +109,18 @@ TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
         {"Standard", Db->Standard.size()},
     };
     EXPECT_EQ(have, DemoCounts);
-    for (const auto& p : Result->Problems.Items)
-        ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
+    // Only the values with stray words after them, which the demo writes on
+    // purpose: each is read, and noted for the modder.
+    const std::set<std::pair<std::string, int>> strayWords = {{"data\\ini\\_gamedata.inc", 13},
+                                                               {"data\\ini\\object\\varn\\varnunits.ini", 11},
+                                                               {"data\\ini\\weapon.ini", 9}};
+    std::set<std::pair<std::string, int>> noted;
+    for (const auto& p : Result->Problems.Items) {
+        if (p.Reason.starts_with("extra words ignored")) noted.insert({p.Entry, p.Line});
+        else ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
+    }
+    EXPECT_EQ(noted, strayWords);
+    EXPECT_EQ(Result->Problems.Items.size(), strayWords.size());
     EXPECT_EQ(Db->AttributeModifierArmorMaxBonus->Wert, 0.5);
 }
 
@@ -270,7 +281,8 @@ TEST_F(DemoLoadTest, TheDumpToolCountsTheSame) {
     EXPECT_EQ(counts, DemoCounts);
 }
 
-// morvane-dump shows no load problem of the demo, and each modifier list of a level.
+// morvane-dump shows only the demo's three values with stray words as load
+// problems, and each modifier list of a level.
 TEST_F(DemoLoadTest, TheDumpToolShowsNoProblemAndEveryLevelList) {
     const fs::path tool = test::BuiltTool("morvane-dump");
     if (tool.empty()) GTEST_SKIP() << "morvane-dump not built";
@@ -283,7 +295,7 @@ TEST_F(DemoLoadTest, TheDumpToolShowsNoProblemAndEveryLevelList) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
-    EXPECT_TRUE(has("Problems 0"));
+    EXPECT_TRUE(has("Problems 3"));
     EXPECT_TRUE(has("  ExperienceLevel varnsoldierlevel3 rank 3, modifier varnsoldierrank3 -> varnsoldierrank3, "
                     "varnsoldierdrill -> varnsoldierdrill"));
 }

@@ -208,8 +208,8 @@ TEST_F(AbilityModules, SpecialPowerAndObjectCreationModules) {
     EXPECT_FALSE(s.AttributeModifierAffectsSelf);
     EXPECT_EQ(o.SpecialPowerModule[1]->Name, "");
 
-    // The object creation power is a list of its own, and its OCL line also
-    // names the object's death list.
+    // The object creation power is a list of its own; its OCL line is not
+    // the object's death list.
     ASSERT_EQ(o.OCLSpecialPower.size(), 1u);
     const TOCLSpecialPower& ocl = *o.OCLSpecialPower[0];
     EXPECT_EQ(ocl.Name, "moduletag_summon");
@@ -217,7 +217,7 @@ TEST_F(AbilityModules, SpecialPowerAndObjectCreationModules) {
     EXPECT_EQ(ocl.OCL, "ocl_varn_wolves");
     EXPECT_TRUE(ocl.StartsPaused);
     EXPECT_FALSE(ocl.UpdateModuleStartsAttack);
-    EXPECT_EQ(o.DeathOCLName, "ocl_varn_wolves");
+    EXPECT_EQ(o.DeathOCLName, "");
 }
 
 TEST_F(AbilityModules, AurasAndSpecialAbilityUpdates) {

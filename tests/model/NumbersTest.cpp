@@ -42,6 +42,7 @@ protected:
         Text("LOOP_B", "#ADD( 1 LOOP_A )");
         Text("BROKEN", "#ADD( FOO )");
         Text("KINDS", "INFANTRY HERO");
+        Text("ALIAS_EXTRA", "1000 :800");  // read by hand; a load keeps only the number
         // A chain longer than any real one: DEEP0 = 1, DEEPn = #ADD( DEEPn-1 1 ).
         Text("DEEP0", "ALIAS");
         for (int i = 1; i <= 100; ++i) Text("DEEP" + std::to_string(i), "#ADD( DEEP" + std::to_string(i - 1) + " 1 )");
@@ -114,6 +115,9 @@ TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
         {"#SUBTRACT(PCT FOO)", 0.2 - 40, {"PCT", "FOO"}},
         {"#DIVIDE(FOO 8)", 5, {"FOO"}},
         {"#ADD(  FOO   FOO )", 80, {"FOO", "FOO"}},
+        {"foo", 40, {"foo"}},                    // letter case does not count; the name as written
+        {"Dup", 1, {"Dup"}},                     // ... and the first definition still wins
+        {"+20%", 0.2, {}},                       // a leading plus
     };
     for (const auto& c : cases) {
         TVar o('=', "BuildCost");
@@ -134,7 +138,7 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         {"1.2.3", "not a number"},
         {"5-3", "not a number"},
         {"UNDEFINED", "not defined"},
-        {"foo", "not defined"},                    // letter case counts
+        {"FOOD", "not defined"},
         {"BAD", "not a number"},
         {"#POWER(2 3)", "not one of the macros"},
         {"#DIVIDE(FOO 0)", "division by zero"},
@@ -148,7 +152,6 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         {"#ADD(1 2", "lacks its closing"},
         {"#DIVIDE( #MULTIPLY( 2 3 4 )", "more than two operands"},
         {"#ADD(1 2 3)", "more than two operands"},
-        {"#ADD(1 2) 3", "more text after"},
         {"#ADDS(1 2)", "not one of the macros"},
         {"#MULTIPLY(1" + std::string(300, '0') + " 1" + std::string(300, '0') + ")", "no finite result"},
         {Nested(200), "nested too deeply"},
@@ -171,6 +174,34 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
     }
     TVar o(' ', "");
     EXPECT_FALSE(Zahl0("UNDEFINED", o, L).has_value());  // no problem list: still no throw
+}
+
+// The game reads a value's first word (a macro up to its ")"); the words
+// after it are noted as a problem of the line, and the value stands.
+TEST_F(Constants, StrayWordsAfterAValueAreNotedAndTheValueStands) {
+    struct Case { const char* s; double d; const char* words; };
+    const Case cases[] = {
+        {"4  originally 6", 4, "originally 6"},
+        {"FOO is the base", 40, "is the base"},
+        {"PCT %", 0.2, "%"},
+        {"#ADD(1 2) 3", 3, "3"},
+        {"#MULTIPLY( FOO 2 ) ; old 60", 80, "; old 60"},
+        {"ALIAS_EXTRA", 1000, "(in the constant \"ALIAS_EXTRA\")"},
+    };
+    for (const auto& c : cases) {
+        Problems.Items.clear();
+        TVar o('=', "CommandPoints");
+        auto d = Zahl0(c.s, o, K);
+        ASSERT_TRUE(d.has_value()) << c.s;
+        EXPECT_DOUBLE_EQ(*d, c.d) << c.s;
+        ASSERT_EQ(Problems.Items.size(), 1u) << c.s;
+        const std::string& r = Problems.Items[0].Reason;
+        EXPECT_TRUE(r.starts_with("extra words ignored")) << c.s << ": " << r;
+        EXPECT_NE(r.find(c.words), std::string::npos) << c.s << ": " << r;
+    }
+    // A percentage is told by the first word only.
+    EXPECT_TRUE(Prozent("PCT %", L, &T));
+    EXPECT_FALSE(Prozent("FOO %", L, &T));
 }
 
 TEST_F(Constants, DeepMacrosWorkUpToTheLimitOnEitherSide) {
@@ -215,7 +246,7 @@ TEST_F(Constants, BrokenMacroConstantsAreProblemsNamingTheConstant) {
         {"LOOP_A", "is computed from itself", "LOOP_A"},
         {"#ADD( 1 LOOP_B )", "is computed from itself", "LOOP_B"},
         {"BROKEN", "lacks an operand", "BROKEN"},
-        {"KINDS", "not a number", "KINDS"},
+        {"KINDS", "not defined", "KINDS"},  // its first word is no constant
         {"DEEP100", "more than 64", "DEEP"},
         {"WIDE25", "steps", ""},
     };

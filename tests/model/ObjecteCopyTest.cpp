@@ -65,6 +65,9 @@ TEST_F(ObjecteCopy, ChildTakesOverWhatItHasNotSetItself) {
 
 TEST_F(ObjecteCopy, WhatTheChildSetsStays) {
     C.CommandSetName = "ccs";
+    C.DisplayName = "object:child";
+    P.DisplayName = "object:parent";
+    P.Description = "object:parentdesc";
     C.KindOf = "CAVALRY";
     C.CrushWeaponName = "";
     P.CrushWeaponName = "trample";
@@ -77,6 +80,8 @@ TEST_F(ObjecteCopy, WhatTheChildSetsStays) {
     C.Kopieren2(&P);
 
     EXPECT_EQ(C.CommandSetName, "ccs");
+    EXPECT_EQ(C.DisplayName, "object:child");
+    EXPECT_EQ(C.Description, "object:parentdesc");  // each text on its own
     EXPECT_EQ(C.KindOf, "CAVALRY");
     EXPECT_EQ(C.CrushWeaponName, "trample");
     EXPECT_EQ(C.WeaponPosition, "tertiary");
@@ -115,8 +120,10 @@ TEST_F(ObjecteCopy, InheritanceLeavesTheChildsOwnIdentityAlone) {
 
     EXPECT_EQ(C.Name, "child");
     EXPECT_EQ(C.ChildObject, "parent");
-    EXPECT_TRUE(C.DisplayName.empty());
-    EXPECT_TRUE(C.Description.empty());
+    // Texts the child's block does not name are the parent's; the string
+    // entry behind them is looked up for the child later.
+    EXPECT_EQ(C.DisplayName, "object:parent");
+    EXPECT_EQ(C.Description, "object:parentdesc");
     EXPECT_EQ(C.Lotr1, ownLotr);
     EXPECT_TRUE(C.ExperienceLevel.empty());
     EXPECT_EQ(C.CommandSet0, ownSet0);

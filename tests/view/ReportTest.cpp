@@ -229,5 +229,28 @@ TEST_F(ReportTest, BonusPaneOfTheSecondLevel) {
     EXPECT_TRUE(MatchesGolden(Section(r, "Memo2"), "bonus_pane_level2.txt", "report"));
 }
 
+// The report tool shows what the window shows: the English description
+// files name the stances, and the load's closing message with its problems
+// goes to standard error.
+TEST_F(ReportTest, TheToolAppliesTheDescriptionFilesAndShowsTheLoadMessage) {
+    const std::string main = Pack(
+        "stray.big",
+        {{"data\\ini\\object\\test.ini",
+          "Object TestUnit\n  CommandPoints = 3 was 2\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 200\n"
+          "  End\nEnd\n"}});
+    TStringList r = Report({main, "--unit", "TestUnit", "--stance", "0", "--lang", "en"});
+    const TStringList m2 = Section(r, "Memo2");
+    EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonusses for Stance: Aggressive"), m2.end());
+    EXPECT_TRUE(LoadMessage.starts_with("Finished loading in ")) << LoadMessage;
+    EXPECT_NE(LoadMessage.find("Places in the data that could not be read: 1"), std::string::npos) << LoadMessage;
+    EXPECT_NE(LoadMessage.find("data\\ini\\object\\test.ini, line 2: \"CommandPoints = 3 was 2\" - extra words ignored"),
+              std::string::npos)
+        << LoadMessage;
+    EXPECT_EQ(Err, "");
+    r = Report({main, "--unit", "TestUnit"});
+    EXPECT_TRUE(LoadMessage.starts_with("Fertig geladen in ")) << LoadMessage;
+    EXPECT_NE(std::find(r.begin(), r.end(), "CP\t\t3"), r.end());
+}
+
 }  // namespace
 }  // namespace mr
