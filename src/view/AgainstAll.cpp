@@ -10,7 +10,10 @@
 #include "model/Objecte.h"
 #include "model/Text.h"
 #include "search/Names.h"
+#include "view/Auswerten.h"
 #include "view/Evaluate.h"
+#include "view/Finder.h"
+#include "view/Handlers.h"
 
 namespace mr {
 
@@ -148,6 +151,22 @@ TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigu
                     "\t" + (row.CostEfficiency ? SRunden(*row.CostEfficiency, separator) : "—"));
     }
     return r;
+}
+
+void PickOpponent(TSession& s, TView& v, TUi& ui, const TOpponent& o) {
+    v.Edit3.Text = o.Unit;
+    v.Edit4.Text = o.Horde;
+    const bool horde = !o.Horde.empty();
+    if (v.CheckBox15.Checked != horde) {
+        v.CheckBox15.Checked = horde;
+        CheckBox15Change(s, v, ui);
+    }
+    if (v.CheckBox14.Checked) {
+        Auswerten(s, v, ui);
+    } else {
+        v.CheckBox14.Checked = true;
+        CheckBox14Change(s, v, ui);  // shows unit 2 and evaluates
+    }
 }
 
 }  // namespace mr

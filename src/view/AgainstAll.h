@@ -10,7 +10,9 @@
 #include "eval/Figures.h"
 #include "eval/Matchup.h"
 #include "model/Values.h"
+#include "state/Ui.h"
 #include "view/Session.h"
+#include "view/View.h"
 
 namespace mr {
 
@@ -55,5 +57,11 @@ std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deut
 // category, winner, time, survivors, cost efficiency.
 TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
                             char separator);
+
+// An opponent chosen in the table: it goes into unit 2's name fields (the
+// horde box ticked for a horde, cleared for a unit alone), a second unit is
+// shown if it was not, and the units are evaluated; unit 1 keeps its
+// choices.
+void PickOpponent(TSession& s, TView& v, TUi& ui, const TOpponent& o);
 
 }  // namespace mr

@@ -122,6 +122,25 @@ TEST_F(MatchupViewTest, AgainstAllRanksTheDemo) {
     }
 }
 
+// A row picked in the table becomes unit 2; unit 1 keeps its level.
+TEST_F(MatchupViewTest, PickedOpponentBecomesUnitTwo) {
+    Show({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--level", "3"});
+    ASSERT_FALSE(S.State.Einheit2);
+    const TFigures unit1 = S.Figures1;
+    PickOpponent(S, V, Ui, {"AshenRaider", "ashenraiderhorde"});
+    EXPECT_TRUE(S.State.Einheit2);
+    EXPECT_TRUE(V.CheckBox15.Checked);
+    EXPECT_EQ(S.Figures2.HordeName, "ashenraiderhorde");
+    EXPECT_EQ(S.Figures1, unit1);
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 2);
+    PickOpponent(S, V, Ui, {"varnmarshalorren", ""});
+    EXPECT_FALSE(V.CheckBox15.Checked);
+    EXPECT_EQ(S.Figures2.ObjectName, "varnmarshalorren");
+    EXPECT_EQ(S.Figures2.HordeName, "");
+    EXPECT_EQ(S.Figures1, unit1);
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
 // The report command's sections.
 TEST_F(MatchupViewTest, ReportPrintsTheMatchupAndAgainstAll) {
     LoadDemo();
