@@ -1,10 +1,12 @@
 // morvane-report MAIN.big [ENGLISH.big] --unit NAME [--horde NAME] [--level N] [--stance 0|1|2]
 //     [--upgrade NAME]... [--ability SLOT]... [--unit2 NAME [--horde2 NAME] ...] [--lang de|en] [--qyx]
+//     [--matchup] [--against-all]
 //
 // Shows one unit, or two side by side, as the window does (the same
 // handlers, step by step) and prints every pane under its control name,
 // then the upgrade check list, the chosen level, the ability buttons and
-// the object buttons. Messages of the window go to standard error. Run it
+// the object buttons; with --matchup the matchup of the two units, with
+// --against-all unit 1 against every unit, horde and hero. Messages of the window go to standard error. Run it
 // in the program's working directory: its "Einstellungen" are used.
 
 #include <iostream>

@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectFinder();
     ConnectReport();
     ConnectAbilities();
+    CreateMatchup();
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.
@@ -111,6 +112,7 @@ bool TForm1::Run(const THandler& handler) {
     if (outer) {
         Binding->Push(View);
         Requests();
+        emit Evaluated();
     }
     return ok;
 }

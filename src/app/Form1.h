@@ -30,6 +30,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
+class TMatchupWindow;
 
 class TForm1 : public QMainWindow, public mr::TUi {
     Q_OBJECT
@@ -122,7 +123,17 @@ public:
 
     QTimer *Timer1, *Timer2;
 
+    // The matchup of the two shown units (MatchupWindow.cpp); the window
+    // exists once it was opened.
+    QPushButton* ButtonMatchup;
+    TMatchupWindow* MatchupWindow = nullptr;
+
+signals:
+    // A handler has run and what it changed is on screen.
+    void Evaluated();
+
 private:
+    void CreateMatchup();         // MatchupWindow.cpp: the button and its window
     // One per panel, each in its own file.
     void CreateCommands();        // PanelCommands.cpp: top left, bottom left, hidden helpers
     void CreateUnitPages();       // PanelUnits.cpp: name fields, lists, upgrade pages

@@ -13,13 +13,14 @@
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
 #include "view/Handlers.h"
+#include "view/MatchupReport.h"
 
 namespace mr {
 
 const char* const ReportUsage =
     "morvane-report MAIN.big [ENGLISH.big] --unit NAME [--horde NAME] [--level N] [--stance 0|1|2]\n"
     "    [--upgrade NAME]... [--ability SLOT]... [--unit2 NAME [--horde2 NAME] [--level2 N] [--stance2 0|1|2]\n"
-    "    [--upgrade2 NAME]... [--ability2 SLOT]...] [--lang de|en] [--qyx]\n";
+    "    [--upgrade2 NAME]... [--ability2 SLOT]...] [--lang de|en] [--qyx] [--matchup] [--against-all]\n";
 
 namespace {
 
@@ -118,6 +119,8 @@ TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
         else if (a == "--upgrade2") o.Unit2.Upgrades.push_back(value());
         else if (a == "--ability2") o.Unit2.Abilities.push_back(Number(a, value(), 1, 32));
         else if (a == "--qyx") o.Qyx = true;
+        else if (a == "--matchup") o.Matchup = true;
+        else if (a == "--against-all") o.AgainstAll = true;
         else if (a == "--lang") {
             const std::string& l = value();
             if (l != "de" && l != "en") throw TReportUsage("--lang is de or en, not \"" + l + "\"");
@@ -134,6 +137,7 @@ TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
     if (!o.Two && (!o.Unit2.Horde.empty() || o.Unit2.Level != plain.Level || o.Unit2.Stance != plain.Stance ||
                    !o.Unit2.Upgrades.empty() || !o.Unit2.Abilities.empty()))
         throw TReportUsage("an option of unit 2 needs --unit2");
+    if (o.Matchup && !o.Two) throw TReportUsage("--matchup needs --unit2");
     return o;
 }
 
@@ -249,6 +253,11 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
         TView v;
         ReportSteps(s, v, ui, o);
         for (const std::string& line : ReportLines(v, o.Two)) out << line << "\n";
+        const char separator = s.Context().Separator;
+        if (o.Matchup)
+            for (const std::string& line : MatchupSection(s, o.Deutsch, separator)) out << line << "\n";
+        if (o.AgainstAll)
+            for (const std::string& line : AgainstAllSection(s, o.Deutsch, separator)) out << line << "\n";
     } catch (const TReportUsage& e) {
         err << "morvane-report: " << e.what() << "\n";
         return 1;

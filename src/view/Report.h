@@ -32,6 +32,8 @@ struct TReportOptions {
     TReportUnit Unit2;
     bool Deutsch = true;        // the interface language
     bool Qyx = false;           // the extra output for modders
+    bool Matchup = false;       // the matchup of unit 1 against unit 2 (needs a second unit)
+    bool AgainstAll = false;    // unit 1 against every unit, horde and hero
     std::filesystem::path Root; // folder under which "Einstellungen" lies; empty: the working directory
 };
 

@@ -1,0 +1,92 @@
+// The matchup of two evaluated units (arithmetic and the fight to the last
+// member, with its curve), and unit 1 against every unit, horde and hero of
+// a generated archive of 20,000 objects, on one thread and on two. Targets:
+// a matchup under 0.1 ms; against all under 1 s.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "SilentUi.h"
+#include "bigwriter/BigWriter.h"
+#include "eval/Matchup.h"
+#include "gen/Generator.h"
+#include "ini/Analysieren.h"
+#include "model/Records.h"
+#include "view/AgainstAll.h"
+#include "view/Auswerten.h"
+#include "view/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mr;
+
+// A generated modification with a horde as unit 1 and a hero as unit 2.
+struct TLoaded {
+    TSession S;
+    TView V;
+    TSilentUi Ui;
+
+    explicit TLoaded(int objects) {
+        const fs::path root = fs::temp_directory_path() / ("mr_bench_matchup_" + std::to_string(objects));
+        fs::create_directories(root / "Einstellungen");
+        std::ofstream(root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
+            << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
+        gen::TGenerated g = gen::Generate(objects);
+        const std::string main = (root / "main.big").string(), english = (root / "english.big").string();
+        WriteFile(main, PackBig(std::move(g.Main)));
+        WriteFile(english, PackBig(std::move(g.English)));
+        S.State.Root = root;
+        S.State.SS.Deutsch();
+        S.State.Sprache = "Deutsch";
+        TLoadResult r = Analysieren(TLoadRequest{main, english, root}, S.State.SS, Ui);
+        S.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
+        S.State.Geladen = true;
+
+        const std::vector<TOpponent> all = Opponents(*S.Db());
+        for (const TOpponent& o : all)
+            if (!o.Horde.empty()) {
+                V.Edit1.Text = o.Unit;
+                V.Edit2.Text = o.Horde;
+                V.CheckBox11.Checked = true;
+                break;
+            }
+        V.Edit3.Text = S.Db()->Helden.at(0)->Name;
+        V.CheckBox14.Checked = true;
+        S.State.Einheit2 = true;
+        Button1Click(S, V, Ui);
+    }
+};
+
+TLoaded& Loaded() {
+    static TLoaded loaded(20000);
+    return loaded;
+}
+
+void BM_MatchupHordeAgainstHero(benchmark::State& state) {
+    const TSession& s = Loaded().S;
+    for (auto _ : state) {
+        TMatchup m = Matchup(s.Figures1, s.Figures2);
+        benchmark::DoNotOptimize(m.Fight.Time);
+    }
+    state.counters["members"] = double(s.Figures1.Members);
+}
+BENCHMARK(BM_MatchupHordeAgainstHero)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchupAgainstAll(benchmark::State& state) {
+    const TSession& s = Loaded().S;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<TAgainstAllRow> r = AgainstAll(s, s.Figures1, unsigned(state.range(0)));
+        rows = r.size();
+        benchmark::DoNotOptimize(r.data());
+    }
+    state.counters["opponents"] = double(rows);
+}
+BENCHMARK(BM_MatchupAgainstAll)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+BENCHMARK_MAIN();

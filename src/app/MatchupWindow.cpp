@@ -1,0 +1,295 @@
+#include "app/MatchupWindow.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "eval/Matchup.h"
+#include "model/Numbers.h"
+
+using mrapp::Q;
+
+namespace {
+
+// A cell that sorts by a number of its own, not by its text.
+class TSortItem : public QTableWidgetItem {
+public:
+    TSortItem(const QString& text, double key) : QTableWidgetItem(text) { setData(Qt::UserRole, key); }
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* i = new QTableWidgetItem(text);
+    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    return i;
+}
+
+QTableWidgetItem* Cell(const QString& text, double key) {
+    auto* i = new TSortItem(text, key);
+    i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    return i;
+}
+
+}  // namespace
+
+TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(form) {
+    setObjectName(QStringLiteral("MatchupWindow"));
+    setWindowTitle(QStringLiteral("Matchup"));
+    resize(900, 760);
+    auto* lay = new QVBoxLayout(this);
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("MatchupTabs"));
+    lay->addWidget(Tabs);
+
+    auto* one = new QWidget;
+    auto* l1 = new QVBoxLayout(one);
+    Outcome = new QLabel(one);
+    Outcome->setObjectName(QStringLiteral("MatchupOutcome"));
+    Outcome->setWordWrap(true);
+    QFont bold = Outcome->font();
+    bold.setBold(true);
+    Outcome->setFont(bold);
+    l1->addWidget(Outcome);
+    Table = new QTableWidget(0, 3, one);
+    Table->setObjectName(QStringLiteral("MatchupTable"));
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setSelectionMode(QAbstractItemView::NoSelection);
+    l1->addWidget(Table, 3);
+    Chart = new QChartView(new QChart, one);
+    Chart->setObjectName(QStringLiteral("MatchupChart"));
+    Chart->setRenderHint(QPainter::Antialiasing);
+    Chart->setMinimumHeight(240);
+    l1->addWidget(Chart, 2);
+    Tabs->addTab(one, QStringLiteral("Matchup"));
+
+    auto* all = new QWidget;
+    auto* l2 = new QVBoxLayout(all);
+    Summary = new QLabel(all);
+    Summary->setObjectName(QStringLiteral("AgainstAllSummary"));
+    Summary->setWordWrap(true);
+    l2->addWidget(Summary);
+    AllTable = new QTableWidget(0, 7, all);
+    AllTable->setObjectName(QStringLiteral("AgainstAllTable"));
+    AllTable->verticalHeader()->hide();
+    AllTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AllTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    AllTable->horizontalHeader()->setStretchLastSection(true);
+    l2->addWidget(AllTable);
+    Tabs->addTab(all, QString());
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1) FillAgainstAll();
+    });
+    connect(AllTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { PickRow(row); });
+    Refresh();
+}
+
+bool TMatchupWindow::Deutsch() const { return Form.Session.State.Sprache != "Englisch"; }
+
+void TMatchupWindow::Refresh() {
+    const bool de = Deutsch();
+    Tabs->setTabText(1, de ? QStringLiteral("Gegen alle") : QStringLiteral("Against all"));
+    FillMatchup();
+    if (Tabs->currentIndex() == 1) FillAgainstAll();
+}
+
+void TMatchupWindow::FillMatchup() {
+    const bool de = Deutsch();
+    const mr::TSession& s = Form.Session;
+    QChart* chart = Chart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a);
+        delete a;
+    }
+    Table->setRowCount(0);
+    if (!s.State.Einheit2 || s.Object1 == nullptr || s.Object2 == nullptr) {
+        Outcome->setText(de ? QStringLiteral("Zeige zwei Einheiten, um sie zu vergleichen.")
+                            : QStringLiteral("Show two units to compare them."));
+        return;
+    }
+    const char sep = mr::DecimalSeparator();
+    const mr::TFigures &A = s.Figures1, &B = s.Figures2;
+    const mr::TMatchup m = mr::Matchup(A, B);
+    Outcome->setText(Q(mr::MatchupOutcome(m, A, B, de, sep)));
+
+    const std::vector<mr::TMatchupRow> rows = mr::MatchupRows(m, A, B, de, sep);
+    Table->setHorizontalHeaderLabels({QString(), de ? QStringLiteral("Einheit 1") : QStringLiteral("Unit 1"),
+                                      de ? QStringLiteral("Einheit 2") : QStringLiteral("Unit 2")});
+    Table->setRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Table->setItem(int(i), 0, Cell(Q(rows[i].Label)));
+        Table->setItem(int(i), 1, Cell(Q(rows[i].Value1)));
+        Table->setItem(int(i), 2, Cell(Q(rows[i].Value2)));
+    }
+    Table->resizeColumnsToContents();
+
+    // Health left of each side over the fight, and the members beside it.
+    const QString names[2] = {Q(mr::SideName(A)), Q(mr::SideName(B))};
+    const QColor colors[2] = {QColor(46, 64, 140), QColor(170, 60, 40)};
+    auto* time = new QValueAxis;
+    time->setTitleText(de ? QStringLiteral("Zeit (s)") : QStringLiteral("Time (s)"));
+    auto* health = new QValueAxis;
+    health->setTitleText(de ? QStringLiteral("Leben") : QStringLiteral("Health"));
+    auto* members = new QValueAxis;
+    members->setTitleText(de ? QStringLiteral("Mitglieder") : QStringLiteral("Members"));
+    members->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(health, Qt::AlignLeft);
+    chart->addAxis(members, Qt::AlignRight);
+    double end = 0, top = 0;
+    int most = 1;
+    for (const mr::TFightPoint& p : m.Fight.Curve) {
+        end = std::max(end, p.Time);
+        top = std::max({top, p.Health[0], p.Health[1]});
+        most = std::max({most, p.Members[0], p.Members[1]});
+    }
+    if (end <= 0) end = 1;  // nobody falls: the start alone
+    for (int side = 0; side < 2; ++side) {
+        auto* h = new QLineSeries;
+        h->setName(names[side]);
+        h->setObjectName(QStringLiteral("Health%1").arg(side + 1));
+        h->setPen(QPen(colors[side], 2));
+        auto* n = new QLineSeries;
+        n->setName(names[side] + (de ? QStringLiteral(" (Mitglieder)") : QStringLiteral(" (members)")));
+        n->setObjectName(QStringLiteral("Members%1").arg(side + 1));
+        n->setPen(QPen(colors[side], 1, Qt::DashLine));
+        int before = -1;
+        for (const mr::TFightPoint& p : m.Fight.Curve) {
+            h->append(p.Time, p.Health[side]);
+            // Members fall in steps at the moment of a death.
+            if (before >= 0) n->append(p.Time, before);
+            n->append(p.Time, p.Members[side]);
+            before = p.Members[side];
+        }
+        if (m.Fight.Curve.size() == 1) {
+            h->append(end, m.Fight.Curve[0].Health[side]);
+            n->append(end, m.Fight.Curve[0].Members[side]);
+        }
+        chart->addSeries(h);
+        chart->addSeries(n);
+        h->attachAxis(time);
+        h->attachAxis(health);
+        n->attachAxis(time);
+        n->attachAxis(members);
+    }
+    time->setRange(0, end);
+    health->setRange(0, top > 0 ? top * 1.05 : 1);
+    members->setRange(0, most);
+    if (most <= 10) members->setTickCount(most + 1);  // a tick per member
+}
+
+void TMatchupWindow::FillAgainstAll() {
+    const bool de = Deutsch();
+    const mr::TSession& s = Form.Session;
+    AllTable->setHorizontalHeaderLabels(
+        de ? QStringList{QStringLiteral("Name"), QStringLiteral("Name im Spiel"), QStringLiteral("Kategorie"),
+                         QStringLiteral("Sieger"), QStringLiteral("Zeit (s)"), QStringLiteral("Überlebende"),
+                         QStringLiteral("Kosteneffizienz")}
+           : QStringList{QStringLiteral("Name"), QStringLiteral("In-game name"), QStringLiteral("Category"),
+                         QStringLiteral("Winner"), QStringLiteral("Time (s)"), QStringLiteral("Survivors"),
+                         QStringLiteral("Cost efficiency")});
+    if (s.Object1 == nullptr || !s.Db()) {
+        AllTable->setRowCount(0);
+        Summary->clear();
+        return;
+    }
+    if (!AllDone || !(AllFor == s.Figures1)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Rows = mr::AgainstAll(s, s.Figures1);
+        QApplication::restoreOverrideCursor();
+        AllFor = s.Figures1;
+        AllDone = true;
+    }
+    const char sep = mr::DecimalSeparator();
+    const mr::TFigures& A = s.Figures1;
+    AllTable->setSortingEnabled(false);
+    AllTable->setRowCount(int(Rows.size()));
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const mr::TAgainstAllRow& r = Rows[i];
+        const bool decided = r.Winner == mr::TWinner::Side1 || r.Winner == mr::TWinner::Side2;
+        const int row = int(i);
+        // The rank is the default order; the name column keeps the row's place in Rows.
+        QTableWidgetItem* name = Cell(Q(r.Name), double(i));
+        name->setData(Qt::UserRole + 1, int(i));
+        AllTable->setItem(row, 0, name);
+        AllTable->setItem(row, 1, Cell(Q(r.InGameName)));
+        AllTable->setItem(row, 2, Cell(Q(mr::CategoryName(r.Category, de))));
+        const int winnerKey = r.Winner == mr::TWinner::Side1    ? 0
+                              : r.Winner == mr::TWinner::Draw   ? 1
+                              : r.Winner == mr::TWinner::Nobody ? 2
+                                                                : 3;
+        AllTable->setItem(row, 3, Cell(Q(mr::WinnerText(r, A, de)), winnerKey));
+        AllTable->setItem(row, 4,
+                          Cell(r.Winner == mr::TWinner::Nobody ? QStringLiteral("—") : Q(mr::SRunden(r.Time, sep)),
+                               r.Winner == mr::TWinner::Nobody ? 1e300 : r.Time));
+        AllTable->setItem(
+            row, 5,
+            Cell(decided ? Q(mr::SRunden(r.Survivors, sep) + " (" + mr::SRunden(r.SurvivingPercent, sep) + "%)")
+                         : QStringLiteral("0"),
+                 decided ? r.SurvivingPercent : 0));
+        AllTable->setItem(row, 6,
+                          Cell(r.CostEfficiency ? Q(mr::SRunden(*r.CostEfficiency, sep)) : QStringLiteral("—"),
+                               r.CostEfficiency ? *r.CostEfficiency : -1));
+    }
+    AllTable->setSortingEnabled(true);
+    AllTable->sortItems(0, Qt::AscendingOrder);
+    AllTable->resizeColumnsToContents();
+
+    if (Rows.empty()) {
+        Summary->clear();
+        return;
+    }
+    auto line = [&](const mr::TAgainstAllRow& r) {
+        return Q((r.InGameName.empty() ? r.Name : r.InGameName) + " (" +
+                 (r.CostEfficiency ? mr::SRunden(*r.CostEfficiency, sep) : std::string("—")) + ")");
+    };
+    Summary->setText((de ? QStringLiteral("%1 gegen %2 Gegner. Am besten gegen: %3. Am schlechtesten gegen: %4. "
+                                          "Doppelklick: als Einheit 2 anzeigen.")
+                         : QStringLiteral("%1 against %2 opponents. Best against: %3. Worst against: %4. "
+                                          "Double-click: show as unit 2."))
+                         .arg(Q(mr::SideName(A)))
+                         .arg(Rows.size())
+                         .arg(line(Rows.front()), line(Rows.back())));
+}
+
+void TMatchupWindow::PickRow(int row) {
+    const QTableWidgetItem* name = AllTable->item(row, 0);
+    if (name == nullptr) return;
+    const int i = name->data(Qt::UserRole + 1).toInt();
+    if (i < 0 || std::size_t(i) >= Rows.size()) return;
+    const mr::TOpponent o = Rows[std::size_t(i)].Opponent;
+    Form.Run([o](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::PickOpponent(s, v, ui, o); });
+}
+
+void TForm1::CreateMatchup() {
+    // Beside "2 Einheiten anzeigen": the comparison of the two shown units.
+    ButtonMatchup = mrapp::PlaceButton(Client, "ButtonMatchup", QStringLiteral("Matchup"), 180, 99, 72, 25);
+    auto update = [this] {
+        ButtonMatchup->setEnabled(Session.State.Einheit2 && Session.Object1 != nullptr && Session.Object2 != nullptr);
+        if (MatchupWindow != nullptr && MatchupWindow->isVisible()) MatchupWindow->Refresh();
+    };
+    update();
+    connect(this, &TForm1::Evaluated, this, update);
+    connect(ButtonMatchup, &QPushButton::clicked, this, [this] {
+        if (MatchupWindow == nullptr) MatchupWindow = new TMatchupWindow(*this);
+        MatchupWindow->Refresh();
+        MatchupWindow->show();
+        MatchupWindow->raise();
+        MatchupWindow->activateWindow();
+    });
+}

@@ -1,0 +1,301 @@
+#include "eval/Matchup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/Numbers.h"
+
+namespace mr {
+
+namespace {
+
+// A figure that is not a finite number counts as 0: nothing computed here
+// may show "inf" or "nan".
+double Finite(double x) { return std::isfinite(x) ? x : 0; }
+
+const char* const Dash = "—";
+
+}  // namespace
+
+std::string SideName(const TFigures& F) {
+    if (!F.InGameName.empty()) return F.InGameName;
+    return F.HordeName.empty() ? F.ObjectName : F.HordeName;
+}
+
+TMatchupSide MatchupSide(const TFigures& own, const TFigures& other) {
+    TMatchupSide s;
+    double sum = 0;
+    for (const TDamageFigure& d : own.Damage) {
+        const double share = ArmorShareOf(other, d.DamageType);
+        s.Hits.push_back({d.DamageType, false, d.Damage, share, Finite(d.Damage * share)});
+        sum += s.Hits.back().Dealt;
+    }
+    for (const TDotFigure& d : own.Dot) {
+        if (d.Total <= 0) continue;
+        const double share = ArmorShareOf(other, d.DamageType);
+        s.Hits.push_back({d.DamageType, true, d.Total, share, Finite(d.Total * share)});
+        sum += s.Hits.back().Dealt;
+    }
+    // An armor that heals (a share below 0) deals no damage, it does not
+    // undo the damage of the other types.
+    s.DamagePerAttack = std::max(0.0, Finite(sum));
+    s.NoWeapon = s.Hits.empty();
+    s.NoAttackDuration = !s.NoWeapon && !(own.AttackDuration > 0);
+    s.AttacksPerSecond = own.AttackDuration > 0 ? Finite(1000 / own.AttackDuration) : 0;
+    s.DpsPerMember = Finite(s.DamagePerAttack * s.AttacksPerSecond);
+    s.Members = std::max(1, own.Members);
+    s.Dps = Finite(s.Members * s.DpsPerMember);
+    s.CannotBeDamaged = !(own.Health > 0);
+    s.HealthPerMember = s.CannotBeDamaged ? 0 : Finite(own.Health);
+    s.EffectiveHealth = Finite(s.HealthPerMember * s.Members);
+    s.NoArmor = !own.HasArmor;
+
+    const double otherHealth = other.Health > 0 ? Finite(other.Health) : 0;
+    const double otherTotal = Finite(otherHealth * std::max(1, other.Members));
+    if (otherHealth > 0 && s.Dps > 0) {
+        const double t = otherTotal / s.Dps;
+        if (std::isfinite(t)) s.TimeToKill = t;
+    }
+    if (otherHealth > 0 && s.DamagePerAttack > 0) {
+        const double q = otherHealth / s.DamagePerAttack;
+        // A quotient that is whole but for the last bits of the
+        // arithmetic is that whole number of hits.
+        if (std::isfinite(q)) s.HitsToKillOne = std::ceil(q * (1 - 1e-12));
+    }
+    return s;
+}
+
+TFight Fight(const TMatchupSide& a, const TMatchupSide& b, bool curve) {
+    const TMatchupSide* side[2] = {&a, &b};
+    TFight f;
+    int n[2];
+    double full[2], front[2], rate[2];  // rate: the damage per second a side takes
+    bool canKill[2];
+    for (int i = 0; i < 2; ++i) {
+        n[i] = side[i]->Members;
+        full[i] = front[i] = side[i]->HealthPerMember;
+        canKill[i] = side[i]->DpsPerMember > 0 && !side[1 - i]->CannotBeDamaged;
+    }
+    auto left = [&](int j) { return n[j] > 0 ? (n[j] - 1) * full[j] + front[j] : 0.0; };
+    auto point = [&](double t) {
+        if (curve) f.Curve.push_back({t, {left(0), left(1)}, {n[0], n[1]}});
+    };
+    double t = 0;
+    point(t);
+    if (!canKill[0] && !canKill[1]) {
+        f.Winner = TWinner::Nobody;
+        return f;
+    }
+    while (n[0] > 0 && n[1] > 0) {
+        double until[2];
+        for (int j = 0; j < 2; ++j) {
+            const int i = 1 - j;
+            rate[j] = canKill[i] ? n[i] * side[i]->DpsPerMember : 0;
+            until[j] = rate[j] > 0 ? front[j] / rate[j] : std::numeric_limits<double>::infinity();
+        }
+        const double dt = std::min(until[0], until[1]);
+        if (!std::isfinite(dt)) break;  // damage too small to end a member in any time a number holds
+        // Deaths this close fall together: they are one moment but for
+        // the last bits of the arithmetic.
+        const double same = dt * 1e-12;
+        bool dies[2] = {until[0] <= dt + same, until[1] <= dt + same};
+        // The last members of both sides within the draw window: a draw.
+        for (int j = 0; j < 2; ++j) {
+            const int k = 1 - j;
+            if (dies[j] && n[j] == 1 && !dies[k] && n[k] == 1 && until[k] <= dt + DrawWindow) dies[k] = true;
+        }
+        for (int j = 0; j < 2; ++j) {
+            if (dies[j]) {
+                --n[j];
+                front[j] = full[j];
+            } else {
+                front[j] = std::max(0.0, front[j] - rate[j] * dt);
+            }
+        }
+        t += dt;
+        point(t);
+    }
+    f.Time = t;
+    for (int j = 0; j < 2; ++j) {
+        const double start = side[j]->EffectiveHealth;
+        f.Destroyed[j] = start > 0 ? std::clamp(1 - left(j) / start, 0.0, 1.0) : 0;
+    }
+    if (n[0] == 0 && n[1] == 0)
+        f.Winner = TWinner::Draw;
+    else if (n[1] == 0)
+        f.Winner = TWinner::Side1;
+    else if (n[0] == 0)
+        f.Winner = TWinner::Side2;
+    else {
+        f.Winner = TWinner::Nobody;
+        f.Time = 0;
+        return f;
+    }
+    if (f.Winner == TWinner::Side1 || f.Winner == TWinner::Side2) {
+        const int w = f.Winner == TWinner::Side1 ? 0 : 1;
+        f.SurvivingMembers = n[w];
+        f.SurvivingHealth = left(w);
+        const double start = side[w]->EffectiveHealth;
+        f.SurvivingPercent = start > 0 ? 100 * f.SurvivingHealth / start : 100;
+    }
+    return f;
+}
+
+TMatchup Matchup(const TFigures& A, const TFigures& B, bool curve) {
+    TMatchup m;
+    m.Side[0] = MatchupSide(A, B);
+    m.Side[1] = MatchupSide(B, A);
+    m.Fight = Fight(m.Side[0], m.Side[1], curve);
+    const TFigures* F[2] = {&A, &B};
+    for (int i = 0; i < 2; ++i) {
+        const double own = F[i]->Cost;
+        if (own > 0) m.Side[i].CostEfficiency = Finite(F[1 - i]->Cost * m.Fight.Destroyed[1 - i] / own * 100);
+    }
+    return m;
+}
+
+// --- As text ---
+
+namespace {
+
+struct TWords {
+    const char *Unit, *Members, *Cost, *HealthPerMember, *EffectiveHealth, *Damage, *Dot, *DamagePerAttack,
+        *AttacksPerSecond, *DpsPerMember, *Dps, *TimeToKill, *HitsToKillOne, *CostEfficiency, *Note, *NoWeapon,
+        *NoAttackDuration, *CannotBeDamaged, *NoArmor, *Survivors;
+};
+
+const TWords& Words(bool deutsch) {
+    static const TWords de{"Einheit",
+                           "Mitglieder",
+                           "Baukosten",
+                           "Leben pro Mitglied",
+                           "Leben gesamt",
+                           "Schaden",
+                           "Schaden über Zeit",
+                           "Schaden pro Angriff",
+                           "Angriffe pro Sekunde",
+                           "DPS pro Mitglied",
+                           "DPS gesamt",
+                           "Zeit zum Besiegen",
+                           "Treffer pro Mitglied",
+                           "Kosteneffizienz",
+                           "Hinweis",
+                           "keine Waffe",
+                           "greift nie an (keine Angriffsdauer)",
+                           "kann nicht beschädigt werden",
+                           "keine Rüstung: nimmt vollen Schaden",
+                           "Überlebende"};
+    static const TWords en{"Unit",
+                           "Members",
+                           "Build cost",
+                           "Health per member",
+                           "Total health",
+                           "Damage",
+                           "Damage over time",
+                           "Damage per attack",
+                           "Attacks per second",
+                           "DPS per member",
+                           "Total DPS",
+                           "Time to kill",
+                           "Hits per member",
+                           "Cost efficiency",
+                           "Note",
+                           "no weapon",
+                           "never attacks (no attack duration)",
+                           "cannot be damaged",
+                           "no armor: takes full damage",
+                           "Survivors"};
+    return deutsch ? de : en;
+}
+
+}  // namespace
+
+std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch,
+                                     char separator) {
+    const TWords& w = Words(deutsch);
+    auto SR = [&](double x) { return SRunden(Finite(x), separator); };
+    auto opt = [&](const std::optional<double>& x, const char* unit) { return x ? SR(*x) + unit : std::string(Dash); };
+    const TMatchupSide &a = m.Side[0], &b = m.Side[1];
+    std::vector<TMatchupRow> r;
+    r.push_back({w.Unit, SideName(A), SideName(B)});
+    r.push_back({w.Members, SR(a.Members), SR(b.Members)});
+    r.push_back({w.Cost, SR(A.Cost), SR(B.Cost)});
+    r.push_back({w.HealthPerMember, SR(a.HealthPerMember), SR(b.HealthPerMember)});
+    r.push_back({w.EffectiveHealth, SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
+
+    // The damage types of both attacks, each against the other's armor.
+    struct TKey {
+        std::string Type;
+        bool Dot;
+    };
+    std::vector<TKey> keys;
+    for (const TMatchupSide* s : {&a, &b})
+        for (const TMatchupHit& h : s->Hits)
+            if (std::none_of(keys.begin(), keys.end(),
+                             [&](const TKey& k) { return k.Type == h.DamageType && k.Dot == h.Dot; }))
+                keys.push_back({h.DamageType, h.Dot});
+    for (const TKey& k : keys) {
+        auto cell = [&](const TMatchupSide& s) {
+            for (const TMatchupHit& h : s.Hits)
+                if (h.DamageType == k.Type && h.Dot == k.Dot)
+                    return SR(h.Damage) + " × " + SR(100 * h.Share) + "% = " + SR(h.Dealt);
+            return std::string();
+        };
+        r.push_back({std::string(k.Dot ? w.Dot : w.Damage) + " " + k.Type, cell(a), cell(b)});
+    }
+
+    r.push_back({w.DamagePerAttack, SR(a.DamagePerAttack), SR(b.DamagePerAttack)});
+    r.push_back({w.AttacksPerSecond, SR(a.AttacksPerSecond), SR(b.AttacksPerSecond)});
+    r.push_back({w.DpsPerMember, SR(a.DpsPerMember), SR(b.DpsPerMember)});
+    r.push_back({w.Dps, SR(a.Dps), SR(b.Dps)});
+    r.push_back({w.TimeToKill, opt(a.TimeToKill, " s"), opt(b.TimeToKill, " s")});
+    r.push_back({w.HitsToKillOne, opt(a.HitsToKillOne, ""), opt(b.HitsToKillOne, "")});
+    r.push_back({w.CostEfficiency, opt(a.CostEfficiency, ""), opt(b.CostEfficiency, "")});
+    auto survivors = [&](int side) {
+        const TWinner mine = side == 0 ? TWinner::Side1 : TWinner::Side2;
+        if (m.Fight.Winner != mine) return std::string(m.Fight.Winner == TWinner::Nobody ? Dash : "0");
+        return SR(m.Fight.SurvivingMembers) + " (" + SR(m.Fight.SurvivingHealth) + ", " + SR(m.Fight.SurvivingPercent) +
+               "%)";
+    };
+    r.push_back({w.Survivors, survivors(0), survivors(1)});
+
+    // Why figures are missing: one row per reason.
+    auto note = [&](bool TMatchupSide::*flag, const char* text) {
+        if (a.*flag || b.*flag) r.push_back({w.Note, a.*flag ? text : "", b.*flag ? text : ""});
+    };
+    note(&TMatchupSide::NoWeapon, w.NoWeapon);
+    note(&TMatchupSide::NoAttackDuration, w.NoAttackDuration);
+    note(&TMatchupSide::CannotBeDamaged, w.CannotBeDamaged);
+    note(&TMatchupSide::NoArmor, w.NoArmor);
+    return r;
+}
+
+std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch, char separator) {
+    auto SR = [&](double x) { return SRunden(Finite(x), separator); };
+    const TFight& f = m.Fight;
+    const std::string time = SR(f.Time) + " s";
+    switch (f.Winner) {
+        case TWinner::Nobody:
+            return deutsch ? "Kein Sieger: keine Seite kann die andere besiegen."
+                           : "No winner: neither side can defeat the other.";
+        case TWinner::Draw:
+            return deutsch ? "Unentschieden: beide Seiten fallen nach " + time + "."
+                           : "Draw: both sides fall after " + time + ".";
+        case TWinner::Side1:
+        case TWinner::Side2:
+            break;
+    }
+    const bool one = f.Winner == TWinner::Side1;
+    const std::string winner = SideName(one ? A : B), loser = SideName(one ? B : A);
+    const std::string left = SR(f.SurvivingMembers), health = SR(f.SurvivingHealth), pct = SR(f.SurvivingPercent);
+    if (deutsch)
+        return winner + " besiegt " + loser + " in " + time + " mit " + left +
+               (f.SurvivingMembers == 1 ? " Überlebendem" : " Überlebenden") + " und " + health + " Leben (" + pct +
+               "% des Anfangs).";
+    return winner + " defeats " + loser + " in " + time + " with " + left +
+           (f.SurvivingMembers == 1 ? " survivor" : " survivors") + " and " + health + " health (" + pct +
+           "% of the start).";
+}
+
+}  // namespace mr

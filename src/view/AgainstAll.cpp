@@ -1,0 +1,172 @@
+#include "view/AgainstAll.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <unordered_set>
+
+#include "model/Database.h"
+#include "model/Numbers.h"
+#include "model/Objecte.h"
+#include "model/Text.h"
+#include "search/Names.h"
+#include "view/Auswerten.h"
+#include "view/Evaluate.h"
+#include "view/Finder.h"
+#include "view/Handlers.h"
+
+namespace mr {
+
+namespace {
+
+bool IsObject(const TDatabase& Db, const std::string& name) {
+    const std::string key = LowerAZ(name);
+    const TObjecte* o = Suchen(key, Db.ObjectList);
+    return o != nullptr && o->Name == key;
+}
+
+int OutcomeRank(TWinner w) {
+    switch (w) {
+        case TWinner::Side1:
+            return 0;
+        case TWinner::Draw:
+            return 1;
+        case TWinner::Nobody:
+            return 2;
+        case TWinner::Side2:
+            return 3;
+    }
+    return 3;
+}
+
+TAgainstAllRow Row(const TOpponent& o, const TFigures& unit1, const TFigures& other) {
+    TAgainstAllRow r;
+    r.Opponent = o;
+    r.Name = o.Horde.empty() ? other.ObjectName : other.HordeName;
+    r.InGameName = other.InGameName;
+    r.Category = other.Category;
+    const TMatchup m = Matchup(unit1, other, false);
+    r.Winner = m.Fight.Winner;
+    r.Time = m.Fight.Time;
+    r.Survivors = m.Fight.SurvivingMembers;
+    r.SurvivingPercent = m.Fight.SurvivingPercent;
+    r.CostEfficiency = m.Side[0].CostEfficiency;
+    return r;
+}
+
+}  // namespace
+
+std::vector<TOpponent> Opponents(const TDatabase& Db) {
+    std::vector<TOpponent> r;
+    std::unordered_set<const TObjecte*> seen;
+    for (const std::vector<TObjecte*>* list : {&Db.Einheiten, &Db.Horden, &Db.Helden})
+        for (const TObjecte* o : *list) {
+            if (!seen.insert(o).second) continue;
+            if (list == &Db.Horden && !o->Einheit.empty() && IsObject(Db, o->Einheit))
+                r.push_back({o->Einheit, o->Name});
+            else
+                r.push_back({o->Name, ""});
+        }
+    return r;
+}
+
+std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1, unsigned threads) {
+    if (!s.Db()) return {};
+    const std::vector<TOpponent> all = Opponents(*s.Db());
+    std::vector<std::optional<TAgainstAllRow>> rows(all.size());
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = unsigned(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(all.size(), 1)));
+
+    // Each thread evaluates a block of opponents on a bench of its own;
+    // the database is only read. A row's place is its opponent's, so the
+    // result does not depend on the number of threads.
+    std::vector<std::unique_ptr<TFigureBench>> benches;
+    for (unsigned t = 0; t < threads; ++t) benches.push_back(std::make_unique<TFigureBench>(s));
+    std::vector<std::exception_ptr> errors(threads);
+    auto work = [&](unsigned t) {
+        try {
+            const std::size_t from = all.size() * t / threads, to = all.size() * (t + 1) / threads;
+            for (std::size_t i = from; i < to; ++i) {
+                const TOpponent& o = all[i];
+                if (const std::optional<TFigures> f = benches[t]->Evaluate({o.Unit, o.Horde, 0, 1, {}}))
+                    rows[i] = Row(o, unit1, *f);
+            }
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& th : pool) th.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+
+    std::vector<TAgainstAllRow> r;
+    r.reserve(rows.size());
+    for (std::optional<TAgainstAllRow>& row : rows)
+        if (row) r.push_back(std::move(*row));
+    SortAgainstAll(r);
+    return r;
+}
+
+void SortAgainstAll(std::vector<TAgainstAllRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const TAgainstAllRow& a, const TAgainstAllRow& b) {
+        if (a.CostEfficiency.has_value() != b.CostEfficiency.has_value()) return a.CostEfficiency.has_value();
+        if (a.CostEfficiency && *a.CostEfficiency != *b.CostEfficiency) return *a.CostEfficiency > *b.CostEfficiency;
+        const int ra = OutcomeRank(a.Winner), rb = OutcomeRank(b.Winner);
+        if (ra != rb) return ra < rb;
+        if (a.Time != b.Time) return a.Winner == TWinner::Side2 ? a.Time > b.Time : a.Time < b.Time;
+        return CompareNames(a.Name, b.Name) < 0;
+    });
+}
+
+std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deutsch) {
+    switch (r.Winner) {
+        case TWinner::Side1:
+            return SideName(unit1);
+        case TWinner::Side2:
+            return r.InGameName.empty() ? r.Name : r.InGameName;
+        case TWinner::Draw:
+            return deutsch ? "Unentschieden" : "Draw";
+        case TWinner::Nobody:
+            break;
+    }
+    return deutsch ? "Keiner" : "Nobody";
+}
+
+TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
+                            char separator) {
+    TStringList r;
+    r.push_back(deutsch ? "Name\tName im Spiel\tKategorie\tSieger\tZeit (s)\tÜberlebende\tKosteneffizienz"
+                        : "Name\tIn-game name\tCategory\tWinner\tTime (s)\tSurvivors\tCost efficiency");
+    for (const TAgainstAllRow& row : rows) {
+        const bool decided = row.Winner == TWinner::Side1 || row.Winner == TWinner::Side2;
+        r.push_back(row.Name + "\t" + row.InGameName + "\t" + CategoryName(row.Category, deutsch) + "\t" +
+                    WinnerText(row, unit1, deutsch) + "\t" +
+                    (row.Winner == TWinner::Nobody ? "—" : SRunden(row.Time, separator)) + "\t" +
+                    (decided
+                         ? SRunden(row.Survivors, separator) + " (" + SRunden(row.SurvivingPercent, separator) + "%)"
+                         : std::string(row.Winner == TWinner::Draw ? "0" : "—")) +
+                    "\t" + (row.CostEfficiency ? SRunden(*row.CostEfficiency, separator) : "—"));
+    }
+    return r;
+}
+
+void PickOpponent(TSession& s, TView& v, TUi& ui, const TOpponent& o) {
+    v.Edit3.Text = o.Unit;
+    v.Edit4.Text = o.Horde;
+    const bool horde = !o.Horde.empty();
+    if (v.CheckBox15.Checked != horde) {
+        v.CheckBox15.Checked = horde;
+        CheckBox15Change(s, v, ui);
+    }
+    if (v.CheckBox14.Checked) {
+        Auswerten(s, v, ui);
+    } else {
+        v.CheckBox14.Checked = true;
+        CheckBox14Change(s, v, ui);  // shows unit 2 and evaluates
+    }
+}
+
+}  // namespace mr

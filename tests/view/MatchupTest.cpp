@@ -1,0 +1,164 @@
+// The matchup of the shown units through the window's own evaluation:
+// abilities and armor bonuses as the panes show them; unit 1 against every
+// unit, horde and hero of the demo; the report's sections.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ViewFixture.h"
+#include "eval/Matchup.h"
+#include "view/AgainstAll.h"
+#include "view/Evaluate.h"
+#include "view/MatchupReport.h"
+
+namespace mr {
+namespace {
+
+class MatchupViewTest : public test::ViewTest {
+protected:
+    // Both units shown as the report options say.
+    TMatchup Show(std::vector<std::string> args) {
+        args.insert(args.begin(), {test::DemoMain(), test::DemoEnglish()});
+        LoadDemo();
+        V = TView();
+        ReportSteps(S, V, Ui, ParseReportArgs(args));
+        return Matchup(S.Figures1, S.Figures2);
+    }
+};
+
+// Figures of the demo's facts, each side as the window shows it.
+TEST_F(MatchupViewTest, ShownUnitsWithTheirChoices) {
+    struct TCase {
+        const char* What;
+        std::vector<std::string> Args;
+        double DamagePerAttack1, Dps1;
+    } cases[] = {
+        // Knight: PIERCE 60 against the swordsman horde at level 2 (ARMOR 10%): 50% x 0.9 = 45%
+        // -> 27 per attack, one attack in 2000 ms -> 13.5 DPS.
+        {"armor bonus applied",
+         {"--unit", "VarnKnight", "--unit2", "VarnSwordsman", "--horde2", "VarnSwordsmanHorde", "--level2", "2"},
+         27,
+         13.5},
+        // Orren at level 3: SLASH 100 x 150% = 150, attack 1000 ms, against the knight's SLASH 50%:
+        // 75 per attack, 75 DPS.
+        {"level", {"--unit", "VarnMarshalOrren", "--level", "3", "--unit2", "VarnKnight"}, 75, 75},
+        // The rally (DAMAGE_MULT 200%) switched on besides: 100 x 150% x 200% x 50% = 150.
+        {"ability switched on",
+         {"--unit", "VarnMarshalOrren", "--level", "3", "--ability", "1", "--unit2", "VarnKnight"},
+         150,
+         150},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TMatchup m = Show(c.Args);
+        EXPECT_DOUBLE_EQ(m.Side[0].DamagePerAttack, c.DamagePerAttack1);
+        EXPECT_DOUBLE_EQ(m.Side[0].Dps, c.Dps1);
+    }
+}
+
+// Hordes come with the unit the finder pairs them with; each object once;
+// no building, spellbook or plot.
+TEST_F(MatchupViewTest, OpponentsAreEveryUnitHordeAndHero) {
+    LoadDemo();
+    const std::vector<TOpponent> all = Opponents(*S.Db());
+    auto has = [&](const std::string& unit, const std::string& horde) {
+        return std::count_if(all.begin(), all.end(),
+                             [&](const TOpponent& o) { return o.Unit == unit && o.Horde == horde; });
+    };
+    EXPECT_EQ(has("VarnSwordsman", "varnswordsmanhorde"), 1);
+    EXPECT_EQ(has("VarnSwordsman", "varnshieldwallhorde"), 1);  // the child horde inherits its member
+    EXPECT_EQ(has("AshenWolfRider", "ashenwolfriderhorde"), 1);
+    EXPECT_EQ(has("varnswordsman", ""), 1);
+    EXPECT_EQ(has("ashenwarlordgraskmounted", ""), 1);
+    EXPECT_EQ(has("varnbarracks", ""), 0);
+    EXPECT_EQ(has("ashenspellbook", ""), 0);
+    EXPECT_EQ(all.size(), std::size_t(S.Db()->Einheiten.size() + S.Db()->Horden.size() + S.Db()->Helden.size()));
+}
+
+// The demo ranked for the swordsman horde: its cost efficiency from high to
+// low, each row the matchup of the window's figures; the same on any
+// number of threads.
+TEST_F(MatchupViewTest, AgainstAllRanksTheDemo) {
+    Show({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde"});
+    const std::vector<TAgainstAllRow> rows = AgainstAll(S, S.Figures1, 1);
+    ASSERT_EQ(rows.size(), Opponents(*S.Db()).size());
+    // Ilva costs 1200 and falls to the horde: 1200 x 100% / 300 x 100 = 400, the best of the demo.
+    EXPECT_EQ(rows.front().Name, "varnseerilva");
+    EXPECT_EQ(rows.front().Winner, TWinner::Side1);
+    EXPECT_DOUBLE_EQ(*rows.front().CostEfficiency, 400);
+    // Against itself: a draw, 300 for 300.
+    const auto self =
+        std::find_if(rows.begin(), rows.end(), [](const TAgainstAllRow& r) { return r.Name == "varnswordsmanhorde"; });
+    ASSERT_NE(self, rows.end());
+    EXPECT_EQ(self->Winner, TWinner::Draw);
+    EXPECT_DOUBLE_EQ(*self->CostEfficiency, 100);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(*rows[i - 1].CostEfficiency, *rows[i].CostEfficiency) << rows[i].Name;
+
+    TFigureBench bench(S);
+    for (const TAgainstAllRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const TMatchup m = Matchup(S.Figures1, *bench.Evaluate({r.Opponent.Unit, r.Opponent.Horde, 0, 1, {}}));
+        EXPECT_EQ(r.Winner, m.Fight.Winner);
+        EXPECT_EQ(r.Time, m.Fight.Time);
+        EXPECT_EQ(r.CostEfficiency, m.Side[0].CostEfficiency);
+    }
+    const std::vector<std::string> order = [&] {
+        std::vector<std::string> n;
+        for (const TAgainstAllRow& r : rows) n.push_back(r.Name);
+        return n;
+    }();
+    for (unsigned threads : {2u, 3u, 0u}) {
+        SCOPED_TRACE(threads);
+        const std::vector<TAgainstAllRow> again = AgainstAll(S, S.Figures1, threads);
+        ASSERT_EQ(again.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(again[i].Name, order[i]);
+            EXPECT_EQ(again[i].Time, rows[i].Time);
+            EXPECT_EQ(again[i].CostEfficiency, rows[i].CostEfficiency);
+        }
+    }
+}
+
+// A row picked in the table becomes unit 2; unit 1 keeps its level.
+TEST_F(MatchupViewTest, PickedOpponentBecomesUnitTwo) {
+    Show({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--level", "3"});
+    ASSERT_FALSE(S.State.Einheit2);
+    const TFigures unit1 = S.Figures1;
+    PickOpponent(S, V, Ui, {"AshenRaider", "ashenraiderhorde"});
+    EXPECT_TRUE(S.State.Einheit2);
+    EXPECT_TRUE(V.CheckBox15.Checked);
+    EXPECT_EQ(S.Figures2.HordeName, "ashenraiderhorde");
+    EXPECT_EQ(S.Figures1, unit1);
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 2);
+    PickOpponent(S, V, Ui, {"varnmarshalorren", ""});
+    EXPECT_FALSE(V.CheckBox15.Checked);
+    EXPECT_EQ(S.Figures2.ObjectName, "varnmarshalorren");
+    EXPECT_EQ(S.Figures2.HordeName, "");
+    EXPECT_EQ(S.Figures1, unit1);
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+// The report command's sections.
+TEST_F(MatchupViewTest, ReportPrintsTheMatchupAndAgainstAll) {
+    LoadDemo();
+    const TStringList r = DemoReport({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--unit2",
+                                      "VarnMarshalOrren", "--matchup", "--against-all", "--lang", "en"});
+    const TStringList m = Section(r, "Matchup");
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.front(), "Unit\tSwordsmen\tMarshal Orren");
+    EXPECT_NE(std::find(m.begin(), m.end(), "Damage SLASH\t40 × 50% = 20\t100 × 75% = 75"), m.end());
+    EXPECT_EQ(m.back(),
+              "Marshal Orren defeats Swordsmen in 13.33 s with 1 survivor and 466.67 health (46.67% of the start).");
+    const TStringList a = Section(r, "AgainstAll");
+    ASSERT_EQ(a.size(), Opponents(*S.Db()).size() + 1);
+    EXPECT_EQ(a[0], "Name\tIn-game name\tCategory\tWinner\tTime (s)\tSurvivors\tCost efficiency");
+    EXPECT_EQ(a[1].substr(0, a[1].find('\t')), "varnseerilva");
+
+    EXPECT_THROW(ParseReportArgs({"main.big", "--unit", "VarnSwordsman", "--matchup"}), TReportUsage);
+}
+
+}  // namespace
+}  // namespace mr
