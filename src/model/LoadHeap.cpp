@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <unistd.h>
 #define MR_LOAD_HEAP 1
 #endif
 
@@ -35,6 +36,8 @@ constexpr int kDefaultMmapThreshold = 128 << 10;
 // During the load, blocks up to this size (lists of lines, tables) come
 // from the heap's large pages as well; the C library takes no larger value.
 constexpr int kLoadMmapThreshold = 32 << 20;
+// The size and alignment of the heap regions of other threads than the first.
+constexpr std::uintptr_t kThreadHeap = std::uintptr_t(64) << 20;
 // One load at a time tunes the heap (loads on two threads would undo each
 // other's step); a second one simply runs with the heap as it is.
 std::mutex gTuning;
@@ -53,8 +56,15 @@ TLoadHeap::TLoadHeap([[maybe_unused]] std::size_t Bytes) {
     // from the block on is what the load will use.
     const std::size_t probe = std::min<std::size_t>(Bytes, std::size_t(kLoadMmapThreshold) - kLargePage);
     if (void* p = std::malloc(probe)) {
-        const auto at = (reinterpret_cast<std::uintptr_t>(p) + kLargePage - 1) & ~(kLargePage - 1);
-        madvise(reinterpret_cast<void*>(at), probe + Bytes, MADV_HUGEPAGE);  // a hint; a refusal changes nothing
+        const auto block = reinterpret_cast<std::uintptr_t>(p);
+        const auto at = (block + kLargePage - 1) & ~(kLargePage - 1);
+        std::uintptr_t end = at + probe + Bytes;
+        // The heap of the main thread lies below the program break and grew
+        // by the whole step; the heap of another thread is a region of its
+        // own of kThreadHeap bytes, and the hint stays inside it.
+        const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
+        if (block >= brk) end = std::min(end, (block & ~(kThreadHeap - 1)) + kThreadHeap);
+        if (end > at) madvise(reinterpret_cast<void*>(at), end - at, MADV_HUGEPAGE);  // a hint; a refusal changes nothing
         std::free(p);
     }
 #endif

@@ -217,6 +217,47 @@ TEST_F(BigFile, AFileThatCannotBeOpenedIsReported) {
     EXPECT_EQ(problems.Items.size(), 3u);
 }
 
+TEST_F(BigFile, AnArchiveOnDiskReadsAsTheSameImageInMemoryAndOutlivesItsDirectory) {
+    const auto image = PackBig({{"data\\ini\\weapon.ini", "Weapon Sword\r\n  Damage = 5\r\nEnd"},
+                                {"data\\empty.ini", ""},
+                                {"data\\lotr.str", "LABEL\n\"Text\"\nEND\n"}});
+    const auto path = Write("main.big", image);
+    TBig disk, memory;
+    ASSERT_EQ(BigLesen(path, disk), TBigStatus::Ok);
+    ASSERT_EQ(BigFromMemory(image, memory), TBigStatus::Ok);
+    ASSERT_EQ(Names(disk), Names(memory));
+    for (std::size_t i = 0; i < disk.Inis.size(); ++i) {
+        EXPECT_EQ(EntryBytes(disk.Inis[i]), EntryBytes(memory.Inis[i])) << i;
+        EXPECT_EQ(Lines(BinToSL(disk.Inis[i])), Lines(BinToSL(memory.Inis[i]))) << i;
+        ReleaseEntry(disk.Inis[i]);
+        EXPECT_TRUE(disk.Inis[i].SL.empty()) << i;
+        EXPECT_EQ(EntryBytes(disk.Inis[i]), EntryBytes(memory.Inis[i])) << i;  // the bytes stay
+    }
+    // Moving the archive keeps its lines; an entry kept alone keeps its bytes.
+    const int weapon = FindEntry(disk, "data\\ini\\weapon.ini"), str = FindEntry(disk, "data\\lotr.str");
+    ASSERT_GE(weapon, 0);
+    ASSERT_GE(str, 0);
+    const std::string_view first = BinToSL(disk.Inis[std::size_t(weapon)]).at(0);
+    TBig moved = std::move(disk);
+    EXPECT_EQ(moved.Inis[std::size_t(weapon)].SL.at(0).data(), first.data());
+    TIni kept = moved.Inis[std::size_t(str)];
+    moved = TBig{};
+    EXPECT_EQ(Lines(BinToSL(kept)), (std::vector<std::string>{"LABEL", "\"Text\"", "END"}));
+}
+
+TEST_F(BigFile, AShortOrEmptyFileIsRefusedAsTooShort) {
+    const auto good = PackBig({{"data\\a.ini", "A"}});
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(15)}) {
+        const auto path = Write("short.big", std::vector<char>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+        TBig big;
+        TLoadProblems problems;
+        EXPECT_EQ(BigLesen(path, big, &problems), TBigStatus::TooShort) << n;
+        EXPECT_TRUE(big.Inis.empty()) << n;
+        ASSERT_EQ(problems.Items.size(), 1u) << n;
+        EXPECT_EQ(problems.Items[0].Entry, path) << n;
+    }
+}
+
 #ifndef _WIN32
 TEST_F(BigFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
     // Opening a pipe for reading would block until something writes to it.
