@@ -16,6 +16,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -98,15 +101,15 @@ bool IsWriteProtected(const fs::path& path) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (ec) return false;
-    if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
 #ifdef _WIN32
-    // A folder's read-only attribute does not keep files out of it.
-    if (st.type() != fs::file_type::directory) {
-        const DWORD a = GetFileAttributesW(path.c_str());
-        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY)) return true;
-    }
-    return false;
+    // A folder's read-only attribute does not keep files out of it (the
+    // system sets it on many folders); a refusal shows when the file is made.
+    if (st.type() == fs::file_type::directory) return false;
+    const DWORD a = GetFileAttributesW(path.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY)) return true;
+    return (st.permissions() & fs::perms::owner_write) == fs::perms::none;
 #else
+    if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
     return access(path.c_str(), W_OK) != 0 && errno != ENOENT;
 #endif
 }
@@ -229,7 +232,7 @@ private:
 #endif
 };
 
-bool ReplaceFile(const fs::path& temp, const fs::path& file, std::error_code& ec) {
+bool PutInPlace(const fs::path& temp, const fs::path& file, std::error_code& ec) {
 #ifdef _WIN32
     if (!MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ec = LastError();
@@ -285,7 +288,7 @@ void SaveLines(const fs::path& file, const TStringList& lines) {
         if (IsRefusal(why)) throw TFileError(PathText(folder), TFileProblem::FolderProtected);
         throw TFileError(name, TFileProblem::CannotWrite, Because(why));
     }
-    if (!out.Write(bytes, why) || !out.Flush(why) || !out.Close(why) || !ReplaceFile(temp, file, why)) {
+    if (!out.Write(bytes, why) || !out.Flush(why) || !out.Close(why) || !PutInPlace(temp, file, why)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         throw TFileError(name, TFileProblem::CannotWrite, Because(why));

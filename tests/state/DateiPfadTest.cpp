@@ -168,7 +168,7 @@ TEST_F(DateiPfadTest, BrokenSettingsStopBeforeAnyArchiveIsChosen) {
             DateiPfad(St, Ui, Hooks);
             ADD_FAILURE() << "no error for " << c.part;
         } catch (const TFileError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.part), std::string::npos) << e.what();
+            EXPECT_NE(e.Text(false).find(c.part), std::string::npos) << e.Text(false);
             EXPECT_NE(std::string(e.what()).find("Einstellungen.txt"), std::string::npos) << e.what();
         }
         EXPECT_EQ(St.Datei, "");

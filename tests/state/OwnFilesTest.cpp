@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "FakeUi.h"
@@ -166,6 +168,9 @@ TEST_F(OwnFilesTest, AProtectedFileIsLeftAsItWasAndReportedOnce) {
 }
 
 TEST_F(OwnFilesTest, AProtectedFolderIsNamedOnceAndTheLanguageIsAppliedAllTheSame) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not protect it on Windows";
+#endif
     const std::string before = ReadBytes(St.SettingsFile());
     TProtect protect(Dir.Path / "Einstellungen");
     TLanguageHooks hooks;

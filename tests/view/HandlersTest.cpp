@@ -57,6 +57,9 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
 }
 
 TEST_F(HandlersTest, AProtectedSettingsFolderLoadsAsUsualAndSaysOnceThatNothingIsSaved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not protect it on Windows";
+#endif
     namespace fs = std::filesystem;
     const fs::path folder = Dir.Path / "Einstellungen";
     const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
