@@ -80,13 +80,22 @@ double WeaponDuration(const TWeapon& W) {
 
 namespace {
 
-// The damage types written after an amount, as upper-case words.
+// A damage type is written in capitals ("SPECIALIST", "HERO_SLAYER");
+// other words after an amount are remarks and name no type.
+bool IsTypeWord(std::string_view w) {
+    if (w.empty() || w[0] < 'A' || w[0] > 'Z') return false;
+    for (char c : w)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// The damage types written after an amount.
 template <class F>
 void ForEachType(std::string_view Sonst, F f) {
     while (!Sonst.empty()) {
         const std::size_t blank = Sonst.find(' ');
         const std::string_view word = Sonst.substr(0, blank);
-        if (!word.empty()) f(word);
+        if (IsTypeWord(word)) f(word);
         if (blank == std::string_view::npos) break;
         Sonst = Sonst.substr(blank + 1);
     }
@@ -131,7 +140,9 @@ TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL, std::str
     for (const TModifierList* list : SL)
         for (const TModifier* m : list->Modifier) {
             if (m->Name != "ARMOR") continue;
-            bool applies = m->Sonst.empty();
+            bool typed = false;
+            ForEachType(m->Sonst, [&](std::string_view) { typed = true; });
+            bool applies = !typed;
             if (!applies && !DamageType.empty())
                 ForEachType(m->Sonst, [&](std::string_view t) { applies = applies || SameType(t, DamageType); });
             if (applies) b.Wert += m->Wert;

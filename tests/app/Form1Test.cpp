@@ -232,10 +232,14 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     EXPECT_TRUE(f.Errors.empty());
     ASSERT_FALSE(f.Messages.empty());
     EXPECT_EQ(f.Messages.back().rfind(f.Session.State.SS.Geladen, 0), 0u) << f.Messages.back();
-    EXPECT_TRUE(f.Session.LoadProblems().Items.empty());
+    // Only the three values the demo writes with stray words on purpose.
+    EXPECT_EQ(f.Session.LoadProblems().Items.size(), 3u);
+    for (const mr::TLoadProblem& p : f.Session.LoadProblems().Items)
+        EXPECT_EQ(p.Reason.rfind("extra words ignored", 0), 0u) << p.Reason;
+    EXPECT_NE(f.Messages.back().find("extra words ignored"), std::string::npos) << f.Messages.back();
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     ASSERT_TRUE(f.Session.Db());
-    EXPECT_EQ(f.Session.Db()->ObjectList.size(), 34u);  // 33 objects and the placeholder
+    EXPECT_EQ(f.Session.Db()->ObjectList.size(), 35u);  // 34 objects and the placeholder
 
     const mr::TUpgrade* blades = mr::Suchen("upgrade_varnforgedblades", f.Session.Db()->UpgradeList);
     ASSERT_NE(blades, nullptr);

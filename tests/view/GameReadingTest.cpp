@@ -182,7 +182,8 @@ TEST_F(GameReadingTest, AHeroModeKeepsThePowersBonusAndSwitchesTheWeapon) {
 }
 
 // An armor bonus that names damage types after its amount counts for those
-// rows of the armor pane only, and the cap with them.
+// rows of the armor pane only, and the cap with them; a remark after an
+// amount names no type.
 TEST_F(GameReadingTest, ATypedArmorBonusAppliesToItsDamageTypesOnly) {
     const std::vector<TBigEntry> entries = {
         {"data\\ini\\gamedata.ini", "GameData\n  AttributeModifierArmorMaxBonus = 50%\nEnd\n"},
@@ -192,7 +193,7 @@ TEST_F(GameReadingTest, ATypedArmorBonusAppliesToItsDamageTypesOnly) {
          "ExperienceLevel TestLevel1\n  TargetNames = TestShieldman\n  Rank = 1\nEnd\n\n"
          "ExperienceLevel TestLevel2\n  TargetNames = TestShieldman\n  Rank = 2\n  AttributeModifiers = TestRank2\nEnd\n"},
         {"data\\ini\\attributemodifier.ini",
-         "ModifierList TestRank2\n  Modifier = ARMOR 20%\n  Modifier = ARMOR 50% SPECIALIST PIERCE\nEnd\n"},
+         "ModifierList TestRank2\n  Modifier = ARMOR 20% was 10\n  Modifier = ARMOR 50% SPECIALIST PIERCE\nEnd\n"},
         {"data\\ini\\object\\shieldman.ini",
          "Object TestShieldman\n  ArmorSet\n    Conditions = None\n    Armor = TestShieldArmor\n  End\nEnd\n"}};
     TStringList r = UnitReport(entries, {"--unit", "TestShieldman", "--level", "2"});
