@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,7 +50,9 @@ QTableWidgetItem* Cell(const QString& text, double key) {
 TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(form) {
     setObjectName(QStringLiteral("MatchupWindow"));
     setWindowTitle(QStringLiteral("Matchup"));
-    resize(900, 760);
+    // As large as the table and chart need, within the screen.
+    const QRect screen = form.screen() != nullptr ? form.screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    resize(std::min(900, screen.width() * 9 / 10), std::min(760, screen.height() * 9 / 10));
     auto* lay = new QVBoxLayout(this);
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("MatchupTabs"));
@@ -69,12 +72,13 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
-    l1->addWidget(Table, 3);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+    l1->addWidget(Table, 1);
     Chart = new QChartView(new QChart, one);
     Chart->setObjectName(QStringLiteral("MatchupChart"));
     Chart->setRenderHint(QPainter::Antialiasing);
     Chart->setMinimumHeight(240);
-    l1->addWidget(Chart, 2);
+    l1->addWidget(Chart, 1);
     Tabs->addTab(one, QStringLiteral("Matchup"));
 
     auto* all = new QWidget;
@@ -83,12 +87,13 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     Summary->setObjectName(QStringLiteral("AgainstAllSummary"));
     Summary->setWordWrap(true);
     l2->addWidget(Summary);
-    AllTable = new QTableWidget(0, 7, all);
+    AllTable = new QTableWidget(0, 8, all);
     AllTable->setObjectName(QStringLiteral("AgainstAllTable"));
     AllTable->verticalHeader()->hide();
     AllTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     AllTable->setSelectionMode(QAbstractItemView::SingleSelection);
     AllTable->horizontalHeader()->setStretchLastSection(true);
+    AllTable->verticalHeader()->setDefaultSectionSize(AllTable->fontMetrics().height() + 6);
     l2->addWidget(AllTable);
     Tabs->addTab(all, QString());
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) {
@@ -189,6 +194,8 @@ void TMatchupWindow::FillMatchup() {
     }
     time->setRange(0, end);
     health->setRange(0, top > 0 ? top * 1.05 : 1);
+    health->applyNiceNumbers();
+    health->setLabelFormat(QStringLiteral("%.0f"));
     members->setRange(0, most);
     if (most <= 10) members->setTickCount(most + 1);  // a tick per member
 }
@@ -197,12 +204,12 @@ void TMatchupWindow::FillAgainstAll() {
     const bool de = Deutsch();
     const mr::TSession& s = Form.Session;
     AllTable->setHorizontalHeaderLabels(
-        de ? QStringList{QStringLiteral("Name"), QStringLiteral("Name im Spiel"), QStringLiteral("Kategorie"),
-                         QStringLiteral("Sieger"), QStringLiteral("Zeit (s)"), QStringLiteral("Überlebende"),
-                         QStringLiteral("Kosteneffizienz")}
-           : QStringList{QStringLiteral("Name"), QStringLiteral("In-game name"), QStringLiteral("Category"),
-                         QStringLiteral("Winner"), QStringLiteral("Time (s)"), QStringLiteral("Survivors"),
-                         QStringLiteral("Cost efficiency")});
+        de ? QStringList{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Name im Spiel"),
+                         QStringLiteral("Kategorie"), QStringLiteral("Sieger"), QStringLiteral("Zeit (s)"),
+                         QStringLiteral("Überlebende"), QStringLiteral("Kosteneffizienz")}
+           : QStringList{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("In-game name"),
+                         QStringLiteral("Category"), QStringLiteral("Winner"), QStringLiteral("Time (s)"),
+                         QStringLiteral("Survivors"), QStringLiteral("Cost efficiency")});
     if (s.Object1 == nullptr || !s.Db()) {
         AllTable->setRowCount(0);
         Summary->clear();
@@ -223,26 +230,27 @@ void TMatchupWindow::FillAgainstAll() {
         const mr::TAgainstAllRow& r = Rows[i];
         const bool decided = r.Winner == mr::TWinner::Side1 || r.Winner == mr::TWinner::Side2;
         const int row = int(i);
-        // The rank is the default order; the name column keeps the row's place in Rows.
-        QTableWidgetItem* name = Cell(Q(r.Name), double(i));
-        name->setData(Qt::UserRole + 1, int(i));
-        AllTable->setItem(row, 0, name);
-        AllTable->setItem(row, 1, Cell(Q(r.InGameName)));
-        AllTable->setItem(row, 2, Cell(Q(mr::CategoryName(r.Category, de))));
+        // The rank is the default order and keeps the row's place in Rows.
+        QTableWidgetItem* rank = Cell(QString::number(i + 1), double(i));
+        rank->setData(Qt::UserRole + 1, int(i));
+        AllTable->setItem(row, 0, rank);
+        AllTable->setItem(row, 1, Cell(Q(r.Name)));
+        AllTable->setItem(row, 2, Cell(Q(r.InGameName)));
+        AllTable->setItem(row, 3, Cell(Q(mr::CategoryName(r.Category, de))));
         const int winnerKey = r.Winner == mr::TWinner::Side1    ? 0
                               : r.Winner == mr::TWinner::Draw   ? 1
                               : r.Winner == mr::TWinner::Nobody ? 2
                                                                 : 3;
-        AllTable->setItem(row, 3, Cell(Q(mr::WinnerText(r, A, de)), winnerKey));
-        AllTable->setItem(row, 4,
+        AllTable->setItem(row, 4, Cell(Q(mr::WinnerText(r, A, de)), winnerKey));
+        AllTable->setItem(row, 5,
                           Cell(r.Winner == mr::TWinner::Nobody ? QStringLiteral("—") : Q(mr::SRunden(r.Time, sep)),
                                r.Winner == mr::TWinner::Nobody ? 1e300 : r.Time));
         AllTable->setItem(
-            row, 5,
+            row, 6,
             Cell(decided ? Q(mr::SRunden(r.Survivors, sep) + " (" + mr::SRunden(r.SurvivingPercent, sep) + "%)")
                          : QStringLiteral("0"),
                  decided ? r.SurvivingPercent : 0));
-        AllTable->setItem(row, 6,
+        AllTable->setItem(row, 7,
                           Cell(r.CostEfficiency ? Q(mr::SRunden(*r.CostEfficiency, sep)) : QStringLiteral("—"),
                                r.CostEfficiency ? *r.CostEfficiency : -1));
     }

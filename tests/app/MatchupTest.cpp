@@ -105,15 +105,16 @@ TEST_F(MatchupWindowTest, AgainstAllIsSortableAndADoubleClickShowsUnitTwo) {
     w.Tabs->setCurrentIndex(1);
     QTableWidget* t = w.AllTable;
     ASSERT_GT(t->rowCount(), 10);
-    EXPECT_EQ(t->horizontalHeaderItem(6)->text(), QStringLiteral("Kosteneffizienz"));
-    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("varnseerilva"));  // the best matchup first
+    EXPECT_EQ(t->horizontalHeaderItem(7)->text(), QStringLiteral("Kosteneffizienz"));
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("varnseerilva"));  // the best matchup first
     EXPECT_TRUE(w.Summary->text().contains(QStringLiteral("Seherin Ilva")));
 
     // Sorted by cost efficiency from low to high: numbers, not text.
-    t->sortItems(6, Qt::AscendingOrder);
+    t->sortItems(7, Qt::AscendingOrder);
     double before = -2;
     for (int r = 0; r < t->rowCount(); ++r) {
-        const double key = t->item(r, 6)->data(Qt::UserRole).toDouble();
+        const double key = t->item(r, 7)->data(Qt::UserRole).toDouble();
         EXPECT_GE(key, before);
         before = key;
     }
@@ -121,7 +122,7 @@ TEST_F(MatchupWindowTest, AgainstAllIsSortableAndADoubleClickShowsUnitTwo) {
     // A double-click on the knights' row: they become unit 2, unit 1 stays.
     int knights = -1;
     for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, 0)->text() == QStringLiteral("varnknighthorde")) knights = r;
+        if (t->item(r, 1)->text() == QStringLiteral("varnknighthorde")) knights = r;
     ASSERT_GE(knights, 0);
     emit t->cellDoubleClicked(knights, 1);
     EXPECT_EQ(f.Edit3->text(), QStringLiteral("VarnKnight"));
@@ -130,6 +131,31 @@ TEST_F(MatchupWindowTest, AgainstAllIsSortableAndADoubleClickShowsUnitTwo) {
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnSwordsman"));
     EXPECT_EQ(Row(w.Table, QStringLiteral("Einheit")), "Schwertkämpfer|Ritter");
     EXPECT_TRUE(f.Messages.empty());
+}
+
+// Not a check: pictures of both pages for the README.
+TEST_F(MatchupWindowTest, Screenshot) {
+    TTestForm& f = *Form;
+    f.Edit1->setText(QStringLiteral("VarnSwordsman"));
+    f.CheckBox11->setChecked(true);
+    f.Edit2->setText(QStringLiteral("VarnSwordsmanHorde"));
+    f.CheckBox14->setChecked(true);
+    f.Edit3->setText(QStringLiteral("AshenWarlordGrask"));
+    f.Button1->click();
+    f.ComboBox1->setCurrentIndex(2);
+    f.ButtonMatchup->click();
+    TMatchupWindow& w = *f.MatchupWindow;
+    w.resize(900, 760);
+    QApplication::processEvents();
+    const QString dir = QString::fromUtf8(MR_BINARY_DIR);
+    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/screenshot_matchup.png")));
+    w.Tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/screenshot_against_all.png")));
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab(QRect(0, 0, 700, 160)).save(dir + QStringLiteral("/screenshot_matchup_button.png")));
 }
 
 }  // namespace
