@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "state/Ui.h"
 #include "view/Session.h"
 #include "view/View.h"
+
+namespace CLI {
+class App;
+}
 
 namespace mr {
 
@@ -32,6 +38,7 @@ struct TReportOptions {
     TReportUnit Unit2;
     bool Deutsch = true;        // the interface language
     bool Qyx = false;           // the extra output for modders
+    bool Json = false;          // the output as one JSON object (ReportJson) instead of text
     std::filesystem::path Root; // folder under which "Einstellungen" lies; empty: the working directory
 };
 
@@ -41,8 +48,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The usage text of the command.
-extern const char* const ReportUsage;
+// The command line of morvane-report: every option, read into o. After a
+// parse, o.Two tells whether a second unit was asked for.
+void AddReportOptions(CLI::App& app, TReportOptions& o);
 
 // Reads the arguments after the program name. Throws TReportUsage.
 TReportOptions ParseReportArgs(const std::vector<std::string>& args);
@@ -72,6 +80,12 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o);
 // The view as text: every pane under its name in brackets, then per unit
 // its check list, level, fixed buttons and object buttons.
 TStringList ReportLines(const TView& v, bool two);
+
+// The same as data for scripts: {"panes": {"Memo1": [lines], ...}, "units":
+// [{"unit": 1, "checkList": [{"text", "checked", "enabled"}], "level": text
+// or null, "abilityButtons": [{"slot", "caption", "top", "height"}],
+// "objectButtons": [captions]}, unit 2 when shown]}.
+nlohmann::json ReportJson(const TView& v, bool two);
 
 // The whole command: load, steps, output. Returns the exit code (0 when
 // all went well); the lines go to out, messages and errors to err.
