@@ -1,5 +1,6 @@
 #include "eval/Ausgabe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -31,12 +32,43 @@ double AttackRange(const TWeapon& W, const TModifierLists& SL) {
 
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
+// The unit block and armor page of the report as figures; the weapon's
+// lines add theirs as they are written.
+void FillUnit(TFigures& F, const TObjecte& Z, const TArmor* A, const TWeapon& W, double health, double bonus) {
+    const double n = Z.Anzahl->Wert;
+    // A horde of more members than any army holds is read as that many, so
+    // that no figure computed per member runs away.
+    F.Members = n >= 1 ? int(std::min(n, 1e6)) : 1;
+    F.Cost = Z.BuildCost->Wert;
+    F.BuildTime = Z.BuildTime->Wert;
+    F.CommandPoints = Z.CP->Wert;
+    F.Health = health;
+    F.ArmorName = A->Name;
+    F.ArmorBonus = bonus;
+    F.Armor.clear();
+    for (const TArmorZeile* z : A->ArmorZeilenList)
+        if (!z->DamageType.empty()) F.Armor.push_back({z->DamageType, (1 - bonus) * z->Wert});
+    F.HasArmor = !F.Armor.empty();
+    F.WeaponName = W.Name;
+    F.Damage.clear();
+    F.Dot.clear();
+}
+
+// The damage type with the most damage per attack; the first of equals.
+std::string MainType(const std::vector<TDamageFigure>& D) {
+    const TDamageFigure* best = nullptr;
+    for (const TDamageFigure& d : D)
+        if (best == nullptr || d.Damage > best->Damage) best = &d;
+    return best != nullptr ? best->DamageType : std::string();
+}
+
 }  // namespace
 
 void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL, const TModifierLists& SL2,
              const TCheckList& CheckListBox, const TCheckList& CheckListBox2, TMemo& M1, TMemo& M2, TMemo& M3,
-             TMemo& M4, TMemo& M5, int I) {
+             TMemo& M4, TMemo& M5, int I, TFigures* F) {
     if (I < 1 || I > 4) return;
+    if (I != 1) F = nullptr;
     TObjecte& Z = ObjectZ;
     const TSprache& S = K.SS;
     const bool unitReport = I == 1;
@@ -56,6 +88,7 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
     }
     TArmor* AA = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox, false)->Armor;
     Z.Armor = AA;
+    if (F != nullptr) FillUnit(*F, Z, AA, *WA, Health(Z, SL), ArmorBonus(K, SL).Wert);
 
     TArmorBonus bonusA = ArmorBonus(K, SL);
     const TLocomotorSet* locoA = LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckListBox, false);
@@ -80,6 +113,7 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
         M3.push_back("End");
 
         M1.push_back(S.Geschwindigkeit + TAB + SR(speedA) + Q(*locoA->Speed));
+        if (F != nullptr) F->Speed = speedA;
         M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
         M5 = Z.CrushWeapon->StringList;
     }
@@ -96,6 +130,7 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
             M1.push_back(S.Schaden + TAB + TAB + SR(damageA.Wert) + Q(damageA));
             const TDouble radius = DamageUpgrade(WA->DamageNugget, SL, CheckListBox, T, 2);
             if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
+            if (F != nullptr) F->Damage.push_back({T, damageA.Wert, std::max(radius.Wert, 0.0)});
         }
         if (differences) {
             const TDouble damageB = DamageUpgrade(WB->DamageNugget, SL2, CheckListBox2, T, 1);
@@ -121,10 +156,12 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
             M1.push_back(S.Dauer + TAB + TAB + SR(duration / 1000) + " s" + Q(*D.DamageDuration));
             // The first tick comes at once. Without an interval there is no
             // count of ticks, and so no total to show.
+            double shownTotal = 0;
             if (interval != 0) {
                 const double total = (std::trunc(duration / interval) + 1) * D.Damage.Wert;
-                if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total));
+                if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total)), shownTotal = total;
             }
+            if (F != nullptr) F->Dot.push_back({D.DamageType, D.Damage.Wert, interval, duration, shownTotal});
             if (n->Radius->Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(n->Radius->Wert));
         }
         // A rate of fire of 0 leaves no attack duration (NaN): no line.
@@ -132,11 +169,17 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
         if (std::isfinite(durationA) && durationA > 0) M1.push_back(S.AngriffsDauer + TAB + SR(durationA) + " ms");
         const double rangeA = AttackRange(*WA, SL);
         if (rangeA > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(rangeA) + Q(*WA->Range));
+        if (F != nullptr) {
+            F->AttackDuration = std::isfinite(durationA) && durationA > 0 ? durationA : 0;
+            F->Range = rangeA > 0 ? rangeA : 0;
+        }
     }
 
+    if (F != nullptr) F->MainDamageType = MainType(F->Damage);
     if (unitReport) {
         const TDouble crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckListBox, "", 1);
         if (crush.Wert > 0) M1.push_back(S.UeberreitSchaden + TAB + SR(crush.Wert) + Q(crush));
+        if (F != nullptr) F->CrushDamage = std::max(crush.Wert, 0.0);
         const TDouble revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckListBox, "", 1);
         if (revenge.Wert > 0) M1.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge.Wert) + Q(revenge));
 

@@ -3,6 +3,7 @@
 // abilities, as lines of text in the report panes.
 
 #include "eval/EvalContext.h"
+#include "eval/Figures.h"
 #include "eval/Modifiers.h"
 #include "eval/ViewState.h"
 #include "model/Records.h"
@@ -21,8 +22,10 @@ namespace mr {
 // Modes 1 and 2 store the weapon of state A in ObjectZ.Weapon, every mode
 // stores the armor of state A in ObjectZ.Armor. The same pane may be passed
 // for several arguments. Any other I writes nothing.
+// In mode 1, F (when given) receives the figures of the lines written, as
+// numbers; its name, category and in-game name are the caller's to fill.
 void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL, const TModifierLists& SL2,
              const TCheckList& CheckListBox, const TCheckList& CheckListBox2, TMemo& M1, TMemo& M2, TMemo& M3,
-             TMemo& M4, TMemo& M5, int I);
+             TMemo& M4, TMemo& M5, int I, TFigures* F = nullptr);
 
 }  // namespace mr

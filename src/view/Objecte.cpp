@@ -11,6 +11,7 @@
 #include "model/Records.h"
 #include "model/Text.h"
 #include "search/Names.h"
+#include "view/Evaluate.h"
 
 namespace mr {
 
@@ -161,7 +162,16 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     for (std::string& line : Zeile3S(Z->Lotr2->Wert)) C.M1.push_back(std::move(line));
 
     TCheckList& list = C.List.Items;
-    Ausgabe(K, *Z, SL, SL, list, list, C.M1, C.M2, C.M3, C.M4, C.M6, 1);
+    TFigures& F = eins ? s.Figures1 : s.Figures2;
+    F = {};
+    Ausgabe(K, *Z, SL, SL, list, list, C.M1, C.M2, C.M3, C.M4, C.M6, 1, &F);
+    {
+        const bool horde = Z->Horde != nullptr && !Z->Horde->Name.empty();
+        F.ObjectName = Z->Name;
+        F.HordeName = horde ? Z->Horde->Name : "";
+        F.InGameName = Z->Lotr1->Wert;
+        F.Category = CategoryOf(horde ? *Z->Horde : *Z, *s.Db());
+    }
 
     const std::string level = std::to_string(L + 1);
     const std::string stanceText =

@@ -12,6 +12,14 @@ void TSession::ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems prob
     Problems = std::move(problems);
 }
 
+void TSession::ShareDatabase(const TSession& from) {
+    DropUnits();
+    Eval.reset();
+    FinderIndex.reset();
+    Database = from.Database;
+    Problems = {};
+}
+
 TEvalContext& TSession::Context() {
     if (!Database) throw std::logic_error("No data has been loaded yet");
     if (!Eval) Eval = std::make_unique<TEvalContext>(*Database, State.SS, State.Qyx);
@@ -45,6 +53,7 @@ TObjecte* TSession::NewUnit(bool eins) {
 
 void TSession::DropUnits() {
     Object1 = Object2 = nullptr;
+    Figures1 = Figures2 = {};
     Unit1.reset();
     Unit2.reset();
     // A reload forgets which units were shown: both are set up anew.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "eval/EvalContext.h"
+#include "eval/Figures.h"
 #include "ini/Analysieren.h"
 #include "model/Arena.h"
 #include "model/Database.h"
@@ -35,13 +36,16 @@ public:
 
     // The database of the last completed load (null before the first) and
     // the values and entries it could not read.
-    const std::unique_ptr<TDatabase>& Db() const { return Database; }
+    const std::shared_ptr<TDatabase>& Db() const { return Database; }
     const TLoadProblems& LoadProblems() const { return Problems; }
 
     // Takes a new database. The working units and the evaluation context
     // point into the old one, so they go first; the next evaluation sets
     // both units up anew.
     void ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems problems);
+    // Takes the database of another session to evaluate objects beside it
+    // (its own units, context and state); the database is only read.
+    void ShareDatabase(const TSession& from);
 
     // The evaluation context of the current database, made on first use and
     // kept as long as that database: a working unit may keep a default
@@ -57,6 +61,8 @@ public:
     // The working copies of unit 1 and unit 2; null until set up.
     TObjecte* Object1 = nullptr;
     TObjecte* Object2 = nullptr;
+    // Their figures as the last display of each filled them.
+    TFigures Figures1, Figures2;
     // Frees the working unit (unit 1: eins) and gives it a new empty object,
     // whose records live until its next set-up or a reload.
     TObjecte* NewUnit(bool eins);
@@ -68,7 +74,7 @@ public:
 private:
     // Declared in the order they may be destroyed in reverse: the units
     // point into the context and the database, the context into the database.
-    std::unique_ptr<TDatabase> Database;
+    std::shared_ptr<TDatabase> Database;
     TLoadProblems Problems;
     std::unique_ptr<TEvalContext> Eval;
     std::unique_ptr<TFinderIndex> FinderIndex;

@@ -1,0 +1,55 @@
+#include "eval/Figures.h"
+
+#include <algorithm>
+
+#include "model/Text.h"
+
+namespace mr {
+
+namespace {
+
+bool SameType(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAZ(x) == LowerAZ(y); });
+}
+
+}  // namespace
+
+double ArmorShareOf(const TFigures& F, std::string_view T) {
+    const TArmorShare* row = nullptr;
+    const TArmorShare* fallback = nullptr;
+    for (const TArmorShare& a : F.Armor) {
+        if (SameType(a.DamageType, T))
+            row = &a;
+        else if (SameType(a.DamageType, "DEFAULT"))
+            fallback = &a;
+    }
+    if (row != nullptr) return row->Share;
+    if (fallback != nullptr) return fallback->Share;
+    return 1;
+}
+
+double TotalDamage(const TFigures& F) {
+    double sum = 0;
+    for (const TDamageFigure& d : F.Damage) sum += d.Damage;
+    return sum;
+}
+
+std::string CategoryName(TCategory c, bool deutsch) {
+    switch (c) {
+        case TCategory::Unit:
+            return deutsch ? "Einheit" : "Unit";
+        case TCategory::Horde:
+            return "Horde";
+        case TCategory::Hero:
+            return deutsch ? "Held" : "Hero";
+        case TCategory::Structure:
+            return deutsch ? "Gebäude" : "Structure";
+        case TCategory::Egg:
+            return deutsch ? "Nicht angreifbar" : "Unattackable";
+        case TCategory::Other:
+            break;
+    }
+    return deutsch ? "Sonstiges" : "Other";
+}
+
+}  // namespace mr

@@ -1,0 +1,93 @@
+#pragma once
+// The figures of one evaluated unit as numbers: what its panes show as
+// text, for the tables and comparisons that compute with them. The display
+// assembly fills them in the same pass as the panes, so a pane and a table
+// can never differ. Nothing here reads a pane.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mr {
+
+// The finder's category of an object, as a table shows it. An object in
+// several categories takes the first that applies in this order: hero,
+// horde, unit, structure, unattackable ("egg"), other.
+enum class TCategory : std::uint8_t { Other, Unit, Horde, Hero, Structure, Egg };
+
+// One row of the "Armor" page: the share of a damage type that the unit
+// takes, after its armor bonus (1 = full damage).
+struct TArmorShare {
+    std::string DamageType;  // as the armor names it, e.g. "SLASH", "DEFAULT"
+    double Share = 1;
+    bool operator==(const TArmorShare&) const = default;
+};
+
+// One damage type of the weapon, as the report sums its damage parts.
+struct TDamageFigure {
+    std::string DamageType;
+    double Damage = 0;  // per attack, after modifiers; always > 0
+    double Radius = 0;  // 0: a single target
+    bool operator==(const TDamageFigure&) const = default;
+};
+
+// One damage-over-time part of the weapon that the ticked upgrades allow.
+struct TDotFigure {
+    std::string DamageType;
+    double DamagePerInterval = 0;
+    double Interval = 0;  // ms
+    double Duration = 0;  // ms
+    double Total = 0;     // the report's total (the first tick comes at once); 0 without an interval
+    bool operator==(const TDotFigure&) const = default;
+};
+
+struct TFigures {
+    // Which object: the unit's name as its name field has it, the merged
+    // horde (empty without one), the in-game name of what is shown (the
+    // horde's when one is merged) and the finder's category of it.
+    std::string ObjectName;
+    std::string HordeName;
+    std::string InGameName;
+    TCategory Category = TCategory::Other;
+
+    // The unit block of the report.
+    int Members = 1;       // the horde's "Number"; 1 for a single unit
+    double Cost = 0;       // build cost (of the whole horde when merged)
+    double BuildTime = 0;  // s
+    double CommandPoints = 0;
+    double Health = 0;  // per member, after modifiers
+    double Speed = 0;
+
+    // The "Armor" page: its rows in file order (the flanking row left out,
+    // it is no damage type), the armor bonus already applied.
+    std::string ArmorName;
+    bool HasArmor = false;  // false: no armor set of the unit applies, it takes full damage
+    double ArmorBonus = 0;  // fraction, after the cap
+    std::vector<TArmorShare> Armor;
+
+    // The weapon section of the report.
+    std::string WeaponName;
+    std::vector<TDamageFigure> Damage;  // in the report's order of damage types
+    std::vector<TDotFigure> Dot;
+    std::string MainDamageType;  // the type with the most damage per attack; empty without damage
+    double AttackDuration = 0;   // ms; 0 when the weapon has none (a rate of fire of 0)
+    double Range = 0;
+    double CrushDamage = 0;  // the crush weapon's damage (not part of an attack)
+
+    bool operator==(const TFigures&) const = default;
+};
+
+// The share of damage of type T that the unit takes: its armor row of that
+// type, else its DEFAULT row, else 1 (the game deals full damage when the
+// armor names neither). When a type has several rows the last one counts,
+// as it overrides the earlier ones in the game.
+double ArmorShareOf(const TFigures& F, std::string_view T);
+
+// The damage per attack summed over every damage type.
+double TotalDamage(const TFigures& F);
+
+// "Hero", "Horde", "Unit", ... in the interface language.
+std::string CategoryName(TCategory c, bool deutsch);
+
+}  // namespace mr
