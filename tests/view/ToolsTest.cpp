@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../RunTool.h"
 #include "ViewFixture.h"
@@ -46,6 +49,11 @@ const TTool Tools[] = {
       "--horde2", "--level2", "--stance2", "--upgrade2", "--ability2", "--lang", "--qyx"},
      {"a.big", "--unit", "x"},
      "--level"},
+    {"morvane-table", {"MAIN.big", "ENGLISH.big", "--lang", "--format", "--output"}, {"a.big"}, "--format"},
+    {"morvane-diff",
+     {"OLD.big", "NEW.big", "OLD_ENGLISH.big", "NEW_ENGLISH.big", "--lang", "--format"},
+     {"a.big", "b.big"},
+     "--lang"},
 };
 
 TEST(Tools, HelpVersionAndFaultsOfTheCommandLine) {
@@ -93,6 +101,30 @@ TEST(Tools, StartedOutsideTheWorkingFolder) {
     const TRun r = RunIn(exe, {test::DemoMain(), test::DemoEnglish(), "--unit", "VarnSwordsman"}, dir.Path);
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Out.find("[Memo1]"), std::string::npos);
+}
+
+// The roster tools on the demo: the table in CSV and JSON with the same
+// rows, and the demo compared with itself: nothing printed, exit code 0.
+TEST(Tools, TableAndDiffOnTheDemo) {
+    const fs::path table = test::BuiltTool("morvane-table"), diff = test::BuiltTool("morvane-diff");
+    if (table.empty() || diff.empty()) GTEST_SKIP() << "morvane-table or morvane-diff not built";
+    const test::TTempDir dir;
+    TRun csv = RunIn(table, {test::DemoMain(), test::DemoEnglish(), "--lang", "en"}, dir.Path);
+    ASSERT_EQ(csv.Code, 0) << csv.Err;
+    EXPECT_EQ(csv.Out.rfind("object,in_game_name,category,faction,", 0), 0u);
+    EXPECT_NE(csv.Out.find("\r\nvarnswordsmanhorde,Swordsmen,Horde,,5,300,"), std::string::npos) << csv.Out;
+    EXPECT_EQ(csv.Err, "");  // no progress line into a file
+    const fs::path out = dir.Path / fs::path(u8"Übersicht.json");
+    TRun json = RunIn(table, {test::DemoMain(), "--format", "json", "--output", PathText(out)}, dir.Path);
+    ASSERT_EQ(json.Code, 0) << json.Err;
+    const nlohmann::json rows = nlohmann::json::parse(test::ReadText(out));
+    EXPECT_EQ(rows.size() + 1, std::size_t(std::count(csv.Out.begin(), csv.Out.end(), '\n')));
+    EXPECT_TRUE(rows[0]["health"].is_number());
+
+    const TRun same = RunIn(diff, {test::DemoMain(), test::DemoMain(), test::DemoEnglish(), test::DemoEnglish()}, dir.Path);
+    EXPECT_EQ(same.Code, 0) << same.Err;
+    EXPECT_EQ(same.Out, "");
+    EXPECT_EQ(RunIn(diff, {test::DemoMain(), PathText(dir.Path / "missing.big")}, dir.Path).Code, 2);
 }
 
 }  // namespace
