@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Controls.h"
+#include "app/RosterWindow.h"
 #include "model/Numbers.h"
 #include "state/Beschreibung.h"
 #include "state/Errors.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectFinder();
     ConnectReport();
     ConnectAbilities();
+    AddRosterButton(*this);
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.
@@ -105,12 +107,14 @@ bool TForm1::Run(const THandler& handler) {
             Requests();
         }
         ShowError(e.what());
+        if (outer) emit Handled();
         return false;
     }
     --Depth;
     if (outer) {
         Binding->Push(View);
         Requests();
+        emit Handled();
     }
     return ok;
 }

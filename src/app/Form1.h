@@ -122,6 +122,10 @@ public:
 
     QTimer *Timer1, *Timer2;
 
+signals:
+    // The outermost handler has ended (a load or a language switch may have happened).
+    void Handled();
+
 private:
     // One per panel, each in its own file.
     void CreateCommands();        // PanelCommands.cpp: top left, bottom left, hidden helpers
