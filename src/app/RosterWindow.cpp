@@ -251,6 +251,7 @@ void TRosterWindow::Fill() {
         Table->setColumnHidden(column, !a->isChecked());
         connect(a, &QAction::toggled, this, [this, column](bool on) { Table->setColumnHidden(column, !on); });
     }
+    Table->sortByColumn(0, Qt::AscendingOrder);  // by object name until the user chooses
     Table->resizeColumnsToContents();
 }
 
