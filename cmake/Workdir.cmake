@@ -1,12 +1,18 @@
 # Prepares ${MR_WORKDIR}: copies data/Einstellungen into it where files are
 # missing (a user's settings and history survive a rebuild) and packs the
-# demo archives into ${MR_WORKDIR}/Demo when bigpack exists.
+# demo archives into ${MR_WORKDIR}/Demo when bigpack exists. The tools
+# started from another folder read the Einstellungen beside their program,
+# prepared the same way.
 add_custom_target(workdir ALL
   COMMAND ${CMAKE_COMMAND}
           -DSRC=${PROJECT_SOURCE_DIR}/data/Einstellungen
           -DDST=${MR_WORKDIR}/Einstellungen
           -P ${PROJECT_SOURCE_DIR}/cmake/CopyMissing.cmake
-  COMMENT "Preparing the working directory ${MR_WORKDIR}")
+  COMMAND ${CMAKE_COMMAND}
+          -DSRC=${PROJECT_SOURCE_DIR}/data/Einstellungen
+          -DDST=${CMAKE_BINARY_DIR}/Einstellungen
+          -P ${PROJECT_SOURCE_DIR}/cmake/CopyMissing.cmake
+  COMMENT "Preparing the working directory ${MR_WORKDIR} and the Einstellungen beside the tools")
 
 if(MR_WITH_TOOLS AND EXISTS ${PROJECT_SOURCE_DIR}/tools/bigpack.cpp)
   file(GLOB_RECURSE _demo CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/demo/*)

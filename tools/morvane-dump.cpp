@@ -1,10 +1,10 @@
 // morvane-dump MAIN.big [ENGLISH.big] [--object NAME]...
 //
-// Runs the program's load without a window (the working directory's
-// "Einstellungen" provide NuggetList.txt) and prints one line per database
-// list and per category list: the list's name and its number of records,
-// the database lists counted with their index-0 placeholder, as they stand
-// after the load. Then every load problem and the three times of the load.
+// Runs the program's load without a window ("Einstellungen" of the working
+// folder, else the one beside the program, provide NuggetList.txt) and
+// prints one line per database list and per category list: the list's name
+// and its number of records, the database lists counted with their index-0
+// placeholder, as they stand after the load. Then every load problem and the three times of the load.
 // "--object NAME" prints that object as the load left it: its fields, the
 // records its names resolved to, its sets, modules and experience levels.
 
@@ -21,8 +21,10 @@
 #include "model/Numbers.h"
 #include "model/Records.h"
 #include "model/Text.h"
+#include "cli/CommandLine.h"
 #include "search/Names.h"
 #include "state/Arguments.h"
+#include "state/Console.h"
 #include "state/Errors.h"
 
 namespace {
@@ -236,22 +238,21 @@ double Ms(std::chrono::system_clock::duration d) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = Utf8Arguments(argc, argv);
-    std::vector<std::string> archives, objects;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--object" && i + 1 < args.size()) objects.push_back(args[++i]);
-        else if (!a.empty() && a[0] == '-') archives.clear(), archives.resize(3);  // unknown option: usage
-        else archives.push_back(a);
-    }
-    if (archives.empty() || archives.size() > 2) {
-        std::cerr << "usage: morvane-dump MAIN.big [ENGLISH.big] [--object NAME]...\n";
-        return 2;
-    }
+    CLI::App app{"", "morvane-dump"};
+    cli::Describe(app, "Loads the archives without a window and prints the size of every list, the load's "
+                       "problems and times, and the objects asked for as the load left them.");
+    std::string main, english;
+    std::vector<std::string> objects;
+    app.add_option("MAIN.big", main, "The modification's main archive")->required();
+    app.add_option("ENGLISH.big", english, "The archive with the English string table");
+    app.add_option("--object", objects, "Print this object (by object name); may be given again")
+        ->allow_extra_args(false);
+    if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
     try {
         TConsoleUi ui;
         TSprache ss;
         ss.Deutsch();
-        TLoadRequest request{archives[0], archives.size() > 1 ? archives[1] : std::string(), {}};
+        TLoadRequest request{main, english, ToolRoot(args[0])};
         TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
         std::cout << "Problems " << r.Problems.Items.size() << '\n';

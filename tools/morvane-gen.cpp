@@ -4,40 +4,38 @@
 // with matching weapons, armor, modifier lists, upgrades, command sets,
 // buttons and German and English strings, for measuring the load.
 
-#include <charconv>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "bigwriter/BigWriter.h"
+#include "cli/CommandLine.h"
 #include "gen/Generator.h"
 #include "model/FsPath.h"
 #include "state/Arguments.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
+    CLI::App app{"", "morvane-gen"};
+    mr::cli::Describe(app, "Writes an invented modification of N objects (and its English string table) for "
+                           "measuring the program on large data.");
     int n = 0;
-    if (args.size() == 3 || args.size() == 4) {
-        const std::string& a = args[1];
-        auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), n);
-        if (ec != std::errc() || p != a.data() + a.size() || n < 0) n = -1;
-    }
-    if ((args.size() != 3 && args.size() != 4) || n < 0) {
-        std::cerr << "usage: morvane-gen N OUT.big [OUT_ENGLISH.big]\n";
-        return 2;
-    }
+    std::string out, english;
+    app.add_option("N", n, "Number of objects to write")->required()->check(CLI::NonNegativeNumber);
+    app.add_option("OUT.big", out, "The main archive to write")->required();
+    app.add_option("OUT_ENGLISH.big", english, "The archive with the English string table to write");
+    if (const int rc = mr::cli::Parse(app, mr::Utf8Arguments(argc, argv)); rc >= 0) return rc;
     try {
         mr::gen::TGenerated g = mr::gen::Generate(n);
         std::size_t text = 0;
         for (const auto& e : g.Main) text += e.Data.size();
         const std::size_t entries = g.Main.size();
-        mr::WriteFile(mr::FsPath(args[2]), mr::PackBig(std::move(g.Main)));
+        mr::WriteFile(mr::FsPath(out), mr::PackBig(std::move(g.Main)));
         std::cout << "morvane-gen: " << g.Objects << " objects, " << entries << " entries, " << text
-                  << " bytes of text written to " << args[2] << "\n";
-        if (args.size() == 4) {
-            mr::WriteFile(mr::FsPath(args[3]), mr::PackBig(std::move(g.English)));
-            std::cout << "morvane-gen: English string table written to " << args[3] << "\n";
+                  << " bytes of text written to " << out << "\n";
+        if (!english.empty()) {
+            mr::WriteFile(mr::FsPath(english), mr::PackBig(std::move(g.English)));
+            std::cout << "morvane-gen: English string table written to " << english << "\n";
         }
     } catch (const std::exception& e) {
         std::cerr << "morvane-gen: " << e.what() << "\n";

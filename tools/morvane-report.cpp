@@ -6,24 +6,32 @@
 // handlers, step by step) and prints every pane under its control name,
 // then the upgrade check list, the chosen level, the ability buttons and
 // the object buttons; with --matchup the matchup of the two units, with
-// --against-all unit 1 against every unit, horde and hero. Messages of the window go to standard error. Run it
-// in the program's working directory: its "Einstellungen" are used.
+// --against-all unit 1 against every unit, horde and hero. Messages of the
+// window go to standard error. The "Einstellungen" of the working folder
+// are used, else the ones beside the program.
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "state/Arguments.h"
+#include "state/Console.h"
 #include "view/Report.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
-    args.erase(args.begin());  // the program's name
+    const std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
+    CLI::App app{"", "morvane-report"};
+    mr::cli::Describe(app, "Shows one unit, or two side by side, as the window does and prints every pane, the "
+                           "check list, the level and the ability buttons.");
     mr::TReportOptions o;
+    mr::AddReportOptions(app, o);
+    if (const int rc = mr::cli::Parse(app, args); rc >= 0) return rc;
     try {
-        o = mr::ParseReportArgs(args);
-    } catch (const mr::TReportUsage& e) {
-        std::cerr << "morvane-report: " << e.what() << "\n\n" << mr::ReportUsage;
+        o.Root = mr::ToolRoot(args[0]);
+    } catch (const std::exception& e) {
+        std::cerr << "morvane-report: " << e.what() << "\n";
         return 1;
     }
     return mr::RunReport(o, std::cout, std::cerr);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Controls.h"
+#include "app/RosterWindow.h"
 #include "model/Numbers.h"
 #include "state/Beschreibung.h"
 #include "state/Errors.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectReport();
     ConnectAbilities();
     CreateMatchup();
+    AddRosterButton(*this);
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.
@@ -106,13 +108,14 @@ bool TForm1::Run(const THandler& handler) {
             Requests();
         }
         ShowError(e.what());
+        if (outer) emit Handled();
         return false;
     }
     --Depth;
     if (outer) {
         Binding->Push(View);
         Requests();
-        emit Evaluated();
+        emit Handled();
     }
     return ok;
 }

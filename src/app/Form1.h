@@ -129,8 +129,8 @@ public:
     TMatchupWindow* MatchupWindow = nullptr;
 
 signals:
-    // A handler has run and what it changed is on screen.
-    void Evaluated();
+    // The outermost handler has ended (a load or a language switch may have happened).
+    void Handled();
 
 private:
     void CreateMatchup();         // MatchupWindow.cpp: the button and its window

@@ -292,7 +292,7 @@ void TForm1::CreateMatchup() {
         if (MatchupWindow != nullptr && MatchupWindow->isVisible()) MatchupWindow->Refresh();
     };
     update();
-    connect(this, &TForm1::Evaluated, this, update);
+    connect(this, &TForm1::Handled, this, update);
     connect(ButtonMatchup, &QPushButton::clicked, this, [this] {
         if (MatchupWindow == nullptr) MatchupWindow = new TMatchupWindow(*this);
         MatchupWindow->Refresh();

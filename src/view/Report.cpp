@@ -1,7 +1,9 @@
 #include "view/Report.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
 #include <chrono>
+#include <nlohmann/json.hpp>
+
 #include <exception>
 #include <ostream>
 
@@ -17,22 +19,7 @@
 
 namespace mr {
 
-const char* const ReportUsage =
-    "morvane-report MAIN.big [ENGLISH.big] --unit NAME [--horde NAME] [--level N] [--stance 0|1|2]\n"
-    "    [--upgrade NAME]... [--ability SLOT]... [--unit2 NAME [--horde2 NAME] [--level2 N] [--stance2 0|1|2]\n"
-    "    [--upgrade2 NAME]... [--ability2 SLOT]...] [--lang de|en] [--qyx] [--matchup] [--against-all]\n";
-
 namespace {
-
-int Number(const std::string& option, const std::string& text, int lo, int hi) {
-    int n = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, n);
-    if (ec != std::errc() || p != end || n < lo || n > hi)
-        throw TReportUsage(option + " needs a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                           ", not \"" + text + "\"");
-    return n;
-}
 
 std::size_t CodePoints(const std::string& s) {
     std::size_t n = 0;
@@ -96,48 +83,58 @@ void UnitSteps(TSession& s, TView& v, TUi& ui, const TReportUnit& u, bool eins) 
 
 }  // namespace
 
+void AddReportOptions(CLI::App& app, TReportOptions& o) {
+    app.add_option("MAIN.big", o.Main, "The modification's main archive")->required();
+    app.add_option("ENGLISH.big", o.English, "The archive with the English string table");
+    auto unit = [&](TReportUnit& u, const std::string& n, const std::string& whose) {
+        CLI::Option* name = app.add_option("--unit" + n, u.Unit,
+                                           "Object name of " + whose + (n.empty() ? "" : ", shown beside unit 1"));
+        const auto needs = [&](CLI::Option* option) {
+            if (!n.empty()) option->needs(name);
+            return option;
+        };
+        needs(app.add_option("--horde" + n, u.Horde, "Object name of the horde of " + whose));
+        needs(app.add_option("--level" + n, u.Level, "Level of " + whose + " (1 for the first)")
+                  ->check(CLI::Range(1, 1000)));
+        needs(app.add_option("--stance" + n, u.Stance, "Stance of " + whose + ": 0 Offensiv, 1 Normal, 2 Deffensiv")
+                  ->check(CLI::Range(0, 2)));
+        needs(app.add_option("--upgrade" + n, u.Upgrades, "Tick this item of the check list of " + whose +
+                                                              "; may be given again")
+                  ->allow_extra_args(false));
+        needs(app.add_option("--ability" + n, u.Abilities,
+                             "Click the ability button of this command-set slot of " + whose + "; may be given again")
+                  ->check(CLI::Range(1, 32))
+                  ->allow_extra_args(false));
+        return name;
+    };
+    unit(o.Unit1, "", "unit 1")->required();
+    CLI::Option* unit2 = unit(o.Unit2, "2", "unit 2");
+    app.add_option_function<std::string>(
+           "--lang", [&o](const std::string& l) { o.Deutsch = l == "de"; },
+           "Interface language: de (the default) or en")
+        ->check(CLI::IsMember({"de", "en"}));
+    app.add_flag("--qyx", o.Qyx, "The extra output for modders");
+    app.add_flag("--matchup", o.Matchup, "The matchup of unit 1 against unit 2: [Matchup] with the table and the outcome")
+        ->needs(unit2);
+    app.add_flag("--against-all", o.AgainstAll,
+                 "Unit 1 against every unit, horde and hero: [AgainstAll] as tab-separated rows by cost efficiency");
+    app.add_option_function<std::string>(
+           "--format", [&o](const std::string& f) { o.Json = f == "json"; },
+           "text (the default): the panes under their names; json: the same as one object for scripts")
+        ->check(CLI::IsMember({"text", "json"}));
+    app.callback([&o, unit2] { o.Two = unit2->count() > 0; });
+}
+
 TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
     TReportOptions o;
-    std::vector<std::string> files;
-    bool unit1 = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw TReportUsage(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--unit") o.Unit1.Unit = value(), unit1 = true;
-        else if (a == "--horde") o.Unit1.Horde = value();
-        else if (a == "--level") o.Unit1.Level = Number(a, value(), 1, 1000);
-        else if (a == "--stance") o.Unit1.Stance = Number(a, value(), 0, 2);
-        else if (a == "--upgrade") o.Unit1.Upgrades.push_back(value());
-        else if (a == "--ability") o.Unit1.Abilities.push_back(Number(a, value(), 1, 32));
-        else if (a == "--unit2") o.Unit2.Unit = value(), o.Two = true;
-        else if (a == "--horde2") o.Unit2.Horde = value();
-        else if (a == "--level2") o.Unit2.Level = Number(a, value(), 1, 1000);
-        else if (a == "--stance2") o.Unit2.Stance = Number(a, value(), 0, 2);
-        else if (a == "--upgrade2") o.Unit2.Upgrades.push_back(value());
-        else if (a == "--ability2") o.Unit2.Abilities.push_back(Number(a, value(), 1, 32));
-        else if (a == "--qyx") o.Qyx = true;
-        else if (a == "--matchup") o.Matchup = true;
-        else if (a == "--against-all") o.AgainstAll = true;
-        else if (a == "--lang") {
-            const std::string& l = value();
-            if (l != "de" && l != "en") throw TReportUsage("--lang is de or en, not \"" + l + "\"");
-            o.Deutsch = l == "de";
-        } else if (a.rfind("--", 0) == 0) throw TReportUsage("unknown option " + a);
-        else files.push_back(a);
+    CLI::App app{"", "morvane-report"};
+    AddReportOptions(app, o);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        throw TReportUsage(e.what());
     }
-    if (files.empty()) throw TReportUsage("the main archive is missing");
-    if (files.size() > 2) throw TReportUsage("more than two archives: " + files[2]);
-    o.Main = files[0];
-    if (files.size() == 2) o.English = files[1];
-    if (!unit1) throw TReportUsage("--unit is missing");
-    const TReportUnit plain;
-    if (!o.Two && (!o.Unit2.Horde.empty() || o.Unit2.Level != plain.Level || o.Unit2.Stance != plain.Stance ||
-                   !o.Unit2.Upgrades.empty() || !o.Unit2.Abilities.empty()))
-        throw TReportUsage("an option of unit 2 needs --unit2");
-    if (o.Matchup && !o.Two) throw TReportUsage("--matchup needs --unit2");
     return o;
 }
 
@@ -179,31 +176,41 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     if (o.Two) UnitSteps(s, v, ui, o.Unit2, false);
 }
 
+namespace {
+
+// The panes of the report in their order: unit 1's, unit 2's when shown, then the shared ones.
+std::vector<std::pair<const char*, const TMemoView*>> Panes(const TView& v, bool two) {
+    std::vector<std::pair<const char*, const TMemoView*>> r = {
+        {"Memo1", &v.Memo1}, {"Memo2", &v.Memo2}, {"Memo3", &v.Memo3},  {"Memo4", &v.Memo4},
+        {"Memo5", &v.Memo5}, {"Memo6", &v.Memo6}, {"Memo14", &v.Memo14},
+    };
+    if (two)
+        r.insert(r.end(), {{"Memo11", &v.Memo11},
+                           {"Memo12", &v.Memo12},
+                           {"Memo7", &v.Memo7},
+                           {"Memo8", &v.Memo8},
+                           {"Memo9", &v.Memo9},
+                           {"Memo10", &v.Memo10},
+                           {"Memo15", &v.Memo15}});
+    r.insert(r.end(), {{"Memo16", &v.Memo16}, {"Memo17", &v.Memo17}, {"Memo18", &v.Memo18}});
+    return r;
+}
+
+// The chosen level's text, empty when none is chosen.
+std::string ChosenLevel(const TComboBoxView& level) {
+    if (level.ItemIndex >= 0 && std::size_t(level.ItemIndex) < level.Items.size())
+        return level.Items[std::size_t(level.ItemIndex)];
+    return {};
+}
+
+}  // namespace
+
 TStringList ReportLines(const TView& v, bool two) {
     TStringList r;
-    auto pane = [&](const char* name, const TMemoView& m) {
+    for (const auto& [name, m] : Panes(v, two)) {
         r.push_back(std::string("[") + name + "]");
-        r.insert(r.end(), m.Lines.begin(), m.Lines.end());
-    };
-    pane("Memo1", v.Memo1);
-    pane("Memo2", v.Memo2);
-    pane("Memo3", v.Memo3);
-    pane("Memo4", v.Memo4);
-    pane("Memo5", v.Memo5);
-    pane("Memo6", v.Memo6);
-    pane("Memo14", v.Memo14);
-    if (two) {
-        pane("Memo11", v.Memo11);
-        pane("Memo12", v.Memo12);
-        pane("Memo7", v.Memo7);
-        pane("Memo8", v.Memo8);
-        pane("Memo9", v.Memo9);
-        pane("Memo10", v.Memo10);
-        pane("Memo15", v.Memo15);
+        r.insert(r.end(), m->Lines.begin(), m->Lines.end());
     }
-    pane("Memo16", v.Memo16);
-    pane("Memo17", v.Memo17);
-    pane("Memo18", v.Memo18);
     TView& mv = const_cast<TView&>(v);  // CBL hands out pointers; nothing is changed
     auto unit = [&](bool eins) {
         const TCheckListBoxView& list = eins ? v.CheckListBox1 : v.CheckListBox2;
@@ -212,8 +219,7 @@ TStringList ReportLines(const TView& v, bool two) {
             r.push_back(std::string(i.Checked ? "[x] " : "[ ] ") + i.Text + (i.Enabled ? "" : " (disabled)"));
         const TComboBoxView& level = eins ? v.ComboBox1 : v.ComboBox12;
         r.push_back(eins ? "[ComboBox1]" : "[ComboBox12]");
-        if (level.ItemIndex >= 0 && std::size_t(level.ItemIndex) < level.Items.size())
-            r.push_back(level.Items[std::size_t(level.ItemIndex)]);
+        if (const std::string l = ChosenLevel(level); !l.empty()) r.push_back(l);
         r.push_back(eins ? "[Buttons1]" : "[Buttons2]");
         for (const TButtonView* b : eins ? mv.CBL1() : mv.CBL2())
             if (b->Visible)
@@ -225,6 +231,34 @@ TStringList ReportLines(const TView& v, bool two) {
     unit(true);
     if (two) unit(false);
     return r;
+}
+
+nlohmann::json ReportJson(const TView& v, bool two) {
+    nlohmann::json panes = nlohmann::json::object();
+    for (const auto& [name, m] : Panes(v, two)) panes[name] = m->Lines;
+    TView& mv = const_cast<TView&>(v);  // CBL hands out pointers; nothing is changed
+    nlohmann::json units = nlohmann::json::array();
+    for (const bool eins : two ? std::vector<bool>{true, false} : std::vector<bool>{true}) {
+        nlohmann::json unit;
+        unit["unit"] = eins ? 1 : 2;
+        nlohmann::json checks = nlohmann::json::array();
+        for (const TCheckListItem& i : (eins ? v.CheckListBox1 : v.CheckListBox2).Items)
+            checks.push_back({{"text", i.Text}, {"checked", i.Checked}, {"enabled", i.Enabled}});
+        unit["checkList"] = std::move(checks);
+        const std::string level = ChosenLevel(eins ? v.ComboBox1 : v.ComboBox12);
+        unit["level"] = level.empty() ? nlohmann::json() : nlohmann::json(level);
+        nlohmann::json buttons = nlohmann::json::array();
+        for (const TButtonView* b : eins ? mv.CBL1() : mv.CBL2())
+            if (b->Visible)
+                buttons.push_back(
+                    {{"slot", b->Slot}, {"caption", b->Caption}, {"top", b->Top}, {"height", b->Height}});
+        unit["abilityButtons"] = std::move(buttons);
+        nlohmann::json objects = nlohmann::json::array();
+        for (const TRunButtonView& b : eins ? v.ButtonList1 : v.ButtonList2) objects.push_back(b.Caption);
+        unit["objectButtons"] = std::move(objects);
+        units.push_back(std::move(unit));
+    }
+    return {{"panes", std::move(panes)}, {"units", std::move(units)}};
 }
 
 int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
@@ -252,12 +286,20 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
         ui.ShowMessage(LoadFinishedText(ss, o.Deutsch, times, s.LoadProblems(), s.State.LongTimeFormat));
         TView v;
         ReportSteps(s, v, ui, o);
-        for (const std::string& line : ReportLines(v, o.Two)) out << line << "\n";
         const char separator = s.Context().Separator;
-        if (o.Matchup)
-            for (const std::string& line : MatchupSection(s, o.Deutsch, separator)) out << line << "\n";
-        if (o.AgainstAll)
-            for (const std::string& line : AgainstAllSection(s, o.Deutsch, separator)) out << line << "\n";
+        TStringList matchup, againstAll;
+        if (o.Matchup) matchup = MatchupSection(s, o.Deutsch, separator);
+        if (o.AgainstAll) againstAll = AgainstAllSection(s, o.Deutsch, separator);
+        if (o.Json) {
+            nlohmann::json j = ReportJson(v, o.Two);
+            if (o.Matchup) j["matchup"] = matchup;
+            if (o.AgainstAll) j["againstAll"] = againstAll;
+            out << j.dump(2) << "\n";
+        } else {
+            for (const std::string& line : ReportLines(v, o.Two)) out << line << "\n";
+            for (const std::string& line : matchup) out << line << "\n";
+            for (const std::string& line : againstAll) out << line << "\n";
+        }
     } catch (const TReportUsage& e) {
         err << "morvane-report: " << e.what() << "\n";
         return 1;

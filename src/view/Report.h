@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "state/Ui.h"
 #include "view/Session.h"
 #include "view/View.h"
+
+namespace CLI {
+class App;
+}
 
 namespace mr {
 
@@ -34,6 +40,7 @@ struct TReportOptions {
     bool Qyx = false;           // the extra output for modders
     bool Matchup = false;       // the matchup of unit 1 against unit 2 (needs a second unit)
     bool AgainstAll = false;    // unit 1 against every unit, horde and hero
+    bool Json = false;          // the output as one JSON object (ReportJson) instead of text
     std::filesystem::path Root; // folder under which "Einstellungen" lies; empty: the working directory
 };
 
@@ -43,8 +50,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The usage text of the command.
-extern const char* const ReportUsage;
+// The command line of morvane-report: every option, read into o. After a
+// parse, o.Two tells whether a second unit was asked for.
+void AddReportOptions(CLI::App& app, TReportOptions& o);
 
 // Reads the arguments after the program name. Throws TReportUsage.
 TReportOptions ParseReportArgs(const std::vector<std::string>& args);
@@ -74,6 +82,12 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o);
 // The view as text: every pane under its name in brackets, then per unit
 // its check list, level, fixed buttons and object buttons.
 TStringList ReportLines(const TView& v, bool two);
+
+// The same as data for scripts: {"panes": {"Memo1": [lines], ...}, "units":
+// [{"unit": 1, "checkList": [{"text", "checked", "enabled"}], "level": text
+// or null, "abilityButtons": [{"slot", "caption", "top", "height"}],
+// "objectButtons": [captions]}, unit 2 when shown]}.
+nlohmann::json ReportJson(const TView& v, bool two);
 
 // The whole command: load, steps, output. Returns the exit code (0 when
 // all went well); the lines go to out, messages and errors to err.

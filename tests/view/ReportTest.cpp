@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../eval/Golden.h"
 #include "ViewFixture.h"
 
@@ -125,6 +127,36 @@ TEST_F(ReportTest, CommandLineErrorsEndWithAClearMessage) {
     const TStringList r = DemoReport({"--unit", "Nobody"});
     EXPECT_NE(Err.find("Das Object Nobody konnte nicht gefunden werden."), std::string::npos) << Err;
     EXPECT_EQ(Section(r, "Buttons1"), TStringList{});
+}
+
+// --format json carries the same panes, check lists, levels and buttons as the text.
+TEST_F(ReportTest, JsonHoldsWhatTheTextShows) {
+    std::vector<std::string> args = {"--unit",   "VarnSwordsman", "--horde",  "VarnSwordsmanHorde", "--ability", "1",
+                                     "--unit2",  "VarnMarshalOrren", "--level2", "3"};
+    const TStringList text = DemoReport(args);
+    args.insert(args.end(), {"--format", "json"});
+    std::string json;
+    for (const std::string& l : DemoReport(args)) json += l + "\n";
+    const nlohmann::json j = nlohmann::json::parse(json);
+    ASSERT_EQ(j["panes"].size(), 17u);  // both units' panes and the shared ones
+    for (const auto& [name, lines] : j["panes"].items()) EXPECT_EQ(lines.get<TStringList>(), Section(text, name)) << name;
+    ASSERT_EQ(j["units"].size(), 2u);
+    for (const std::string unit : {"1", "2"}) {
+        SCOPED_TRACE(unit);
+        const nlohmann::json& u = j["units"][std::stoul(unit) - 1];
+        TStringList checks, buttons;
+        for (const nlohmann::json& i : u["checkList"])
+            checks.push_back((i["checked"].get<bool>() ? "[x] " : "[ ] ") + i["text"].get<std::string>() +
+                             (i["enabled"].get<bool>() ? "" : " (disabled)"));
+        EXPECT_EQ(checks, Section(text, "CheckListBox" + unit));
+        for (const nlohmann::json& b : u["abilityButtons"])
+            buttons.push_back(std::to_string(b["slot"].get<int>()) + "\t" + b["caption"].get<std::string>() + "\t" +
+                              std::to_string(b["top"].get<int>()) + "\t" + std::to_string(b["height"].get<int>()));
+        EXPECT_EQ(buttons, Section(text, "Buttons" + unit));
+        EXPECT_EQ(u["objectButtons"].get<TStringList>(), Section(text, "ScrollBox" + unit));
+    }
+    EXPECT_TRUE(j["units"][0]["checkList"][0]["checked"].get<bool>());  // the banner the button bought
+    EXPECT_EQ(TStringList{j["units"][1]["level"].get<std::string>()}, Section(text, "ComboBox12"));
 }
 
 // --- Small fixtures: the layout of the fixed buttons. ---

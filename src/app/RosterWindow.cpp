@@ -1,0 +1,298 @@
+#include "app/RosterWindow.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <set>
+
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "model/FsPath.h"
+#include "model/Numbers.h"
+
+using mrapp::Q;
+
+namespace mrapp {
+
+// The roster table as a Qt model: the shown text in DisplayRole (numbers as
+// the program shows them, with the locale's decimal separator), the value
+// to sort by in UserRole (numbers as numbers).
+class TRosterModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void Set(const mr::TTable* t) {
+        beginResetModel();
+        Table = t;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || Table == nullptr ? 0 : int(Table->Rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || Table == nullptr ? 0 : int(Table->Columns.size());
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (Table == nullptr || !i.isValid()) return {};
+        const mr::TCell& c = Table->Rows[std::size_t(i.row())][std::size_t(i.column())];
+        const double* d = std::get_if<double>(&c);
+        switch (role) {
+            case Qt::DisplayRole: return d != nullptr ? Q(mr::SRunden(*d)) : Q(mr::CellText(c));
+            case Qt::UserRole:
+                if (d != nullptr) return *d;
+                if (const std::string* s = std::get_if<std::string>(&c)) return Q(*s);
+                return {};
+            case Qt::TextAlignmentRole:
+                return d != nullptr ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (Table == nullptr || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return Q(Table->Columns[std::size_t(section)]);
+    }
+
+private:
+    const mr::TTable* Table = nullptr;
+};
+
+// Rows whose object or in-game name holds the text (any letter case) and
+// whose category is the chosen one; numbers sort as numbers, an empty cell
+// below every number.
+class TRosterFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void SetText(const QString& t) {
+        Text = t.trimmed();
+        invalidateFilter();
+    }
+    void SetCategory(const QString& c) {
+        CategoryName = c;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QAbstractItemModel* m = sourceModel();
+        auto text = [&](int column) { return m->index(row, column, parent).data(Qt::DisplayRole).toString(); };
+        if (!CategoryName.isEmpty() && text(2) != CategoryName) return false;
+        return Text.isEmpty() || text(0).contains(Text, Qt::CaseInsensitive) ||
+               text(1).contains(Text, Qt::CaseInsensitive);
+    }
+    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
+        const QVariant x = a.data(Qt::UserRole), y = b.data(Qt::UserRole);
+        const bool xn = x.typeId() == QMetaType::Double, yn = y.typeId() == QMetaType::Double;
+        if (xn && yn) return x.toDouble() < y.toDouble();
+        if (xn != yn) return xn;  // numbers before texts and empty cells
+        return QString::localeAwareCompare(x.toString(), y.toString()) < 0;
+    }
+
+private:
+    QString Text, CategoryName;
+};
+
+}  // namespace mrapp
+
+namespace {
+
+bool Deutsch(const TForm1& form) { return form.Session.State.Sprache != "Englisch"; }
+
+// The columns shown before the user chooses: names and the main figures;
+// the armor rows and the last level on request.
+bool ShownAtFirst(const std::string& column) {
+    static const std::set<std::string> hidden = {"members_last", "cost_last", "build_time_last",
+                                                 "command_points_last", "armor_last", "speed_last",
+                                                 "main_damage_type_last", "attack_duration_last", "range_last",
+                                                 "damage_last", "dps_member_last"};
+    return column.rfind("armor_", 0) != 0 && hidden.count(column) == 0;
+}
+
+}  // namespace
+
+TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(form) {
+    setObjectName(QStringLiteral("RosterWindow"));
+    resize(1200, 640);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    Filter = new QLineEdit(this);
+    Filter->setObjectName(QStringLiteral("RosterFilter"));
+    Filter->setClearButtonEnabled(true);
+    Category = new QComboBox(this);
+    Category->setObjectName(QStringLiteral("RosterCategory"));
+    Columns = new QToolButton(this);
+    Columns->setObjectName(QStringLiteral("RosterColumns"));
+    Columns->setPopupMode(QToolButton::InstantPopup);
+    Columns->setMenu(new QMenu(Columns));
+    Export = new QPushButton(this);
+    Export->setObjectName(QStringLiteral("RosterExport"));
+    bar->addWidget(Filter, 1);
+    bar->addWidget(Category);
+    bar->addWidget(Columns);
+    bar->addWidget(Export);
+    layout->addLayout(bar);
+
+    Table = new QTableView(this);
+    Table->setObjectName(QStringLiteral("RosterTable"));
+    Model = new mrapp::TRosterModel(this);
+    FilterModel = new mrapp::TRosterFilter(this);
+    FilterModel->setSourceModel(Model);
+    FilterModel->setSortRole(Qt::UserRole);
+    Table->setModel(FilterModel);
+    Table->setSortingEnabled(true);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionsMovable(true);
+    layout->addWidget(Table, 1);
+
+    connect(Filter, &QLineEdit::textChanged, this, [this](const QString& t) { FilterModel->SetText(t); });
+    connect(Category, &QComboBox::currentIndexChanged, this,
+            [this](int i) { FilterModel->SetCategory(i <= 0 ? QString() : Category->itemText(i)); });
+    connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+        EvaluateRow(i.row(), (m & (Qt::ShiftModifier | Qt::ControlModifier)) != 0);
+    });
+    connect(Export, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(this, Export->text(), QStringLiteral("roster.csv"),
+                                                          QStringLiteral("CSV (*.csv)"));
+        if (!file.isEmpty() && !ExportCsv(file)) Form.ShowError("\"" + file.toStdString() + "\": cannot be written");
+    });
+}
+
+TRosterWindow::~TRosterWindow() = default;
+
+QSortFilterProxyModel* TRosterWindow::Proxy() const { return FilterModel; }
+
+void TRosterWindow::Open() {
+    const bool deutsch = Deutsch(Form);
+    setWindowTitle(deutsch ? QStringLiteral("Tabelle") : QStringLiteral("Roster"));
+    Filter->setPlaceholderText(deutsch ? QStringLiteral("Name filtern…") : QStringLiteral("Filter by name…"));
+    Columns->setText(deutsch ? QStringLiteral("Spalten") : QStringLiteral("Columns"));
+    Export->setText(deutsch ? QStringLiteral("CSV exportieren…") : QStringLiteral("Export CSV…"));
+    if (!Current()) Build();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TRosterWindow::Current() const {
+    return Built && !BuiltFor.expired() && BuiltFor.lock() == Form.Session.Db() && BuiltDeutsch == Deutsch(Form);
+}
+
+void TRosterWindow::LoadChanged() {
+    if (!Built || Current()) return;
+    Built = false;
+    Rows.clear();
+    Shown = {};
+    Model->Set(nullptr);
+    if (isVisible()) Open();
+}
+
+void TRosterWindow::Build() {
+    Rows.clear();
+    Model->Set(nullptr);
+    const bool deutsch = Deutsch(Form);
+    if (Form.Session.Db()) {
+        QProgressDialog progress(deutsch ? QStringLiteral("Die Tabelle wird berechnet…")
+                                         : QStringLiteral("Evaluating the roster…"),
+                                 QString(), 0, 100, &Form);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(300);
+        progress.setCancelButton(nullptr);
+        try {
+            Rows = mr::BuildRoster(Form.Session, [&](std::size_t done, std::size_t total) {
+                progress.setValue(int(done * 100 / std::max<std::size_t>(total, 1)));
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        } catch (const std::exception& e) {
+            Form.ShowError(e.what());
+        }
+    }
+    BuiltFor = Form.Session.Db();
+    BuiltDeutsch = deutsch;
+    Built = true;
+    Shown = mr::RosterTable(Rows, deutsch);
+    Fill();
+}
+
+void TRosterWindow::Fill() {
+    const bool deutsch = Deutsch(Form);
+    Model->Set(&Shown);
+    Category->blockSignals(true);
+    Category->clear();
+    Category->addItem(deutsch ? QStringLiteral("Alle Kategorien") : QStringLiteral("All categories"));
+    for (const mr::TCategory c :
+         {mr::TCategory::Unit, mr::TCategory::Horde, mr::TCategory::Hero, mr::TCategory::Structure})
+        Category->addItem(Q(mr::CategoryName(c, deutsch)));
+    Category->blockSignals(false);
+    FilterModel->SetCategory({});
+    QMenu* menu = Columns->menu();
+    menu->clear();
+    for (std::size_t k = 0; k < Shown.Columns.size(); ++k) {
+        const int column = int(k);
+        QAction* a = menu->addAction(Q(Shown.Columns[k]));
+        a->setCheckable(true);
+        a->setChecked(ShownAtFirst(Shown.Columns[k]));
+        Table->setColumnHidden(column, !a->isChecked());
+        connect(a, &QAction::toggled, this, [this, column](bool on) { Table->setColumnHidden(column, !on); });
+    }
+    Table->sortByColumn(0, Qt::AscendingOrder);  // by object name until the user chooses
+    Table->resizeColumnsToContents();
+}
+
+void TRosterWindow::EvaluateRow(int viewRow, bool two) {
+    const QModelIndex source = FilterModel->mapToSource(FilterModel->index(viewRow, 0));
+    if (!source.isValid() || std::size_t(source.row()) >= Rows.size()) return;
+    const mr::TRosterRow row = Rows[std::size_t(source.row())];
+    Form.Run([&](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::RosterRowClick(s, v, ui, row, !two); });
+}
+
+bool TRosterWindow::ExportCsv(const QString& file) const {
+    mr::TTable t;
+    std::vector<std::size_t> columns;
+    const QHeaderView* header = Table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int k = header->logicalIndex(visual);
+        if (Table->isColumnHidden(k)) continue;
+        columns.push_back(std::size_t(k));
+        t.Columns.push_back(Shown.Columns[std::size_t(k)]);
+    }
+    for (int r = 0; r < FilterModel->rowCount(); ++r) {
+        const std::size_t source = std::size_t(FilterModel->mapToSource(FilterModel->index(r, 0)).row());
+        std::vector<mr::TCell> row;
+        for (const std::size_t k : columns) row.push_back(Shown.Rows[source][k]);
+        t.Rows.push_back(std::move(row));
+    }
+    std::ofstream out(mr::FsPath(file.toStdString()), std::ios::binary);
+    mr::WriteCsv(out, t);
+    return bool(out);
+}
+
+void AddRosterButton(TForm1& form) {
+    QPushButton* b = mrapp::PlaceButton(form.Client, "ButtonRoster", QStringLiteral("Tabelle"), 256, 56, 86, 37);
+    auto* window = new TRosterWindow(form);
+    QObject::connect(b, &QPushButton::clicked, &form, [window] { window->Open(); });
+    // Each handler of the window may have loaded other archives or switched the language.
+    auto follow = [&form, b, window] {
+        b->setText(Deutsch(form) ? QStringLiteral("Tabelle") : QStringLiteral("Roster"));
+        b->setEnabled(form.Session.Db() != nullptr);
+        window->LoadChanged();
+    };
+    QObject::connect(&form, &TForm1::Handled, &form, follow);
+    follow();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The roster window: every unit, horde, hero and building of the loaded
+// modification in one sortable, filterable table (the core's roster). It is
+// not modal; it is built on its first opening after a load and dropped when
+// the window loads other archives.
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "state/Table.h"
+#include "view/Roster.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QToolButton;
+class TForm1;
+
+namespace mrapp {
+class TRosterModel;
+class TRosterFilter;
+}  // namespace mrapp
+
+class TRosterWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRosterWindow(TForm1& form);
+    ~TRosterWindow() override;
+
+    // Shows the window; builds the roster first when the loaded database has none yet.
+    void Open();
+    // A handler ran: a roster of other archives or of the other language is
+    // dropped (built anew at once while the window is shown).
+    void LoadChanged();
+    // Double-click on a row of the view: evaluates it as unit 1, or as unit 2 (two).
+    void EvaluateRow(int viewRow, bool two);
+    // Writes the shown rows and columns, in the shown order, as CSV.
+    bool ExportCsv(const QString& file) const;
+
+    QLineEdit* Filter;          // text filter over object and in-game names
+    QComboBox* Category;        // "all" or one category
+    QToolButton* Columns;       // the column chooser
+    QPushButton* Export;        // "Export CSV…"
+    QTableView* Table;
+    QSortFilterProxyModel* Proxy() const;
+    const mr::TTable& Data() const { return Shown; }
+
+private:
+    // The rows are of the loaded database, in the interface language.
+    bool Current() const;
+    void Build();
+    void Fill();
+    TForm1& Form;
+    std::vector<mr::TRosterRow> Rows;
+    mr::TTable Shown;
+    std::weak_ptr<mr::TDatabase> BuiltFor;  // the database the rows are of
+    bool BuiltDeutsch = true;  // the in-game names' language
+    bool Built = false;
+    mrapp::TRosterModel* Model;
+    mrapp::TRosterFilter* FilterModel;
+};
+
+// Creates the button "Tabelle" / "Roster" of the main window, which opens
+// the roster window, and keeps its caption in the interface language.
+void AddRosterButton(TForm1& form);

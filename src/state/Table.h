@@ -1,0 +1,43 @@
+#pragma once
+// A table of figures for scripts and spreadsheets (the roster, the diff of
+// two rosters) and its writers: CSV after RFC 4180, tab-separated text and
+// JSON. Numbers are written as the program shows them, rounded to two
+// decimals, always with "." as decimal point, whatever the locale.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace mr {
+
+// A cell: nothing (the value does not apply), a number or a text.
+using TCell = std::variant<std::monostate, double, std::string>;
+
+struct TTable {
+    std::vector<std::string> Columns;
+    std::vector<std::vector<TCell>> Rows;  // each as long as Columns
+};
+
+// One field of a CSV record: quoted when it holds a comma, a double quote,
+// a line break or leading or trailing blanks; a double quote doubled.
+std::string CsvField(std::string_view text);
+
+// The cell as text: a number rounded to two decimals with ".", nothing as "".
+std::string CellText(const TCell& cell);
+
+// The header row and every row as CSV records, each ended by CR LF, UTF-8.
+void WriteCsv(std::ostream& out, const TTable& table);
+
+// The same with tabs between the fields; a tab or line break inside a text
+// becomes a blank, so that every row stays one line.
+void WriteTsv(std::ostream& out, const TTable& table);
+
+// An array with one object per row, the columns as keys: numbers as JSON
+// numbers (rounded to two decimals), texts as strings, nothing as null.
+nlohmann::json TableJson(const TTable& table);
+
+}  // namespace mr

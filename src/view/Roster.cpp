@@ -1,0 +1,361 @@
+#include "view/Roster.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "model/Command.h"
+#include "model/Database.h"
+#include "model/Numbers.h"
+#include "model/Objecte.h"
+#include "ini/Analysieren.h"
+#include "ini/StringTexts.h"
+#include "model/Text.h"
+#include "view/Auswerten.h"
+#include "view/Evaluate.h"
+#include "view/Finder.h"
+#include "view/Handlers.h"
+
+namespace mr {
+
+double DamagePerAttack(const TFigures& F) {
+    double d = TotalDamage(F);
+    for (const TDotFigure& t : F.Dot) d += t.Total;
+    return d;
+}
+
+double DpsPerMember(const TFigures& F) { return F.AttackDuration > 0 ? DamagePerAttack(F) * 1000 / F.AttackDuration : 0; }
+
+double DpsTotal(const TFigures& F) { return DpsPerMember(F) * F.Members; }
+
+namespace {
+
+bool Listed(TCategory c) {
+    return c == TCategory::Unit || c == TCategory::Horde || c == TCategory::Hero || c == TCategory::Structure;
+}
+
+// The factions that list an object: their heroes and their spellbook.
+std::unordered_map<const TObjecte*, std::string> Factions(const TDatabase& Db) {
+    std::unordered_map<const TObjecte*, std::string> r;
+    for (std::size_t i = 1; i < Db.PlayerTemplate.size(); ++i) {
+        const TPlayerTemplate* p = Db.PlayerTemplate[i];
+        const std::string name = p->Lotr != nullptr && !p->Lotr->Wert.empty() ? p->Lotr->Wert : p->Name;
+        auto add = [&](const TObjecte* o) {
+            if (o == nullptr || o == Db.ObjectList[0] || o->Name.empty()) return;
+            std::string& f = r[o];
+            if (f == name || f.find(name + "; ") == 0 || f.find("; " + name) != std::string::npos) return;
+            f += (f.empty() ? "" : "; ") + name;
+        };
+        for (const TObjecte* h : p->BuildableHeroesMP) add(h);
+        add(p->SpellBookMP);
+    }
+    return r;
+}
+
+// The row's figures at its first and last level; false when neither the
+// pair nor the object alone can be evaluated.
+bool EvaluateRow(TFigureBench& bench, TRosterRow& r) {
+    TEvalSettings e;
+    e.Unit = r.Unit;
+    e.Horde = r.Horde;
+    e.Level = 1;
+    std::optional<TFigures> first = bench.Evaluate(e);
+    if (!first && !r.Horde.empty()) {  // a horde whose member unit the data lacks: the horde alone
+        r.Unit = r.Object;
+        r.Horde.clear();
+        e.Unit = r.Unit;
+        e.Horde.clear();
+        first = bench.Evaluate(e);
+    }
+    if (!first) return false;
+    e.Level = 1 << 20;  // past the last level: the last
+    std::optional<TFigures> last = bench.Evaluate(e);
+    if (!last) return false;
+    r.First = std::move(*first);
+    r.Last = std::move(*last);
+    r.InGameName = r.First.InGameName;
+    return true;
+}
+
+}  // namespace
+
+std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress, unsigned threads) {
+    std::vector<TRosterRow> rows;
+    if (!s.Db()) return rows;
+    const TDatabase& Db = *s.Db();
+    const auto factions = Factions(Db);
+    for (std::size_t i = 1; i < Db.ObjectList.size(); ++i) {
+        const TObjecte* o = Db.ObjectList[i];
+        const TCategory c = CategoryOf(*o, Db);
+        if (!Listed(c)) continue;
+        const auto f = factions.find(o);
+        const bool named = o->Lotr1 != nullptr && !o->Lotr1->Wert.empty();
+        if (!named && f == factions.end()) continue;
+        TRosterRow r;
+        r.Object = o->Name;
+        r.Category = c;
+        if (f != factions.end()) r.Faction = f->second;
+        r.Unit = o->Name;
+        if (c == TCategory::Horde && !o->Einheit.empty()) {
+            r.Unit = LowerAZ(o->Einheit);
+            r.Horde = o->Name;
+        }
+        rows.push_back(std::move(r));
+    }
+
+    // Every thread evaluates on a bench of its own and takes the next row
+    // still open; each row is written by one thread only, so the result does
+    // not depend on the number of threads.
+    std::vector<char> ok(rows.size(), 0);
+    std::atomic<std::size_t> next{0}, done{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&](bool reports) {
+        try {
+            TFigureBench bench(s);
+            for (std::size_t i; (i = next++) < rows.size();) {
+                ok[i] = EvaluateRow(bench, rows[i]) ? 1 : 0;
+                ++done;
+                if (reports && progress) progress(done, rows.size());
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = rows.size();  // the others stop after their current row
+        }
+    };
+    unsigned n = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    n = unsigned(std::min<std::size_t>(n, std::max<std::size_t>(rows.size(), 1)));
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < n; ++k) pool.emplace_back(work, false);
+    work(true);  // the calling thread works too and reports the progress
+    for (std::thread& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
+    if (progress) progress(rows.size(), rows.size());
+
+    std::vector<TRosterRow> kept;
+    kept.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (ok[i]) kept.push_back(std::move(rows[i]));
+    return kept;
+}
+
+namespace {
+
+// The damage types that any armor of the roster names, in name order.
+std::vector<std::string> ArmorTypes(const std::vector<TRosterRow>& rows) {
+    std::vector<std::string> types;
+    for (const TRosterRow& r : rows)
+        for (const TFigures* f : {&r.First, &r.Last})
+            for (const TArmorShare& a : f->Armor) types.push_back(a.DamageType);
+    std::sort(types.begin(), types.end());
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    return types;
+}
+
+void FigureColumns(std::vector<std::string>& columns, const std::vector<std::string>& types, const std::string& suffix) {
+    for (const char* c : {"members", "cost", "build_time", "command_points", "health", "armor"})
+        columns.push_back(c + suffix);
+    for (const std::string& t : types) columns.push_back("armor_" + t + suffix);
+    for (const char* c : {"speed", "main_damage_type", "damage", "attack_duration", "range", "dps_member", "dps_total"})
+        columns.push_back(c + suffix);
+}
+
+void FigureCells(std::vector<TCell>& row, const TFigures& F, const std::vector<std::string>& types) {
+    auto text = [](const std::string& s) { return s.empty() ? TCell() : TCell(s); };
+    row.insert(row.end(), {TCell(double(F.Members)), TCell(F.Cost), TCell(F.BuildTime), TCell(F.CommandPoints),
+                           TCell(F.Health), text(F.HasArmor ? F.ArmorName : std::string())});
+    for (const std::string& t : types) row.push_back(ArmorShareOf(F, t) * 100);  // percent of the damage taken
+    row.insert(row.end(), {TCell(F.Speed), text(F.MainDamageType), TCell(DamagePerAttack(F)),
+                           TCell(F.AttackDuration), TCell(F.Range), TCell(DpsPerMember(F)), TCell(DpsTotal(F))});
+}
+
+}  // namespace
+
+TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch) {
+    TTable t;
+    const std::vector<std::string> types = ArmorTypes(rows);
+    t.Columns = {"object", "in_game_name", "category", "faction"};
+    FigureColumns(t.Columns, types, "");
+    FigureColumns(t.Columns, types, "_last");
+    t.Rows.reserve(rows.size());
+    for (const TRosterRow& r : rows) {
+        std::vector<TCell> row = {r.Object, r.InGameName, CategoryName(r.Category, deutsch), r.Faction};
+        FigureCells(row, r.First, types);
+        FigureCells(row, r.Last, types);
+        t.Rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool eins) {
+    TCheckBoxView& box = eins ? v.CheckBox11 : v.CheckBox15;
+    const bool horde = !r.Horde.empty();
+    if (box.Checked != horde) {
+        box.Checked = horde;
+        if (eins) CheckBox11Change(s, v, ui);
+        else CheckBox15Change(s, v, ui);
+    }
+    SetEditText(s, v, ui, eins ? 2 : 4, r.Horde);
+    SetEditText(s, v, ui, eins ? 1 : 3, r.Unit);
+    if (!eins && !v.CheckBox14.Checked) {
+        v.CheckBox14.Checked = true;
+        CheckBox14Change(s, v, ui);  // shows the second unit and evaluates both
+        return;
+    }
+    Button1Click(s, v, ui);
+}
+
+void LoadForTool(TSession& s, const std::string& main, const std::string& english, bool deutsch,
+                 const std::filesystem::path& root, TUi& ui) {
+    TProgramState& st = s.State;
+    st.Root = root;
+    st.Datei = main;
+    st.Datei2 = english;
+    st.Sprache = deutsch ? "Deutsch" : "Englisch";
+    if (deutsch) st.SS.Deutsch();
+    else st.SS.Englisch();
+    TLoadResult r = Analysieren(TLoadRequest{main, english, root}, st.SS, ui);
+    s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
+    SwapStringTexts(*s.Db(), deutsch);
+    st.Geladen = true;
+}
+
+// --- Diff ---
+
+namespace {
+
+std::size_t Column(const TTable& t, const std::string& name) {
+    const auto i = std::find(t.Columns.begin(), t.Columns.end(), name);
+    return std::size_t(i - t.Columns.begin());  // Columns.size() when the table has none
+}
+
+const TCell& Cell(const TTable& t, std::size_t row, std::size_t column) {
+    static const TCell none;
+    return column < t.Rows[row].size() ? t.Rows[row][column] : none;
+}
+
+std::string Text(const TTable& t, std::size_t row, const std::string& column) {
+    return CellText(Cell(t, row, Column(t, column)));
+}
+
+// Object name (full lowering) -> row.
+std::map<std::string, std::size_t> ByObject(const TTable& t) {
+    std::map<std::string, std::size_t> r;
+    const std::size_t c = Column(t, "object");
+    for (std::size_t i = 0; i < t.Rows.size(); ++i) r.emplace(LowerFull(CellText(Cell(t, i, c))), i);
+    return r;
+}
+
+}  // namespace
+
+std::vector<TRosterDiffEntry> DiffRosters(const TTable& old, const TTable& now) {
+    std::vector<std::string> columns = old.Columns;
+    for (const std::string& c : now.Columns)
+        if (std::find(columns.begin(), columns.end(), c) == columns.end()) columns.push_back(c);
+    const auto before = ByObject(old), after = ByObject(now);
+    std::vector<TRosterDiffEntry> r;
+    auto entry = [](TRosterDiffEntry::TKind kind, const TTable& t, std::size_t row) {
+        TRosterDiffEntry e;
+        e.Kind = kind;
+        e.Category = Text(t, row, "category");
+        e.Object = Text(t, row, "object");
+        e.InGameName = Text(t, row, "in_game_name");
+        return e;
+    };
+    for (const auto& [key, row] : after) {
+        const auto o = before.find(key);
+        if (o == before.end()) {
+            r.push_back(entry(TRosterDiffEntry::TKind::Added, now, row));
+            continue;
+        }
+        TRosterDiffEntry e = entry(TRosterDiffEntry::TKind::Changed, now, row);
+        for (const std::string& c : columns) {
+            if (c == "object") continue;
+            const TCell& a = Cell(old, o->second, Column(old, c));
+            const TCell& b = Cell(now, row, Column(now, c));
+            if (CellText(a) != CellText(b)) e.Changes.push_back({c, a, b});  // equal as shown is unchanged
+        }
+        if (!e.Changes.empty()) r.push_back(std::move(e));
+    }
+    for (const auto& [key, row] : before)
+        if (!after.count(key)) r.push_back(entry(TRosterDiffEntry::TKind::Removed, old, row));
+    std::stable_sort(r.begin(), r.end(), [](const TRosterDiffEntry& a, const TRosterDiffEntry& b) {
+        if (a.Category != b.Category) return a.Category < b.Category;
+        return LowerFull(a.Object) < LowerFull(b.Object);
+    });
+    return r;
+}
+
+namespace {
+
+const char* KindName(TRosterDiffEntry::TKind k) {
+    switch (k) {
+        case TRosterDiffEntry::TKind::Added: return "added";
+        case TRosterDiffEntry::TKind::Removed: return "removed";
+        case TRosterDiffEntry::TKind::Changed: break;
+    }
+    return "changed";
+}
+
+// new - old where both are numbers.
+TCell Difference(const TRosterChange& c) {
+    const double* a = std::get_if<double>(&c.Old);
+    const double* b = std::get_if<double>(&c.New);
+    if (a == nullptr || b == nullptr) return {};
+    return Runden(*b) - Runden(*a);
+}
+
+std::string Shown(const TCell& c) {
+    const std::string s = CellText(c);
+    return s.empty() ? "-" : s;
+}
+
+}  // namespace
+
+std::string DiffText(const std::vector<TRosterDiffEntry>& diff) {
+    std::string r;
+    const std::string* category = nullptr;
+    for (const TRosterDiffEntry& e : diff) {
+        if (category == nullptr || *category != e.Category) {
+            if (category != nullptr) r += "\n";
+            r += "[" + e.Category + "]\n";
+            category = &e.Category;
+        }
+        r += e.Object;
+        if (!e.InGameName.empty()) r += " (" + e.InGameName + ")";
+        r += std::string(": ") + KindName(e.Kind) + "\n";
+        for (const TRosterChange& c : e.Changes) {
+            r += "  " + c.Column + ": " + Shown(c.Old) + " -> " + Shown(c.New);
+            if (const TCell d = Difference(c); std::holds_alternative<double>(d))
+                r += " (" + std::string(std::get<double>(d) > 0 ? "+" : "") + CellText(d) + ")";
+            r += "\n";
+        }
+    }
+    return r;
+}
+
+TTable DiffTable(const std::vector<TRosterDiffEntry>& diff) {
+    TTable t;
+    t.Columns = {"change", "category", "object", "in_game_name", "column", "old", "new", "difference"};
+    for (const TRosterDiffEntry& e : diff) {
+        const std::vector<TCell> name = {std::string(KindName(e.Kind)), e.Category, e.Object, e.InGameName};
+        if (e.Changes.empty()) {
+            std::vector<TCell> row = name;
+            row.resize(t.Columns.size());
+            t.Rows.push_back(std::move(row));
+        }
+        for (const TRosterChange& c : e.Changes) {
+            std::vector<TCell> row = name;
+            row.insert(row.end(), {c.Column, c.Old, c.New, Difference(c)});
+            t.Rows.push_back(std::move(row));
+        }
+    }
+    return t;
+}
+
+}  // namespace mr

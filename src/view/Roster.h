@@ -1,0 +1,121 @@
+#pragma once
+// The roster: every unit, horde, hero and building of a modification in one
+// table, each evaluated through the same set-up and display assembly as the
+// window's unit 1, at its first and at its last level (stance Normal, no
+// upgrades, no abilities). The balance table of the window, morvane-table
+// and morvane-diff are built on it.
+//
+// Which objects get a row: every object of the database whose category is
+// unit, horde, hero or building and that a player can meet, that is, it has
+// an in-game name or a faction lists it (its heroes, its spellbook). A horde
+// is evaluated merged with its member unit, as the finder pairs them; the
+// member unit gets a row of its own as well.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eval/Figures.h"
+#include "state/Console.h"
+#include "state/Table.h"
+#include "view/Report.h"
+#include "view/Session.h"
+#include "view/View.h"
+
+namespace mr {
+
+struct TRosterRow {
+    std::string Object;      // the object of the row: the unit, hero, building or the horde
+    std::string Unit;        // the evaluated unit: the horde's member unit, else Object
+    std::string Horde;       // the horde merged into Unit; empty for all but hordes
+    std::string InGameName;  // in the interface language of the session
+    TCategory Category = TCategory::Other;
+    std::string Faction;     // the factions that list it, "; " between; empty where the data says none
+    TFigures First, Last;    // at the first and at the last level
+    bool operator==(const TRosterRow&) const = default;
+};
+
+// The damage per attack without armor: every damage type's damage plus the
+// damage-over-time totals.
+double DamagePerAttack(const TFigures& F);
+// Damage per attack x 1000 / attack duration (ms), for one member; 0 without an attack duration.
+double DpsPerMember(const TFigures& F);
+// DpsPerMember x members.
+double DpsTotal(const TFigures& F);
+
+// Progress of a long build: objects done of all; called on the calling thread.
+using TRosterProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// The roster of the session's database, objects in the database's name
+// order. Threads: how many evaluate at once (0: one per core); the rows do
+// not depend on it. Empty before the first load.
+std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress = {}, unsigned threads = 0);
+
+// The roster as a table with English column names, the same for CSV, JSON
+// and the window (see the README for each column): object, in_game_name,
+// category, faction, then the figures at the first level (members, cost,
+// build_time, command_points, health, armor, one armor_<TYPE> column per
+// damage type that any armor of the roster names, speed, main_damage_type,
+// damage, attack_duration, range, dps_member, dps_total), then the same
+// figures at the last level with the suffix "_last". Category names follow
+// the interface language (deutsch).
+TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch);
+
+// The columns that name the object (object, in_game_name, category,
+// faction) come first in a RosterTable; its figures start here.
+constexpr std::size_t RosterNameColumns = 4;
+
+// A double-click on a row of the window's roster: the row's unit and horde
+// into the name fields of unit 1 (eins) or unit 2 (which turns on the
+// second unit), the horde box as the row needs it, and the evaluation.
+void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool eins);
+
+// --- For the tools. ---
+
+// The console of the roster tools: messages to err, the load's progress on
+// standard error when it is a terminal.
+class TToolUi : public TConsoleUi {
+public:
+    explicit TToolUi(std::ostream& err) : TConsoleUi(err) {}
+    void Progress(int position, int max) override { Line(std::size_t(position), std::size_t(max)); }
+
+private:
+    TProgressLine Line{"loading"};
+};
+
+// Loads the archives into s as the window does, with the interface language
+// (deutsch) and the in-game names in it; root is the folder of
+// "Einstellungen". Throws what the load throws.
+void LoadForTool(TSession& s, const std::string& main, const std::string& english, bool deutsch,
+                 const std::filesystem::path& root, TUi& ui);
+
+// --- The difference of two rosters: a modder's patch notes. ---
+
+struct TRosterChange {
+    std::string Column;
+    TCell Old, New;
+};
+struct TRosterDiffEntry {
+    enum class TKind { Added, Removed, Changed } Kind = TKind::Changed;
+    std::string Category, Object, InGameName;  // of the new roster, of the old for a removed object
+    std::vector<TRosterChange> Changes;         // Changed only: every value that differs, in column order
+};
+
+// Objects added, removed and changed between two roster tables (matched by
+// the object column, in any letter case), sorted by category, then object
+// name; an object whose values all equal is left out. A column that only
+// one table has counts as empty in the other.
+std::vector<TRosterDiffEntry> DiffRosters(const TTable& old, const TTable& now);
+
+// The diff as text for people: a block per category, per object its name,
+// in-game name and what happened, each changed value as "old -> new (+d)".
+std::string DiffText(const std::vector<TRosterDiffEntry>& diff);
+
+// The diff as a table for scripts: change (added, removed, changed),
+// category, object, in_game_name, column, old, new, difference (new - old
+// where both are numbers); one row per changed value, one per added or
+// removed object.
+TTable DiffTable(const std::vector<TRosterDiffEntry>& diff);
+
+}  // namespace mr

@@ -1,0 +1,102 @@
+// The roster window as a player uses it: opened from its button on the
+// demo data, sorted by a number column, filtered by name and category, and
+// a double-click that shows the object as unit 1 or unit 2.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "app/RosterWindow.h"
+
+namespace {
+
+class RosterWindowTest : public mr::test::TWindowTest {
+protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        ASSERT_TRUE(StartOnDemo());
+        QPushButton* open = Form->Client->findChild<QPushButton*>(QStringLiteral("ButtonRoster"));
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), QStringLiteral("Tabelle"));
+        ASSERT_TRUE(open->isEnabled());
+        open->click();
+        Window = Form->findChild<TRosterWindow*>(QStringLiteral("RosterWindow"));
+        ASSERT_NE(Window, nullptr);
+        ASSERT_TRUE(Window->isVisible());
+    }
+    int Column(const char* name) const {
+        const auto& c = Window->Data().Columns;
+        return int(std::find(c.begin(), c.end(), name) - c.begin());
+    }
+    QString Cell(int row, const char* column) const {
+        return Window->Proxy()->index(row, Column(column)).data(Qt::DisplayRole).toString();
+    }
+    int Rows() const { return Window->Proxy()->rowCount(); }
+    TRosterWindow* Window = nullptr;
+};
+
+TEST_F(RosterWindowTest, SortsNumbersAsNumbersAndFilters) {
+    ASSERT_GT(Rows(), 10);
+    const int health = Column("health");
+    Window->Table->sortByColumn(health, Qt::AscendingOrder);
+    double before = -1;
+    for (int r = 0; r < Rows(); ++r) {
+        const double h = Window->Proxy()->index(r, health).data(Qt::UserRole).toDouble();
+        EXPECT_LE(before, h) << "row " << r;  // "1000" after "240", not before it
+        before = h;
+    }
+
+    Window->Filter->setText(QStringLiteral("swordsman"));
+    ASSERT_GE(Rows(), 2);  // the unit and its hordes
+    for (int r = 0; r < Rows(); ++r) EXPECT_TRUE(Cell(r, "object").contains(QStringLiteral("swordsman"))) << r;
+    Window->Filter->clear();
+
+    Window->Category->setCurrentText(QStringLiteral("Held"));
+    ASSERT_GE(Rows(), 2);
+    for (int r = 0; r < Rows(); ++r) EXPECT_EQ(Cell(r, "category"), QStringLiteral("Held"));
+    Window->Category->setCurrentIndex(0);
+}
+
+TEST_F(RosterWindowTest, DoubleClickShowsTheObjectAsUnitOneOrTwo) {
+    Window->Filter->setText(QStringLiteral("varnswordsmanhorde"));
+    ASSERT_EQ(Rows(), 1);
+    Window->EvaluateRow(0, false);
+    EXPECT_TRUE(Form->Errors.empty());
+    EXPECT_EQ(Form->Edit1->text(), QStringLiteral("varnswordsman"));
+    EXPECT_EQ(Form->Edit2->text(), QStringLiteral("varnswordsmanhorde"));
+    EXPECT_TRUE(Form->CheckBox11->isChecked());
+    EXPECT_TRUE(Form->Memo1->toPlainText().contains(QStringLiteral("Anzahl\t\t5")));
+
+    Window->Filter->setText(QStringLiteral("varnmarshalorren"));
+    ASSERT_EQ(Rows(), 1);
+    Window->EvaluateRow(0, true);
+    EXPECT_TRUE(Form->CheckBox14->isChecked());
+    EXPECT_EQ(Form->Edit3->text(), QStringLiteral("varnmarshalorren"));
+    EXPECT_FALSE(Form->Memo11->toPlainText().isEmpty());
+    EXPECT_EQ(Form->Edit1->text(), QStringLiteral("varnswordsman"));  // unit 1 stays
+}
+
+TEST_F(RosterWindowTest, ExportsTheShownRowsAndColumns) {
+    Window->Filter->setText(QStringLiteral("ashen"));
+    const int shown = Rows();
+    const std::filesystem::path file = Dir / "roster.csv";
+    ASSERT_TRUE(Window->ExportCsv(QString::fromStdString(file.string())));
+    std::ifstream in(file, std::ios::binary);
+    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(csv.rfind("object,in_game_name,category,faction,members,cost,", 0), 0u) << csv.substr(0, 200);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), shown + 1);
+    EXPECT_EQ(csv.find("armor_"), std::string::npos);  // hidden columns stay out
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The command line of every tool, read by CLI11 from the UTF-8 arguments:
+// "--help" lists every option, "--version" names the build, and a command
+// line the tool cannot use ends with a message naming the fault and exit
+// code 2.
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifndef MR_VERSION
+#define MR_VERSION "0"
+#endif
+
+namespace mr::cli {
+
+// The usage error's exit code.
+inline constexpr int UsageError = 2;
+
+// A tool's command line: its name, one line of what it does, "--version".
+inline void Describe(CLI::App& app, const std::string& what) {
+    app.description(what);
+    app.set_version_flag("--version", app.get_name() + " " + MR_VERSION);
+    app.get_formatter()->column_width(34);
+}
+
+// Reads args (the program's name first) into app. Returns -1 when the tool
+// goes on, else its exit code: 0 after the help or the version was printed,
+// UsageError after a fault of the command line.
+inline int Parse(CLI::App& app, std::vector<std::string> args) {
+    if (!args.empty()) args.erase(args.begin());
+    std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+    try {
+        app.parse(args);
+        return -1;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        std::cout << app.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << app.get_name() << ": " << e.what() << "\nRun \"" << app.get_name()
+                  << " --help\" for the options.\n";
+        return UsageError;
+    }
+}
+
+}  // namespace mr::cli
