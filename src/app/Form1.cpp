@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QEvent>
 #include <QFileDialog>
 #include <QRadioButton>
@@ -212,7 +215,8 @@ void TForm1::LayoutClient() {
     for (QPushButton* b : CBL2) b->move(column, b->y());
     PageControl3->resize(408, 731 + dy);
     PageControl4->resize(PageControl4->width(), PageControl4->height() + dy - LaidOutDy);
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, Image1, CheckBox17}) w->move(w->x(), w->y() + dy - LaidOutDy);
+    for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Image1), static_cast<QWidget*>(CheckBox17)})
+        w->move(w->x(), w->y() + dy - LaidOutDy);
     LaidOutDy = dy;
 }
 

@@ -213,12 +213,10 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
         if (s.Db()) SwapStringTexts(*s.Db(), deutsch);
         s.PrepareFinder();  // the result lines show the display texts
     };
-    // Only units on screen are evaluated again; before the first search
-    // the panes show where to start.
-    hooks.Auswerten = [&] {
-        if (s.Object1 != nullptr && s.State.Analyse) Auswerten(s, v, ui);
-        else if (s.Object1 == nullptr) ShowStartHint(s, v);
-    };
+    // The evaluation waits until the boxes hold the new language's items,
+    // whose texts the panes quote.
+    bool evaluate = false;
+    hooks.Auswerten = [&] { evaluate = true; };
     TViewChanges changes;
     auto apply = [&] {
         for (auto& [name, index] : chosen) {
@@ -242,6 +240,10 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
         throw;
     }
     apply();
+    // Only units on screen are evaluated again; before the first search the
+    // panes show where to start.
+    if (evaluate && s.Object1 != nullptr && s.State.Analyse) Auswerten(s, v, ui);
+    else if (evaluate && s.Object1 == nullptr) ShowStartHint(s, v);
 }
 
 }  // namespace mr
