@@ -40,10 +40,10 @@ while [ -z "$loaded" ]; do
   if [ "$shot" != "$last" ]; then frames=$((frames + 1)); last=$shot; fi
   if [ -z "$first" ]; then
     mean=$(import -window root png:- 2>/dev/null | convert png:- -format '%[fx:mean]' info: 2>/dev/null || echo 0)
-    if awk "BEGIN{exit !($mean > 0.2)}"; then first=$t; frames=1; fi
+    if awk "BEGIN{exit !($mean > 0.01)}"; then first=$t; frames=1; fi
   fi
-  # The load message is a second top-level window with the program's title.
-  if [ "$(xwininfo -root -children 2>/dev/null | grep -c '"Morvane Razezado"')" -ge 2 ]; then loaded=$t; fi
+  # The load message is a second top-level window of the program.
+  if [ "$(xwininfo -root -children 2>/dev/null | grep -c '("morvane" ')" -ge 2 ]; then loaded=$t; fi
   if awk "BEGIN{exit !($t - $t0 > 300)}"; then echo "gave up after 300 s" >&2; break; fi
 done
 kill "$pid" 2>/dev/null

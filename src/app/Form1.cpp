@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QLocale>
@@ -74,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectFinder();
     ConnectReport();
     ConnectAbilities();
+    // The whole screen, also where no window manager maximizes the window.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.
@@ -196,10 +200,14 @@ void TForm1::LayoutClient() {
     const int dx = W - DesignWidth, dy = H - DesignHeight;
     // The three pane columns share the extra width as they share the designed one.
     const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
-    const int rowH = 420 + dy / 2, lowY = 501 + dy / 2;
+    // With one unit its panes reach down to the status line; with two they
+    // share the height.
+    const bool two = !Memo11->isHidden();
+    const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12 - 56, lowY = 501 + dy / 2;
+    const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
     const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
     Memo1->setGeometry(x1, 8, 272 + a1, rowH);
-    Button54->setGeometry(x1, 440 + dy / 2, 272 + a1, 52);
+    Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
     Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
     PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
     PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
@@ -254,6 +262,7 @@ bool TForm1::Run(const THandler& handler) {
     --Depth;
     if (outer) {
         Binding->Push(View);
+        LayoutClient();  // unit 2 shown or hidden changes the panes' heights
         Requests();
     }
     return ok;

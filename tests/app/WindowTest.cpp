@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -415,6 +417,35 @@ TEST_F(WindowTest, CategoryAndModeChangesListAtOnce) {
     f.ComboBox7->setCurrentIndex(2);  // display names only: "varna" is no display name
     EXPECT_TRUE(Lines(f.ListBox1).isEmpty());
     EXPECT_TRUE(f.Errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check: the pictures of the README at two screen sizes, a hero at
+// level 3 with an ability chosen, written to the build folder. At 1366 x 768
+// a second picture shows the window scrolled to its ability column.
+TEST_F(WindowTest, Screenshots) {
+    TTestForm& f = StartDemo();
+    f.setWindowState(Qt::WindowNoState);
+    Show(QStringLiteral("VarnMarshalOrren"));
+    f.ComboBox1->setCurrentIndex(2);
+    ASSERT_NE(AbilityButton(QStringLiteral("Sammelruf")), nullptr);
+    AbilityButton(QStringLiteral("Sammelruf"))->click();
+    AbilityButton(QStringLiteral("Schildstoß"))->click();
+    const QString dir = QString::fromUtf8(MR_BINARY_DIR);
+    for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        f.resize(size);
+        QApplication::processEvents();
+        const QString name = QStringLiteral("/screenshot_%1x%2").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(f.grab().save(dir + name + QStringLiteral(".png")));
+        if (size.width() < TForm1::DesignWidth) {
+            f.Scroll->horizontalScrollBar()->setValue(f.Scroll->horizontalScrollBar()->maximum());
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(dir + name + QStringLiteral("_abilities.png")));
+        }
+    }
 }
 
 }  // namespace
