@@ -240,6 +240,9 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
         throw;
     }
     apply();
+    // The status line speaks the new language too.
+    if (!s.Db() && !s.Loading && !v.Label3.Caption.empty()) v.Label3.Caption = v.Label4.Caption = s.Texts("KeinArchiv");
+    else if (s.Db() && !s.Loading) ShowMissing(s, v);
     // Only units on screen are evaluated again; before the first search the
     // panes show where to start.
     if (evaluate && s.Object1 != nullptr && s.State.Analyse) Auswerten(s, v, ui);

@@ -92,6 +92,9 @@ TEST_F(HandlersTest, StartUpWithoutAnArchiveStaysOpenAndSaysHowToChooseOne) {
     ASSERT_EQ(Ui.Messages.size(), 2u);  // the settings name no archive; none was chosen
     EXPECT_NE(Ui.Messages[1].find("Andere Datei auswählen"), std::string::npos) << Ui.Messages[1];
     EXPECT_EQ(V.Label4.Caption, Ui.Messages[1]);
+    SetLanguageButtons(S, V, Ui, false);
+    EXPECT_EQ(V.Label4.Caption.rfind("No archive is loaded.", 0), 0u) << V.Label4.Caption;
+    EXPECT_EQ(V.Label3.Caption, V.Label4.Caption);
 }
 
 TEST_F(HandlersTest, LanguageSwitchRewritesTheViewSwapsTextsAndIsStored) {
