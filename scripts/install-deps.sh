@@ -4,6 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev)
 if [ "${1:-}" = "--app" ]; then pkgs+=(xvfb xauth); fi
+# The start-up measurement: screenshots and the window list of the X server.
+if [ "${1:-}" = "--startup" ]; then pkgs+=(xvfb xauth imagemagick x11-utils); fi
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and
 # llvm for readable stack traces.
 if [ "${1:-}" = "--fuzz" ]; then pkgs+=(clang libclang-rt-dev llvm); fi

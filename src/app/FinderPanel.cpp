@@ -4,6 +4,7 @@
 // plots. Every handler is the core's (src/view/Finder.h).
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,7 +63,17 @@ public:
                     Form->Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::EditClick(s, v, ui, field); });
                 }
             } else if (o == Lists[std::size_t(i)]) {
-                if (e->type() == QEvent::KeyPress) Keying[std::size_t(i)] = true;
+                if (e->type() == QEvent::KeyPress) {
+                    Keying[std::size_t(i)] = true;
+                    // Enter on a highlighted line does what a double click does.
+                    const int key = static_cast<QKeyEvent*>(e)->key();
+                    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                        Form->Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
+                            mr::ListBox1DblClick(s, v, ui, field);
+                        });
+                        return true;
+                    }
+                }
                 else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut) Keying[std::size_t(i)] = false;
             }
         }
@@ -102,6 +113,13 @@ void TForm1::ConnectFinder() {
             Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::ListBox1DblClick(s, v, ui, field); });
         });
     }
+    // A category or search mode chosen by the user lists again at once.
+    const std::pair<QComboBox*, int> boxes[] = {{ComboBox2, 1}, {ComboBox3, 2}, {ComboBox4, 3}, {ComboBox5, 4},
+                                                {ComboBox7, 1}, {ComboBox8, 2}, {ComboBox9, 3}, {ComboBox10, 4}};
+    for (const auto& [box, field] : boxes)
+        connect(box, &QComboBox::currentIndexChanged, this, [this, field = field] {
+            Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::FinderBoxChange(s, v, ui, field); });
+        });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Run([](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::Button2Click(s, v, ui, 2); });
     });

@@ -1,6 +1,13 @@
 #include "app/Form1.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QLocale>
@@ -8,10 +15,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "app/Controls.h"
 #include "app/RosterWindow.h"
+#include "app/HelpWindow.h"
+#include "app/ProblemsDialog.h"
 #include "model/Numbers.h"
 #include "state/Beschreibung.h"
 #include "state/Errors.h"
@@ -34,13 +46,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(f);
 
     // The layout is designed for a large screen; smaller screens scroll.
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
+    // The designed size is the least; a larger window gives the panes room.
+    Scroll = new QScrollArea(this);
+    Scroll->setFrameShape(QFrame::NoFrame);
     Client = new QWidget;
     Client->setObjectName(QStringLiteral("Client"));
-    Client->setFixedSize(1760, 980);
-    scroll->setWidget(Client);
-    setCentralWidget(scroll);
+    Client->resize(DesignWidth, DesignHeight);
+    Scroll->setWidget(Client);
+    Scroll->viewport()->installEventFilter(this);
+    setCentralWidget(Scroll);
     CreateCommands();
     CreateUnitPages();
     CreateReport();
@@ -65,6 +79,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectAbilities();
     CreateMatchup();
     AddRosterButton(*this);
+    // The whole screen, also where no window manager maximizes the window.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
 
     // The start-up load runs once the event loop runs.
@@ -73,7 +89,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
-        Run(mr::Timer1Timer);
+        StartLoad([](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
+            mr::DateiPfad(s, v, ui);
+            return mr::LoadBegin(s, v, ui);
+        });
     });
     Timer1->start();
     Timer2 = new QTimer(this);
@@ -85,7 +104,140 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // A load still running finishes first; nothing it reports is shown.
+    Closing = true;
+    while (Worker.joinable() && !WorkerDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (Worker.joinable()) Worker.join();
+}
+
+// The interface a load on the worker thread talks through: every call is
+// carried out by the window on its own thread, and the worker waits for it.
+class TGuiThreadUi : public mr::TUi {
+public:
+    explicit TGuiThreadUi(TForm1* form) : Form(form) {}
+    void ShowMessage(const std::string& text) override {
+        Call([&] { Form->ShowMessage(text); });
+    }
+    bool AskYesNo(const std::string& text) override {
+        bool yes = false;
+        Call([&] { yes = Form->AskYesNo(text); });
+        return yes;
+    }
+    std::optional<std::string> OpenFile(mr::TOpenDialog dialog) override {
+        std::optional<std::string> f;
+        Call([&] { f = Form->OpenFile(dialog); });
+        return f;
+    }
+    int TextWidth(const std::string& control, const std::string& text) override {
+        int w = 0;
+        Call([&] { w = Form->TextWidth(control, text); });
+        return w;
+    }
+    std::string ShortenPath(const std::string& control, const std::string& path, int width) override {
+        std::string r = path;
+        Call([&] { r = Form->ShortenPath(control, path, width); });
+        return r;
+    }
+    void Progress(int position, int max) override {
+        Call([&] { Form->Progress(position, max); });
+    }
+
+private:
+    template <class F>
+    void Call(F&& f) {
+        if (Form->Closing) return;
+        QMetaObject::invokeMethod(Form, [&] { if (!Form->Closing) f(); }, Qt::BlockingQueuedConnection);
+    }
+    TForm1* Form;
+};
+
+void TForm1::StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before) {
+    if (Worker.joinable()) return;  // one load at a time
+    bool go = false;
+    Run([&](mr::TSession& s, mr::TView& v, mr::TUi& ui) { go = before(s, v, ui); });
+    if (!go) return;
+    auto outcome = std::make_shared<TLoadOutcome>();
+    outcome->Started.NOW1 = std::chrono::system_clock::now();
+    // The worker reads its own copy of the program state; the window keeps
+    // working on the session's.
+    WorkerDone = false;
+    Worker = std::thread([this, outcome, state = Session.State] {
+        TGuiThreadUi ui(this);
+        try {
+            outcome->Result = mr::LoadArchives(Session, state, ui);
+        } catch (...) {
+            outcome->Error = std::current_exception();
+        }
+        WorkerDone = true;
+        QMetaObject::invokeMethod(this, [this, outcome] { FinishLoad(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void TForm1::FinishLoad(std::shared_ptr<TLoadOutcome> outcome) {
+    if (Worker.joinable()) Worker.join();
+    if (Closing) return;
+    Run([&](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
+        if (outcome->Error) {
+            // A load that failed keeps the database there was.
+            s.Loading = false;
+            v.Button4.Enabled = true;
+            v.Button1.Enabled = s.Db() != nullptr;
+            v.ProgressBar1.Visible = false;
+            v.Label3.Caption.clear();
+            std::rethrow_exception(outcome->Error);
+        }
+        mr::LoadEnd(s, v, ui, std::move(outcome->Result), outcome->Started);
+    });
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (o == Scroll->viewport() && e->type() == QEvent::Resize) LayoutClient();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TForm1::LayoutClient() {
+    const QSize port = Scroll->viewport()->size();
+    const int W = std::max(DesignWidth, port.width()), H = std::max(DesignHeight, port.height());
+    if (Client->size() != QSize(W, H)) Client->resize(W, H);
+    const int dx = W - DesignWidth, dy = H - DesignHeight;
+    // The three pane columns share the extra width as they share the designed one.
+    const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
+    // With one unit its panes reach down to the status line; with two they
+    // share the height.
+    const bool two = !Memo11->isHidden();
+    const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12 - 56, lowY = 501 + dy / 2;
+    const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
+    const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
+    Memo1->setGeometry(x1, 8, 272 + a1, rowH);
+    Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
+    Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
+    PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
+    PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
+    PageControl1->setGeometry(x3, 8, 328 + a3, rowH);
+    PageControl2->setGeometry(x3, lowY, 328 + a3, rowH);
+    Panel1->setGeometry(x2, 441 + dy / 2, 616 + a2 + a3, 480 + dy / 2);
+    ProgressBar1->setGeometry(x1, 432 + dy / 2, 888 + dx, 208);
+    Label3->setGeometry(x1, 928 + dy, 888 + dx, 40);
+    // The ability column stays at the right edge.
+    const int column = 1520 + dx;
+    Label7->move(column, 8);
+    for (QPushButton* b : CBL1) b->move(column, b->y());
+    for (QPushButton* b : CBL2) b->move(column, b->y());
+    PageControl3->resize(408, 731 + dy);
+    PageControl4->resize(PageControl4->width(), PageControl4->height() + dy - LaidOutDy);
+    for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Image1), static_cast<QWidget*>(CheckBox17)})
+        w->move(w->x(), w->y() + dy - LaidOutDy);
+    LaidOutDy = dy;
+}
+
+QString TForm1::ArchiveFilter() const {
+    return Q(Session.Texts("BigFilter")) + QStringLiteral(";;") + Q(Session.Texts("AlleDateien"));
+}
+
+void TForm1::BeforeDialog() {
+    if (Depth > 0) Binding->Push(View);
+}
 
 bool TForm1::Run(const THandler& handler) {
     const bool outer = Depth == 0;
@@ -114,6 +266,7 @@ bool TForm1::Run(const THandler& handler) {
     --Depth;
     if (outer) {
         Binding->Push(View);
+        LayoutClient();  // unit 2 shown or hidden changes the panes' heights
         Requests();
         emit Handled();
     }
@@ -129,15 +282,34 @@ void TForm1::Requests() {
         View.Timer2 = false;
         Timer2->start();
     }
+    if (View.ShowProblems) {
+        View.ShowProblems = false;
+        auto* d = new TProblemsDialog(this, Session);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+    }
+    if (View.ShowHelp) {
+        View.ShowHelp = false;
+        if (auto* old = findChild<THelpWindow*>()) old->close();
+        auto* h = new THelpWindow(this, Q(Session.Texts("HilfeTitel")), Q(Session.Texts.Help));
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->show();
+    }
 }
 
 void TForm1::ConnectCommands() {
     // The language buttons apply the language once per switch, on the
     // button that becomes ticked.
-    connect(Button4, &QPushButton::clicked, this, [this] { Run(mr::Button4Click); });
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        StartLoad([](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
+            return mr::Button4Choose(s, v, ui) && mr::LoadBegin(s, v, ui);
+        });
+    });
     connect(Button13, &QPushButton::clicked, this, [this] { Run(mr::Button13Click); });
     connect(CheckBox14, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox14Change); });
     connect(CheckBox17, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox17Change); });
+    connect(PageControl3, &QTabWidget::currentChanged, this, [this] { Run(mr::PageControl3Change); });
+    connect(PageControl4, &QTabWidget::currentChanged, this, [this] { Run(mr::PageControl4Change); });
     for (QRadioButton* rb : {RadioButton5, RadioButton6})
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on) Run(mr::RadioGroup2ChangeBounds);
@@ -149,15 +321,20 @@ QPushButton* TForm1::Button(int n) const {
 }
 
 void TForm1::ShowMessage(const std::string& text) {
+    BeforeDialog();
     QMessageBox::information(this, Caption, Shown(text));
 }
 
 bool TForm1::AskYesNo(const std::string& text) {
+    BeforeDialog();
     return QMessageBox::question(this, Caption, Shown(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> TForm1::OpenFile(mr::TOpenDialog) {
-    QString f = QFileDialog::getOpenFileName(this);
+    BeforeDialog();
+    QString f = QFileDialog::getOpenFileName(this, QString(), QString(), ArchiveFilter());
+    // The closed dialog is not left painted on the window.
+    repaint();
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }
@@ -182,7 +359,6 @@ void TForm1::Progress(int position, int max) {
         Binding->Shown.ProgressBar1.Visible = true;
         View.ProgressBar1.Visible = true;
     }
-    ProgressBar1->repaint();  // no event is handled while the load runs
 }
 
 void TForm1::ShowError(const std::string& text) {

@@ -6,6 +6,10 @@
 
 #include <QMainWindow>
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,15 +63,32 @@ public:
     void Progress(int position, int max) override;
     // The error dialog of a failed handler.
     virtual void ShowError(const std::string& text);
+    // Brings every control up to date with the view before a dialog opens
+    // in the middle of a handler, so that the window behind it is current.
+    void BeforeDialog();
+    // The file types the open dialogs offer: BIG archives, then all files.
+    QString ArchiveFilter() const;
+
+    // A load runs beside the window: `before` (on this thread) decides
+    // whether to load and prepares it (the core's LoadBegin); the archives
+    // are then read on a worker thread while the window repaints, and the
+    // finished database is handed over here (the core's LoadEnd).
+    void StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before);
+    bool LoadRunning() const { return Worker.joinable(); }
 
     // Every button of the window by its number (ButtonN), nullptr when none.
     QPushButton* Button(int n) const;
 
     // --- Controls ---
     QWidget* Client;  // the client area all positions refer to
+    QScrollArea* Scroll;  // scrolls the client area when the window is smaller than designed
+    static constexpr int DesignWidth = 1760, DesignHeight = 980;
+    // Places the panes, pages and the ability column for the window's size:
+    // the designed geometry is the least, extra room goes to the panes.
+    void LayoutClient();
 
     // Top left: commands.
-    QLabel* Label4;
+    QLabel *Label4, *Label3;  // the path; the status line
     QPushButton *Button1, *Button13, *Button4;
     QCheckBox* CheckBox14;
 
@@ -132,7 +153,11 @@ signals:
     // The outermost handler has ended (a load or a language switch may have happened).
     void Handled();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    int LaidOutDy = 0;
     void CreateMatchup();         // MatchupWindow.cpp: the button and its window
     // One per panel, each in its own file.
     void CreateCommands();        // PanelCommands.cpp: top left, bottom left, hidden helpers
@@ -148,4 +173,15 @@ private:
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back
+
+    struct TLoadOutcome {
+        mr::TLoadResult Result;
+        std::exception_ptr Error;
+        mr::TLoadTimes Started;
+    };
+    void FinishLoad(std::shared_ptr<TLoadOutcome> outcome);
+    std::thread Worker;
+    std::atomic<bool> Closing{false};
+    std::atomic<bool> WorkerDone{false};
+    friend class TGuiThreadUi;
 };

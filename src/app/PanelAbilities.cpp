@@ -17,6 +17,8 @@ void TForm1::CreateAbilityButtons() {
         const std::string name = "Button" + std::to_string(numbers[k]);
         const int column = int(k / 16), row = int(k % 16);
         auto* b = PlaceButton(Client, name.c_str(), Q(name), 1520 + 120 * column, 24 + 60 * row, 104, 48);
+        // Pressed while its ability is switched on or its upgrade bought.
+        b->setCheckable(true);
         b->hide();
         all.push_back(b);
     }

@@ -53,6 +53,11 @@ void TForm1::CreateCommands() {
     Button1->setEnabled(false);
     Button13 = PlaceButton(c, "Button13", QStringLiteral("Hilfe"), 342, 56, 90, 37);
     Button4 = PlaceButton(c, "Button4", QStringLiteral("Andere Datei auswählen"), 256, 99, 176, 25);
+    // The status line: what the last action could not find, or that no data is loaded.
+    Label3 = Place<QLabel>(c, "Label3", 624, 928, 888, 40);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setStyleSheet(QStringLiteral("color: #9a2a10;"));
     CheckBox14 = PlaceAuto<QCheckBox>(c, "CheckBox14", 24, 99, QStringLiteral("2 Einheiten anzeigen"));
 
     RadioGroup2 = Place<QGroupBox>(c, "RadioGroup2", 24, 864, 129, 103);

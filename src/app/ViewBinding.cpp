@@ -192,6 +192,14 @@ void TViewBinding::Push(mr::TView& view) {
         QWidget* w = Widget(name);
         if (!w) return;
         using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, mr::TButtonView>) {
+            // A checkable button toggles itself on a click: the view says
+            // whether it stays pressed.
+            if (auto* pb = qobject_cast<QPushButton*>(w); pb && pb->isCheckable() && pb->isChecked() != c.Down) {
+                const QSignalBlocker block(w);
+                pb->setChecked(c.Down);
+            }
+        }
         if (c == was) return;
         const QSignalBlocker block(w);
         if constexpr (std::is_same_v<T, mr::TEditView>) {

@@ -195,13 +195,13 @@ void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL,
             if (m->MaxIncome->Wert != 0) {
                 M1.push_back("");
                 M1.push_back(S.RohstoffProduktion + TAB + SR(m->MaxIncome->Wert) + Q(*m->MaxIncome));
-                M1.push_back(S.RohstoffIntervall + TAB + SR(m->IncomeInterval->Wert / 1000) + " Sekunden" +
+                M1.push_back(S.RohstoffIntervall + TAB + SR(m->IncomeInterval->Wert / 1000) + " s" +
                              Q(*m->IncomeInterval));
             }
             if (m->DepositAmount->Wert != 0) {
                 M1.push_back("");
                 M1.push_back(S.RohstoffProduktion + TAB + SR(m->DepositAmount->Wert) + Q(*m->DepositAmount));
-                M1.push_back(S.RohstoffIntervall + TAB + SR(m->DepositTiming->Wert / 1000) + " Sekunden" +
+                M1.push_back(S.RohstoffIntervall + TAB + SR(m->DepositTiming->Wert / 1000) + " s" +
                              Q(*m->DepositTiming));
             }
         }

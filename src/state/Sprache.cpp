@@ -94,7 +94,7 @@ void TSprache::Englisch() {
     DOT = "DOT - Damage over Time:";
     SchadenProIntervall = "Damage per Interval";
     IntervallDauer = "Damage Interval";
-    Dauer = "Dauer";
+    Dauer = "Duration";
     GesamtSchaden = "Total Damage";
     AngriffsDauer = "Attack Duration";
     AngriffsReichweite = "Attack Range";

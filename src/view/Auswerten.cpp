@@ -19,12 +19,13 @@ namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) { return LowerFull(a) == LowerFull(b); }
 
-
 // The boxes are the truth; the flags follow them.
 void SyncHordeFlags(TSession& s, const TView& v) {
     s.State.Horde1 = v.CheckBox11.Checked;
     s.State.Horde2 = v.CheckBox15.Checked;
 }
+
+}  // namespace
 
 TObjecte* FindObject(const TDatabase& Db, const std::string& name) {
     // The list is sorted by lowered name and holds each name once, so the
@@ -36,8 +37,6 @@ TObjecte* FindObject(const TDatabase& Db, const std::string& name) {
     return o;
 }
 
-}  // namespace
-
 std::filesystem::path HistoryFile(const TSession& s, int n) {
     return s.State.Einstellungen() / (n == 1 ? "Suchverlauf1.txt" : "Suchverlauf2.txt");
 }
@@ -48,7 +47,7 @@ std::string NameKey(const TSession& s, const TView& v, bool eins) {
     return v.Edit3.Text + (v.CheckBox15.Checked ? " " + v.Edit4.Text : "");
 }
 
-void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, const std::string& S2, bool eins) {
+void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const std::string& S2, bool eins) {
     TProgramState& st = s.State;
     const TDatabase& Db = *s.Db();
     TEvalContext& K = s.Context();
@@ -62,8 +61,12 @@ void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, cons
     bool hordeWish = eins ? st.Horde1 : st.Horde2;
     (eins ? st.ButtonX : st.ButtonY) = 0;
 
+    // Names not found go to the status line once the evaluation is shown.
+    TStringList& missing = eins ? s.Missing1 : s.Missing2;
+    missing.clear();
+    s.SwitchedOn[eins ? 0 : 1].clear();
     if (const TObjecte* o = FindObject(Db, S1)) W->Kopieren1(o);
-    else ui.ShowMessage("Das Object " + S1 + " konnte nicht gefunden werden.");
+    else missing.push_back(S1);
     if (W->Spellbook) hordeWish = false;
 
     TArena& arena = s.UnitArena(eins);
@@ -96,7 +99,7 @@ void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, cons
                 W->Boni.push_back(H->FormationModifierList);
             W->Upgrades.insert(W->Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
         } else {
-            ui.ShowMessage("Das Object " + S2 + " konnte nicht gefunden werden.");
+            missing.push_back(S2);
         }
     }
 
@@ -130,9 +133,18 @@ void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, cons
 
 void Auswerten(TSession& s, TView& v, TUi& ui) {
     TProgramState& st = s.State;
-    if (!s.Db()) return;  // nothing loaded yet: nothing to show
+    if (!s.Db() || s.Loading) return;  // nothing loaded yet: nothing to show
     SyncHordeFlags(s, v);
+    if (v.Edit1.Text.empty()) {
+        // No name: a blank unit would tell nothing; the panes say where to start.
+        st.Analyse = false;
+        ShowStartHint(s, v);
+        return;
+    }
     st.Analyse = true;
+    // An evaluation shows the unit's own bonuses; an ability click turns
+    // to the ability's page again below.
+    if (!st.ButtonBool) v.PageControl5.PageIndex = v.PageControl6.PageIndex = 0;
     for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}) v.Memo(m).Lines.clear();
     for (TButtonView* b : v.CBL1()) b->Visible = false;
     for (TButtonView* b : v.CBL2()) b->Visible = false;
@@ -194,10 +206,22 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
     }
     st.ButtonBool = false;
     st.ButtonEinheit = 0;
+    ShowMissing(s, v);
+}
+
+void ShowMissing(TSession& s, TView& v) {
+    TStringList names = s.Missing1;
+    if (s.State.Einheit2)
+        for (const std::string& n : s.Missing2)
+            if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    v.Label3.Caption = list.empty() ? "" : s.Texts.Format("NichtGefunden", {list});
 }
 
 void AuswertenButton(TSession& s, TView& v, TUi& ui) {
-    if (!s.Db()) return;
+    if (!s.Db() || s.Loading) return;
+    if (v.Edit1.Text.empty()) return Auswerten(s, v, ui);
     SyncHordeFlags(s, v);
     ObjectFestlegen(s, v, ui, v.Edit1.Text, v.Edit2.Text, true);
     if (s.State.Einheit2) ObjectFestlegen(s, v, ui, v.Edit3.Text, v.Edit4.Text, false);

@@ -19,6 +19,10 @@ void ObjectFestlegen(TSession& s, TView& v, TUi& ui, const std::string& S1, cons
 // key changed is set up anew, both are shown, the search history is written.
 void Auswerten(TSession& s, TView& v, TUi& ui);
 
+// The status line: the names the shown units' last set-up did not find,
+// each once; empty when all were found.
+void ShowMissing(TSession& s, TView& v);
+
 // Sets both units up anew and evaluates ("Suchen").
 void AuswertenButton(TSession& s, TView& v, TUi& ui);
 void Button1Click(TSession& s, TView& v, TUi& ui);
@@ -35,6 +39,10 @@ void Timer2Timer(TSession& s, TView& v, TUi& ui);
 // The name key of a unit: its unit field, and its horde field after a
 // blank when its horde box is ticked; empty for an unshown unit 2.
 std::string NameKey(const TSession& s, const TView& v, bool eins);
+
+// The object of that name (any letter case); null when the data has none.
+// The empty name finds the nameless placeholder.
+TObjecte* FindObject(const TDatabase& Db, const std::string& name);
 
 // The search history files, newest first, at most 15 lines.
 std::filesystem::path HistoryFile(const TSession& s, int n);

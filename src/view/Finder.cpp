@@ -66,6 +66,22 @@ void EditChange(TSession& s, TView& v, TUi& ui, int Field) {
     if (f.AutoComplete) EditAutoComplete(s, v, ui, Field, L);
 }
 
+void FinderBoxChange(TSession& s, TView& v, TUi&, int Field) {
+    TNameField f = NameField(s, v, Field);
+    if (!s.Db() || f.Edit.Text.empty()) return;
+    // A completed part selected at the end is not what the user typed: the
+    // list is for the typed part, as it was while typing.
+    TEditView typed = f.Edit;
+    if (typed.SelLength > 0 && typed.SelStart + typed.SelLength == Characters(typed.Text)) {
+        std::size_t at = 0;
+        for (int n = 0; at < typed.Text.size(); ++at)
+            if ((static_cast<unsigned char>(typed.Text[at]) & 0xC0) != 0x80 && n++ == typed.SelStart) break;
+        typed.Text.resize(at);
+    }
+    TNameField g{typed, f.ListBox, f.Category, f.Mode, f.AutoComplete, f.Unit};
+    ObjectEAnzeigen(s, g, EditChange(f.Category, f.Unit));
+}
+
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL) {
     SetLines(f.ListBox, ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0));
 }

@@ -40,6 +40,10 @@ void EditKeyPress(TSession& s, TView& v, TUi& ui, int Field, char32_t Key);
 void EditChange(TSession& s, TView& v, TUi& ui, int Field);
 // The list a category box selects, for a unit field (E) or a horde field.
 TFinderList EditChange(const TComboBoxView& ComboBox, bool E);
+// The category or the search mode of a name field changed: its result list
+// follows at once for the text in the field (a field without text keeps
+// its list, which may hold the history or a faction's heroes).
+void FinderBoxChange(TSession& s, TView& v, TUi& ui, int Field);
 // Edit1Click ... Edit4Click: pairs units with hordes while the horde box is ticked.
 void EditClick(TSession& s, TView& v, TUi& ui, int Field);
 

@@ -1,6 +1,8 @@
 #include "view/Objecte.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "abilities/Abilities.h"
@@ -8,6 +10,7 @@
 #include "eval/Modifiers.h"
 #include "eval/Sets.h"
 #include "ini/LineReaders.h"
+#include "model/Command.h"
 #include "model/Records.h"
 #include "model/Text.h"
 #include "search/Names.h"
@@ -76,6 +79,61 @@ void AddLevel(TModifierLists& SL, const TExperienceLevel* E) {
     else SL.insert(SL.end(), E->MModifiers.begin(), E->MModifiers.end());
 }
 
+// Breaks a caption into lines no wider than the ability column's text,
+// at blanks; a single word wider than that stays whole on its line.
+std::string WrapCaption(const std::string& caption, const std::function<int(const std::string&)>& width) {
+    std::string out, line;
+    std::size_t from = 0;
+    while (from <= caption.size()) {
+        std::size_t blank = caption.find(' ', from);
+        if (blank == std::string::npos) blank = caption.size();
+        const std::string word = caption.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && width(longer) > TView::AbilityTextWidth) {
+            out += (out.empty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+// The fixed buttons as the column shows them: all as wide as the column
+// (the window places the column), each caption wrapped to be read in full,
+// a button tall enough for its lines and below the one above it; pressed
+// while its ability is switched on or its upgrade bought.
+void ColumnButtons(const TObjecte& Z, const std::vector<TButtonView*>& cbl, const std::vector<std::string>& names,
+                   const std::map<int, const TModifierList*>& switched, const TCheckList& upgrades, TUi& ui) {
+    constexpr int LineHeight = 15, Padding = 8, Gap = 4;
+    int below = -1;
+    for (std::size_t j = 0; j < cbl.size(); ++j) {
+        TButtonView& b = *cbl[j];
+        b.Down = false;
+        if (!b.Visible || b.Slot <= 0) continue;
+        b.Caption = WrapCaption(b.Caption, [&](const std::string& t) { return ui.TextWidth(names[j], t); });
+        const int lines = 1 + int(std::count(b.Caption.begin(), b.Caption.end(), '\n'));
+        b.Left = -1;
+        b.Width = TView::AbilityColumnWidth;
+        b.Height = std::max(b.Height, lines * LineHeight + Padding);
+        if (below >= 0 && b.Top < below + Gap) b.Top = below + Gap;
+        below = b.Top + b.Height;
+
+        auto on = switched.find(b.Slot);
+        if (on != switched.end() && std::find(Z.Boni.begin(), Z.Boni.end(), on->second) != Z.Boni.end()) b.Down = true;
+        const TCommandButton* cb = std::size_t(b.Slot) < Z.CommandSet->CommandButton.size()
+                                       ? Z.CommandSet->CommandButton[std::size_t(b.Slot)]
+                                       : nullptr;
+        if (cb != nullptr && (cb->Command == "OBJECT_UPGRADE" || cb->Command == "PLAYER_UPGRADE") &&
+            cb->Upgrade != nullptr)
+            for (const TCheckListItem& u : upgrades)
+                if (u.Checked && u.Text == cb->Upgrade->Name) b.Down = true;
+    }
+}
+
 }  // namespace
 
 void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
@@ -136,8 +194,13 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     }
 
     // A second click on the same ability takes its bonuses away again.
-    if (clicked && fx.MModifierList != nullptr) Z->Boni.push_back(fx.MModifierList);
+    std::map<int, const TModifierList*>& switched = s.SwitchedOn[eins ? 0 : 1];
+    if (clicked && fx.MModifierList != nullptr) {
+        Z->Boni.push_back(fx.MModifierList);
+        switched[C.ButtonZ] = fx.MModifierList;
+    }
     ObjectListAussortieren(Z->Boni);
+    ColumnButtons(*Z, C.Cbl, CblNames(eins), switched, C.List.Items, ui);
 
     const TModifierLists upgrades = AttributeModifier(Z->AttributeModifier, C.List.Items);
     // What a level's upgrades bring belongs to the level: the upgrades the

@@ -14,6 +14,7 @@
 #include "state/TextFile.h"
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
+#include "view/Texts.h"
 #include "view/Handlers.h"
 #include "view/MatchupReport.h"
 
@@ -158,6 +159,7 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     SwapStringTexts(*s.Db(), o.Deutsch);
     st.Qyx = o.Qyx;
     st.Geladen = true;
+    s.Texts = LoadWindowTexts(st.Einstellungen() / "Beschreibung" / st.Sprache);
 
     v.Edit1.Text = o.Unit1.Unit;
     v.Edit2.Text = o.Unit1.Horde;
@@ -172,6 +174,8 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
         v.Memo11.Visible = v.Memo12.Visible = v.PageControl2.Visible = v.PageControl6.Visible = true;
     }
     Button1Click(s, v, ui);
+    // What the window's status line would say.
+    if (!v.Label3.Caption.empty()) ui.ShowMessage(v.Label3.Caption);
     UnitSteps(s, v, ui, o.Unit1, true);
     if (o.Two) UnitSteps(s, v, ui, o.Unit2, false);
 }

@@ -6,6 +6,7 @@
 // units, which point into the database.
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "eval/EvalContext.h"
@@ -18,6 +19,7 @@
 #include "search/Finder.h"
 #include "state/ProgramState.h"
 #include "state/Ui.h"
+#include "view/Texts.h"
 
 namespace mr {
 
@@ -29,6 +31,21 @@ public:
     ~TSession() { DropUnits(); }
 
     TProgramState State;
+
+    // The window's own texts in the interface language.
+    TWindowTexts Texts;
+
+    // A load is under way (it may run beside the window): the controls
+    // that need its database wait for it.
+    bool Loading = false;
+
+    // The names the last set-up of unit 1 and unit 2 did not find.
+    TStringList Missing1, Missing2;
+
+    // Per unit (0: unit 1), the bonus list each clicked ability slot switches
+    // on: its button shows pressed while the list is on. Emptied when the
+    // unit is set up anew.
+    std::map<int, const TModifierList*> SwitchedOn[2];
 
     // Where a load comes from: empty for the archives of the program state
     // (Analysieren); a test puts a load of its own here.

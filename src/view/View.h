@@ -74,10 +74,12 @@ struct TCheckBoxView : TControlView {
 using TRadioButtonView = TCheckBoxView;
 
 // A button. Geometry is in the client area's pixels; -1 leaves the
-// designed value. Slot is the command-set slot an ability button shows.
+// designed value. Slot is the command-set slot an ability button shows;
+// Down shows it pressed (an ability switched on, an upgrade bought).
 struct TButtonView : TControlView {
     int Left = -1, Top = -1, Width = -1, Height = -1;
     int Slot = 0;
+    bool Down = false;
     bool operator==(const TButtonView&) const = default;
 };
 
@@ -102,7 +104,7 @@ struct TRunButtonView {
 // Every control of the view, as (type, name). The window has a widget of
 // the same object name for each; a test checks that.
 #define MR_VIEW_CONTROLS(X)                                                                                          \
-    X(TControlView, Label1) X(TControlView, Label2) X(TControlView, Label4) X(TControlView, Label5)                 \
+    X(TControlView, Label1) X(TControlView, Label2) X(TControlView, Label3) X(TControlView, Label4) X(TControlView, Label5)                 \
     X(TControlView, Label6) X(TControlView, Label7) X(TControlView, Label8) X(TControlView, Label9)                 \
     X(TControlView, Label10) X(TControlView, Label11) X(TControlView, Label12)                                      \
     X(TButtonView, Button1) X(TButtonView, Button2) X(TButtonView, Button3) X(TButtonView, Button4)                 \
@@ -154,6 +156,13 @@ struct TView {
     // Requests to the window, cleared by it once carried out.
     bool Timer2 = false;    // run Timer2Timer once, 100 ms from now
     std::string Focus;      // give this control the keyboard focus
+    bool ShowProblems = false;  // open the list of what the last load could not read
+    bool ShowHelp = false;      // open the help
+
+    // The width of the ability column: a caption wider than a button wraps
+    // onto further lines, so that every caption can be read in full.
+    static constexpr int AbilityColumnWidth = 200;
+    static constexpr int AbilityTextWidth = AbilityColumnWidth - 16;
 
     // The fixed ability buttons of unit 1 and unit 2 in layout order: the
     // upper eight of the left column, then of the right; unit 2 the lower

@@ -43,9 +43,22 @@ public:
     std::vector<std::string>&Messages = Fake.Messages, &Errors = Fake.Errors, &Questions = Fake.Questions;
     std::vector<TOpenDialog>& Dialogs = Fake.Dialogs;
     std::deque<std::optional<std::string>>& Files = Fake.Files;
-    void ShowMessage(const std::string& t) override { Fake.ShowMessage(t); }
-    bool AskYesNo(const std::string& t) override { return Fake.AskYesNo(t); }
-    std::optional<std::string> OpenFile(TOpenDialog d) override { return Fake.OpenFile(d); }
+    // Called whenever a message opens: lets a test see the window as it
+    // stands behind the message.
+    std::function<void()> OnMessage;
+    void ShowMessage(const std::string& t) override {
+        BeforeDialog();
+        if (OnMessage) OnMessage();
+        Fake.ShowMessage(t);
+    }
+    bool AskYesNo(const std::string& t) override {
+        BeforeDialog();
+        return Fake.AskYesNo(t);
+    }
+    std::optional<std::string> OpenFile(TOpenDialog d) override {
+        BeforeDialog();
+        return Fake.OpenFile(d);
+    }
     void ShowError(const std::string& t) override { Fake.Errors.push_back(t); }
 };
 

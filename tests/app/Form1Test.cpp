@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,10 +54,10 @@ protected:
     }
     TTestForm& Start() {
         Form = std::make_unique<TTestForm>();
-        Form->Session.Load = [this](const mr::TProgramState&, mr::TUi&) {
+        Form->Session.Load = [this](const mr::TProgramState&, mr::TUi& ui) {
             ++Loads;
             ButtonDuringLoad = Form->Button1->isEnabled();
-            Form->Progress(500, 1000);
+            ui.Progress(500, 1000);
             ProgressDuringLoad = Form->ProgressBar1->value();
             mr::TLoadResult r;
             r.Db = std::make_unique<mr::TDatabase>();
@@ -99,7 +100,7 @@ TEST_F(Form1Test, StartUpLoadsOnceAndEnablesSearch) {
     EXPECT_EQ(f.Session.State.Datei2, "Demo/_____english_ini.big");
     EXPECT_EQ(f.Label4->text(), QStringLiteral("Demo/Morvane_Demo.big"));
     ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0].rfind("Fertig geladen in ", 0), 0u) << f.Messages[0];
+    EXPECT_EQ(f.Messages[0].rfind("Laden ", 0), 0u) << f.Messages[0];
     EXPECT_TRUE(f.Errors.empty());
     // German from the settings; the end of the load applies it again with the string texts.
     EXPECT_TRUE(f.RadioButton5->isChecked());
@@ -107,7 +108,7 @@ TEST_F(Form1Test, StartUpLoadsOnceAndEnablesSearch) {
     EXPECT_EQ(f.Button2->text(), QStringLiteral("Suchverlauf"));
     EXPECT_EQ(f.PageControl3->tabText(0), QStringLiteral("Einheit 1"));
     EXPECT_EQ(f.ComboBox6->currentText(), QStringLiteral("Stance: Normal"));
-    EXPECT_TRUE(f.Session.State.Analyse);  // the language applied after the load evaluates
+    EXPECT_FALSE(f.Session.State.Analyse);  // nothing is evaluated before the first search
 }
 
 TEST_F(Form1Test, BrokenSettingsShowTheFileAndKeepSearchDisabled) {
@@ -156,8 +157,8 @@ TEST_F(Form1Test, SwitchingLanguageChangesEveryCaptionAndIsStored) {
     EXPECT_EQ(f.Label1->text(), QStringLiteral("Objectname of Unit"));
     EXPECT_EQ(f.Label10->text(), QStringLiteral("DescriptLabel"));
     EXPECT_EQ(f.ComboBox2->itemText(0), QStringLiteral("Standard (Units, Heroes, Buildings)"));
-    EXPECT_EQ(f.ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(f.ComboBox6->currentIndex(), 1);
+    EXPECT_EQ(f.ComboBox2->currentIndex(), 3);  // the choices stay
+    EXPECT_EQ(f.ComboBox6->currentIndex(), 0);
     EXPECT_TRUE(f.Button5->toolTip().startsWith(QStringLiteral("Specifies the objects")));
     EXPECT_TRUE(f.Button6->toolTip().isEmpty());  // "Horde Suchen" keeps its hint unshown
     EXPECT_EQ(Settings()[3], "0");
@@ -191,26 +192,34 @@ TEST_F(Form1Test, MissingButtonFileKeepsTheStepsBefore) {
     EXPECT_EQ(f.Label1->text(), QStringLiteral("Objectname der Einheit"));  // step 7 not reached
 }
 
-TEST_F(Form1Test, OtherFileCancelledReloadsTheSameArchive) {
+TEST_F(Form1Test, OtherFileCancelledKeepsTheArchiveAndTheSettings) {
     TTestForm& f = Start();
     ASSERT_TRUE(Loaded());
     f.Button4->click();
+    QApplication::processEvents();
     EXPECT_EQ(f.Dialogs, std::vector<mr::TOpenDialog>{mr::TOpenDialog::DataFile});
-    EXPECT_EQ(Loads, 2);
+    EXPECT_EQ(Loads, 1);
     EXPECT_EQ(f.Session.State.Datei, "Demo/Morvane_Demo.big");
-    EXPECT_EQ(Settings()[0], "");
+    EXPECT_EQ(Settings()[0], "Demo/Morvane_Demo.big");
+    EXPECT_TRUE(f.Button1->isEnabled());
+    EXPECT_FALSE(f.ProgressBar1->isVisible());
+
+    // A file chosen: it is stored and loaded beside the window.
+    f.Files.push_back("Demo/Morvane_Demo.big");
+    f.Button4->click();
+    EXPECT_FALSE(f.Button4->isEnabled());  // one load at a time
+    ASSERT_TRUE(WaitFor([&] { return Loads == 2 && f.Button4->isEnabled(); }));
     EXPECT_TRUE(f.Button1->isEnabled());
     EXPECT_FALSE(f.ProgressBar1->isVisible());
 }
 
-TEST_F(Form1Test, HelpShowsTheShortText) {
+TEST_F(Form1Test, HelpOpensAWindowInsteadOfAMessage) {
     TTestForm& f = Start();
     ASSERT_TRUE(Loaded());
     f.Messages.clear();
     f.Button13->click();
-    ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0], f.Session.State.SS.Hilfe);
-    EXPECT_NE(f.Messages[0].find("Hilfe-Funktion"), std::string::npos);
+    EXPECT_TRUE(f.Messages.empty());
+    ASSERT_NE(f.findChild<QDialog*>(QStringLiteral("HelpWindow")), nullptr);
 }
 
 TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
@@ -231,7 +240,7 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     TTestForm& f = StartOnDemo();
     EXPECT_TRUE(f.Errors.empty());
     ASSERT_FALSE(f.Messages.empty());
-    EXPECT_EQ(f.Messages.back().rfind(f.Session.State.SS.Geladen, 0), 0u) << f.Messages.back();
+    EXPECT_EQ(f.Messages.back().rfind("Laden ", 0), 0u) << f.Messages.back();
     // Only the three values the demo writes with stray words on purpose.
     EXPECT_EQ(f.Session.LoadProblems().Items.size(), 3u);
     for (const mr::TLoadProblem& p : f.Session.LoadProblems().Items)

@@ -36,7 +36,7 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
         {de.Leben, "Leben\t"},
         {en.Geschwindigkeit, "Speed\t"},
         {de.Geschwindigkeit, "Geschwindigkeit"},
-        {en.Dauer, "Dauer"},
+        {en.Dauer, "Duration"},
         {de.RohstoffProduktion, "Rohstoffproduktion "},
         {de.AusgewaehlteUpgrades, " ausgew\xC3\xA4hlte Upgrades:"},
         {de.UeberreitSchaden, "\xC3\x9C" "berreitschaden"},

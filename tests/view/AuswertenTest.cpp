@@ -140,7 +140,9 @@ TEST_F(AuswertenTest, HistoryNewestFirstAndCreatedWhenMissing) {
     V.Edit3.Text = "A";
     CheckBox14Change(S, V, Ui);
     EXPECT_EQ(History(1), (TStringList{"A", "C", "B"}));
-    EXPECT_EQ(Ui.Messages.size(), 2u);  // neither name is in the data
+    // Neither name is in the data: said once, in the status line, no box.
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: C, A");
 
     // Never more than 15 lines, never the newest twice.
     for (int i = 0; i < 20; ++i) {
@@ -245,6 +247,42 @@ TEST_F(AuswertenTest, ObjectButtonsNeverOverlap) {
     EXPECT_EQ(V.ButtonList1[1].Caption, "varnspiritwarden");
     EXPECT_EQ(V.ButtonList1[1].Width, 250);
     EXPECT_EQ(V.PageControl5.PageIndex, 1);
+}
+
+// A name not found is said once per action, in the status line, however
+// often the action sets the unit up; a found name clears the line.
+TEST_F(AuswertenTest, NamesNotFoundGoToTheStatusLineOnce) {
+    Show("Nobody", "NoHorde");
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: Nobody, NoHorde");
+    V.CheckBox14.Checked = true;
+    V.Edit3.Text = "Nobody";
+    CheckBox14Change(S, V, Ui);
+    EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: Nobody, NoHorde");
+    Show("VarnSwordsman");
+    EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: Nobody");  // unit 2 still names nobody
+    V.Edit3.Text = "VarnSwordsman";
+    Show("VarnSwordsman");
+    EXPECT_EQ(V.Label3.Caption, "");
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+// After an ability's page, the next unit's bonuses are on top again; the
+// unit tabs and the upgrade tabs move together.
+TEST_F(AuswertenTest, PagesFollowTheEvaluatedUnit) {
+    Show("VarnSpellbook");
+    Click(2);
+    ASSERT_EQ(V.PageControl5.PageIndex, 1);
+    Show("VarnSwordsman");
+    EXPECT_EQ(V.PageControl5.PageIndex, 0);
+    EXPECT_EQ(V.PageControl6.PageIndex, 0);
+
+    V.PageControl3.PageIndex = 1;
+    PageControl3Change(S, V, Ui);
+    EXPECT_EQ(V.PageControl4.PageIndex, 1);
+    V.PageControl4.PageIndex = 0;
+    PageControl4Change(S, V, Ui);
+    EXPECT_EQ(V.PageControl3.PageIndex, 0);
 }
 
 TEST_F(AuswertenTest, ObjectButtonAsksTwiceWhenTheHintFileIsMissing) {

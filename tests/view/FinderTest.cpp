@@ -166,6 +166,31 @@ TEST_F(FinderViewTest, CategoryAndModeBoxesChooseWhatIsSearched) {
     EXPECT_EQ(v.Edit3.Text, "bogen");  // no name starts with it
 }
 
+TEST_F(FinderViewTest, ChangingTheCategoryOrModeListsAgainAtOnceForTheTypedPart) {
+    Type(1, "varna");  // completed to "varnarcher", "rcher" selected
+    ASSERT_EQ(v.ListBox1.Lines, V{"varnarcher (Bogenschützen)"});
+    struct Case {
+        int category, mode;
+        V lines;
+    };
+    for (const Case& c : {Case{4, 0, {"varnarcherhorde (Bogenschützen)"}},
+                          Case{1, 0, {"varnarcher (Bogenschützen)", "varnarcherhorde (Bogenschützen)"}},
+                          Case{1, 2, {}}, Case{0, 1, {"varnarcher (Bogenschützen)"}}}) {
+        v.ComboBox2.ItemIndex = c.category;
+        v.ComboBox7.ItemIndex = c.mode;
+        FinderBoxChange(s, v, ui, 1);
+        EXPECT_EQ(v.ListBox1.Lines, c.lines) << c.category << "/" << c.mode;
+        EXPECT_EQ(v.Edit1.Text, "varnarcher");  // the field keeps its text
+    }
+    // An empty field keeps what its list shows (here the factions).
+    Type(3, "");
+    Button29Click(s, v, ui);
+    const V factions = v.ListBox3.Lines;
+    v.ComboBox4.ItemIndex = 2;
+    FinderBoxChange(s, v, ui, 3);
+    EXPECT_EQ(v.ListBox3.Lines, factions);
+}
+
 TEST_F(FinderViewTest, ClickTakesTheNameAndKeepsTheList) {
     Type(1, "varn");
     const TStringList shown = v.ListBox1.Lines;

@@ -3,8 +3,13 @@
 // "2 Einheiten anzeigen" box, as the window runs them.
 
 #include "view/Handlers.h"
+#include "view/Auswerten.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "../fixtures/Demo.h"
 #include "model/Records.h"
@@ -30,6 +35,12 @@ protected:
         Timer1Timer(S, V, Ui);
         ASSERT_TRUE(S.Db());
     }
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
     TStringList Settings() { return LoadLines(Dir.Path / "Einstellungen" / "Einstellungen.txt"); }
     const TUpgrade* Blades() { return Suchen("upgrade_varnforgedblades", S.Db()->UpgradeList); }
 
@@ -47,13 +58,44 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
     EXPECT_FALSE(V.ProgressBar1.Visible);
     EXPECT_EQ(V.Focus, "Edit1");
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_EQ(Ui.Messages[0].rfind("Fertig geladen in ", 0), 0u) << Ui.Messages[0];
+    EXPECT_TRUE(std::regex_match(Ui.Messages[0], std::regex(R"(Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
+        << Ui.Messages[0];
+    EXPECT_FALSE(V.ShowProblems);  // the demo data reads cleanly
+    EXPECT_EQ(Ui.ProgressSteps.front(), (std::pair{0, 1000}));
     EXPECT_TRUE(V.RadioButton5.Checked);
     EXPECT_EQ(V.Button1.Caption, "Suchen");
     EXPECT_EQ(V.TabSheet9.Caption, "Einheit 1");
     EXPECT_EQ(V.ComboBox6.ItemIndex, 1);
     EXPECT_EQ(V.Label1.Caption, S.State.SS.Label1);
     EXPECT_EQ(V.Label4.Caption.find("Morvane_Demo.big") != std::string::npos, true) << V.Label4.Caption;
+    // Before the first search the panes show no blank unit but where to start.
+    EXPECT_FALSE(S.State.Analyse);
+    ASSERT_FALSE(V.Memo1.Lines.empty());
+    EXPECT_EQ(V.Memo1.Lines[0], "Noch keine Einheit gewählt.");
+    for (const std::string& l : V.Memo1.Lines) EXPECT_EQ(l.find("Baukosten"), std::string::npos) << l;
+}
+
+// No archive chosen at start-up: the program stays without data and says
+// how to choose one; nothing is loaded.
+TEST_F(HandlersTest, StartUpWithoutAnArchiveStaysOpenAndSaysHowToChooseOne) {
+    SaveLines(Dir.Path / "Einstellungen" / "Einstellungen.txt", {"", "Fehler=0", "0", "-1", ""});
+    int loads = 0;
+    S.Load = [&](const TProgramState&, TUi&) -> TLoadResult {
+        ++loads;
+        return {};
+    };
+    Timer1Timer(S, V, Ui);
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(S.Db());
+    EXPECT_FALSE(V.Button1.Enabled);
+    EXPECT_TRUE(V.Button4.Enabled);
+    EXPECT_FALSE(V.ProgressBar1.Visible);
+    ASSERT_EQ(Ui.Messages.size(), 2u);  // the settings name no archive; none was chosen
+    EXPECT_NE(Ui.Messages[1].find("Andere Datei auswählen"), std::string::npos) << Ui.Messages[1];
+    EXPECT_EQ(V.Label4.Caption, Ui.Messages[1]);
+    SetLanguageButtons(S, V, Ui, false);
+    EXPECT_EQ(V.Label4.Caption.rfind("No archive is loaded.", 0), 0u) << V.Label4.Caption;
+    EXPECT_EQ(V.Label3.Caption, V.Label4.Caption);
 }
 
 TEST_F(HandlersTest, AProtectedSettingsFolderLoadsAsUsualAndSaysOnceThatNothingIsSaved) {
@@ -101,11 +143,14 @@ TEST_F(HandlersTest, LanguageSwitchRewritesTheViewSwapsTextsAndIsStored) {
     EXPECT_EQ(V.CheckBox14.Caption, "Show 2 units");
     EXPECT_EQ(V.TabSheet14.Caption, "Bonuses of the Ability");
     EXPECT_EQ(V.ComboBox2.Items.at(0), "Standard (Units, Heroes, Buildings)");
-    EXPECT_EQ(V.ComboBox2.ItemIndex, 0);
-    EXPECT_EQ(V.ComboBox6.ItemIndex, 1);
+    // The choices in the boxes stay what the panes were evaluated with.
+    EXPECT_EQ(V.ComboBox2.ItemIndex, 3);
+    EXPECT_EQ(V.ComboBox6.ItemIndex, 0);
     EXPECT_TRUE(V.Button5.Hint.starts_with("Specifies the objects")) << V.Button5.Hint;
     EXPECT_EQ(Blades()->Lotr->Wert, "Forged Blades");
-    EXPECT_TRUE(S.State.Analyse);  // a loaded database is evaluated again
+    EXPECT_EQ(V.Label7.Caption, "Abilities");
+    EXPECT_EQ(V.RadioGroup2.Caption, "Language");
+    EXPECT_EQ(V.Memo1.Lines.at(0), "No unit chosen yet.");  // nothing evaluated yet
     EXPECT_EQ(Settings()[3], "0");
 
     SetLanguageButtons(S, V, Ui, true);
@@ -129,17 +174,30 @@ TEST_F(HandlersTest, AReloadDropsTheUnitsAFailedOneKeepsThem) {
     TEvalContext& context = S.Context();
     EXPECT_EQ(&context.Db, first);
 
-    // "Andere Datei auswählen", the dialog cancelled: the same archive again.
+    // "Andere Datei auswählen", the dialog cancelled: nothing changes, not
+    // even the settings file, byte for byte.
+    const std::string before = ReadFile(Dir.Path / "Einstellungen" / "Einstellungen.txt");
+    Ui.Messages.clear();
     Button4Click(S, V, Ui);
-    EXPECT_NE(S.Db().get(), nullptr);
-    // The language applied after the load evaluates: both units are set up
-    // anew from the new database (the name fields are empty).
-    EXPECT_EQ(S.State.Eingabe1, "");
-    EXPECT_EQ(S.State.ButtonX, 0);
-    ASSERT_NE(S.Object1, nullptr);
-    EXPECT_EQ(S.Object1->Name, "");
-    EXPECT_EQ(&S.Context().Db, S.Db().get());
+    EXPECT_EQ(Ui.Dialogs.size(), 1u);
+    EXPECT_EQ(S.Db().get(), first);
+    EXPECT_EQ(S.Object1, unit);
+    EXPECT_EQ(S.State.ButtonX, 5);
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_EQ(ReadFile(Dir.Path / "Einstellungen" / "Einstellungen.txt"), before);
+
+    // The same archive chosen: a new database, both units set up anew at
+    // the next evaluation; names the new data lacks leave the fields.
+    V.Edit1.Text = "VarnSwordsman";
+    V.Edit3.Text = "Gone_From_The_Data";
+    Ui.Files.push_back(Settings()[0]);
+    Button4Click(S, V, Ui);
+    EXPECT_NE(S.Db().get(), first);
+    EXPECT_EQ(S.Object1, nullptr);
+    EXPECT_EQ(V.Edit1.Text, "VarnSwordsman");
+    EXPECT_EQ(V.Edit3.Text, "");
     EXPECT_TRUE(V.Button1.Enabled);
+    EXPECT_TRUE(V.Button4.Enabled);
 
     // A load that fails leaves database and units as they were.
     unit = S.NewUnit(true);
@@ -152,14 +210,28 @@ TEST_F(HandlersTest, AReloadDropsTheUnitsAFailedOneKeepsThem) {
 
 TEST_F(HandlersTest, TheSecondUnitBoxShowsItsPagesAndEvaluates) {
     Start();
-    S.State.Analyse = false;
+    // Before any evaluation the box only shows the pages: no stale or empty
+    // name is evaluated.
     V.CheckBox14.Checked = true;
     CheckBox14Change(S, V, Ui);
     EXPECT_TRUE(S.State.Einheit2);
     for (const TControlView* c : std::initializer_list<const TControlView*>{
              &V.TabSheet10, &V.TabSheet12, &V.Memo11, &V.Memo12, &V.PageControl2, &V.PageControl6})
         EXPECT_TRUE(c->Visible);
-    EXPECT_TRUE(S.State.Analyse);
+    EXPECT_FALSE(S.State.Analyse);
+    EXPECT_EQ(S.Object1, nullptr);
+
+    // With a unit on screen it is evaluated again, with unit 2 beside it.
+    V.CheckBox14.Checked = false;
+    CheckBox14Change(S, V, Ui);
+    V.Edit1.Text = "VarnSwordsman";
+    V.Edit3.Text = "VarnMarshalOrren";
+    Button1Click(S, V, Ui);
+    ASSERT_TRUE(S.State.Analyse);
+    V.CheckBox14.Checked = true;
+    CheckBox14Change(S, V, Ui);
+    ASSERT_NE(S.Object2, nullptr);
+    EXPECT_EQ(S.Object2->Name, "varnmarshalorren");
 
     V.CheckBox14.Checked = false;
     CheckBox14Change(S, V, Ui);

@@ -125,7 +125,7 @@ TEST_F(ReportTest, CommandLineErrorsEndWithAClearMessage) {
     }
     // A name that is not in the data is the window's message, not an error.
     const TStringList r = DemoReport({"--unit", "Nobody"});
-    EXPECT_NE(Err.find("Das Object Nobody konnte nicht gefunden werden."), std::string::npos) << Err;
+    EXPECT_NE(Err.find("Nicht gefunden: Nobody"), std::string::npos) << Err;
     EXPECT_EQ(Section(r, "Buttons1"), TStringList{});
 }
 

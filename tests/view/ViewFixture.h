@@ -17,6 +17,7 @@
 #include "search/Names.h"
 #include "view/Report.h"
 #include "view/Session.h"
+#include "view/Texts.h"
 #include "view/View.h"
 
 namespace mr::test {
@@ -75,6 +76,7 @@ protected:
         S.State.Root = Dir.Path;
         S.State.Sprache = "Deutsch";
         S.State.SS.Deutsch();
+        S.Texts = LoadWindowTexts(Dir.Path / "Einstellungen" / "Beschreibung" / "Deutsch");
         TLoadResult r = Analysieren(TLoadRequest{main, english, Dir.Path}, S.State.SS, Ui);
         S.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
         S.State.Geladen = true;

@@ -1,0 +1,47 @@
+#pragma once
+// What the window tells about a finished load: the load message with its
+// three times, and the values and entries the data could not read, grouped
+// by kind, for the problem dialog and the text file it saves.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "model/LoadProblems.h"
+#include "model/Values.h"
+#include "state/ProgramState.h"
+#include "view/Texts.h"
+
+namespace mr {
+
+// A duration in seconds with two decimals and the given decimal point ("0,31").
+std::string SecondsText(std::chrono::system_clock::duration d, char point);
+
+// "Laden 0,31 s: Archive 0,25 s, Namen 0,06 s": the whole load, reading
+// both archives, resolving every name. German texts use a decimal comma,
+// English ones a decimal point.
+std::string LoadTimesText(const TWindowTexts& texts, const TLoadTimes& times, bool deutsch);
+
+// The load message: the times, then, when the data had values that could
+// not be read, how many and that the list follows.
+std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems,
+                        bool deutsch);
+
+// The kinds of problems, in the order the list shows them; each is the key
+// of its heading in the window texts.
+enum class TProblemKind { UndefinedConstant, NotANumber, Macro, DivisionByZero, Include, Archive, Other };
+TProblemKind KindOf(const TLoadProblem& p);
+const char* KindKey(TProblemKind k);
+
+struct TProblemGroup {
+    TProblemKind Kind;
+    std::vector<const TLoadProblem*> Items;  // in the order of the load
+};
+// Only kinds that occur, in the order of TProblemKind.
+std::vector<TProblemGroup> GroupProblems(const TLoadProblems& problems);
+
+// The whole list as lines: per kind a heading with its count, then one line
+// per problem ("entry, line 12: "text" - reason"), a blank line between kinds.
+TStringList ProblemLines(const TWindowTexts& texts, const TLoadProblems& problems);
+
+}  // namespace mr
