@@ -16,6 +16,7 @@
 #include "view/Auswerten.h"
 #include "view/Texts.h"
 #include "view/Handlers.h"
+#include "view/LoadReport.h"
 #include "view/MatchupReport.h"
 
 namespace mr {
@@ -287,7 +288,10 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
         // The message that ends the window's load, with the problems it lists.
         times.NOW3 = r.Times.NOW3;
         times.NOW2 = std::chrono::system_clock::now();
-        ui.ShowMessage(LoadFinishedText(ss, o.Deutsch, times, s.LoadProblems(), s.State.LongTimeFormat));
+        s.Texts = LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / (o.Deutsch ? "Deutsch" : "Englisch"));
+        ui.ShowMessage(LoadMessage(s.Texts, times, s.LoadProblems(), o.Deutsch));
+        if (!s.LoadProblems().Items.empty())
+            for (const std::string& line : ProblemLines(s.Texts, s.LoadProblems())) err << line << "\n";
         TView v;
         ReportSteps(s, v, ui, o);
         const char separator = s.Context().Separator;
