@@ -11,16 +11,16 @@ namespace mr {
 
 // What is wrong with one of the program's own files.
 enum class TFileProblem {
-    Other,            // the text is given as it stands
-    Missing,          // there is no such file
-    NotAFile,         // a folder (or another non-file) stands in its place
-    CannotRead,       // opening or reading failed (Reason)
-    CannotWrite,      // writing or replacing failed (Reason)
-    WriteProtected,   // the user protected the file: it is never replaced
-    FolderProtected,  // the folder is write-protected: nothing can be saved there
-    FolderNotCreated, // the folder cannot be created (Reason)
-    TooFewLines,      // Count lines, Need at least
-    NotBoolean,       // Line (1-based) holds Text, which is no boolean text
+    Other,             // the text is given as it stands
+    Missing,           // there is no such file
+    NotAFile,          // a folder (or another non-file) stands in its place
+    CannotRead,        // opening or reading failed (Reason)
+    CannotWrite,       // writing or replacing failed (Reason)
+    WriteProtected,    // the user protected the file: it is never replaced
+    FolderProtected,   // the folder is write-protected: nothing can be saved there
+    FolderNotCreated,  // the folder cannot be created (Reason)
+    TooFewLines,       // Count lines, Need at least
+    NotBoolean,        // Line (1-based) holds Text, which is no boolean text
 };
 
 // The particulars a message of a problem uses.
@@ -54,8 +54,10 @@ std::string SystemReasonText(std::error_code reason, bool deutsch);
 class TFileError : public std::runtime_error {
 public:
     TFileError(std::string file, TFileProblem problem, TFileDetail detail = {})
-        : std::runtime_error(FileProblemText(file, problem, detail, FileMessagesGerman())), File(std::move(file)),
-          Problem(problem), Detail(std::move(detail)) {}
+        : std::runtime_error(FileProblemText(file, problem, detail, FileMessagesGerman())),
+          File(std::move(file)),
+          Problem(problem),
+          Detail(std::move(detail)) {}
     TFileError(std::string file, const std::string& what)
         : std::runtime_error("\"" + file + "\": " + what), File(std::move(file)), Problem(TFileProblem::Other) {}
     // The message in the given language.

@@ -78,7 +78,8 @@ TStringList LoadLines(const fs::path& file) {
     CheckReadable(file);
     errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw TFileError(PathText(file), TFileProblem::CannotRead, Because(errno ? LastError() : std::error_code()));
+    if (!in)
+        throw TFileError(PathText(file), TFileProblem::CannotRead, Because(errno ? LastError() : std::error_code()));
     std::string text;
     try {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -147,8 +148,8 @@ fs::path UniqueTemporary(const fs::path& file) {
     const unsigned long long pid = static_cast<unsigned long long>(getpid());
 #endif
     fs::path temp = file;
-    temp += "." + std::to_string(pid) + "-" + std::to_string(seed % 1000000007ULL) + "-" +
-            std::to_string(counter++) + ".neu";
+    temp += "." + std::to_string(pid) + "-" + std::to_string(seed % 1000000007ULL) + "-" + std::to_string(counter++) +
+            ".neu";
     return temp;
 }
 

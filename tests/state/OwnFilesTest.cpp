@@ -190,8 +190,7 @@ TEST_F(OwnFilesTest, AProtectedFolderIsNamedOnceAndTheLanguageIsAppliedAllTheSam
     // One message for the folder, whichever file met it, in the language of the moment.
     ASSERT_EQ(Ui.Messages.size(), 1u) << Ui.Messages.back();
     EXPECT_NE(Ui.Messages[0].find(PathText(Dir.Path / "Einstellungen")), std::string::npos) << Ui.Messages[0];
-    EXPECT_NE(Ui.Messages[0].find("settings and search history cannot be saved"), std::string::npos)
-        << Ui.Messages[0];
+    EXPECT_NE(Ui.Messages[0].find("settings and search history cannot be saved"), std::string::npos) << Ui.Messages[0];
     EXPECT_EQ(ReadBytes(St.SettingsFile()), before);
     EXPECT_EQ(Names(Dir.Path / "Einstellungen"), Names(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen"));
 }
@@ -207,7 +206,8 @@ TEST_F(OwnFilesTest, AFolderInPlaceOfAnOwnFileIsNamedWithTheReason) {
         {"Suchverlauf1.txt", [&] { SaveLines(Own("Suchverlauf1.txt"), {"Neu"}); }},
         {"Hinweis.txt", [&] { HinweisAusschalten(Own("Hinweis.txt")); }},
         {"Strings/Strings1German.txt", [&] { SaveCorrections(St, {"CONTROLBAR:X"}, {}, {"Grund"}); }},
-        {"Strings/Strings2English.txt", [&] {
+        {"Strings/Strings2English.txt",
+         [&] {
              St.Sprache = "Englisch";
              SaveCorrections(St, {"CONTROLBAR:X"}, {}, {"Reason"});
              St.Sprache = "Deutsch";
