@@ -86,6 +86,7 @@ void UnitSteps(TSession& s, TView& v, TUi& ui, const TReportUnit& u, bool eins) 
 }  // namespace
 
 void AddReportOptions(CLI::App& app, TReportOptions& o) {
+    app.allow_windows_style_options(false);  // "/path/x.big" is an archive on every system
     app.add_option("MAIN.big", o.Main, "The modification's main archive")->required();
     app.add_option("ENGLISH.big", o.English, "The archive with the English string table");
     auto unit = [&](TReportUnit& u, const std::string& n, const std::string& whose) {

@@ -24,6 +24,9 @@ inline constexpr int UsageError = 2;
 inline void Describe(CLI::App& app, const std::string& what) {
     app.description(what);
     app.set_version_flag("--version", app.get_name() + " " + MR_VERSION);
+    // Options are "--name" on every system: a path that starts with "/" (as
+    // wine and MSYS hand them over) is an archive, not a Windows-style option.
+    app.allow_windows_style_options(false);
     app.get_formatter()->column_width(34);
 }
 
