@@ -267,7 +267,7 @@ nlohmann::json ReportJson(const TView& v, bool two) {
     return {{"panes", std::move(panes)}, {"units", std::move(units)}};
 }
 
-int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
+int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std::ostream* load) {
     for (const std::string& f : {o.Main, o.English})
         if (!f.empty() && !FileExists(f)) {
             err << "morvane-report: the archive \"" << f << "\" does not exist\n";
@@ -290,9 +290,10 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err) {
         times.NOW3 = r.Times.NOW3;
         times.NOW2 = std::chrono::system_clock::now();
         s.Texts = LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / (o.Deutsch ? "Deutsch" : "Englisch"));
-        ui.ShowMessage(LoadMessage(s.Texts, times, s.LoadProblems(), o.Deutsch));
+        std::ostream& loadOut = load != nullptr ? *load : err;
+        loadOut << LoadMessage(s.Texts, times, s.LoadProblems(), o.Deutsch) << "\n";
         if (!s.LoadProblems().Items.empty())
-            for (const std::string& line : ProblemLines(s.Texts, s.LoadProblems())) err << line << "\n";
+            for (const std::string& line : ProblemLines(s.Texts, s.LoadProblems())) loadOut << line << "\n";
         TView v;
         ReportSteps(s, v, ui, o);
         const char separator = s.Context().Separator;

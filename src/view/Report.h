@@ -90,7 +90,9 @@ TStringList ReportLines(const TView& v, bool two);
 nlohmann::json ReportJson(const TView& v, bool two);
 
 // The whole command: load, steps, output. Returns the exit code (0 when
-// all went well); the lines go to out, messages and errors to err.
-int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err);
+// all went well); the lines go to out, messages and errors to err. The
+// message that ends the load, with its problem list, goes to load (err when
+// null), so that a caller can tell it from the messages of the steps.
+int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std::ostream* load = nullptr);
 
 }  // namespace mr

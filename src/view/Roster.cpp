@@ -204,8 +204,8 @@ void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool ei
     SetEditText(s, v, ui, eins ? 1 : 3, r.Unit);
     if (!eins && !v.CheckBox14.Checked) {
         v.CheckBox14.Checked = true;
-        CheckBox14Change(s, v, ui);  // shows the second unit and evaluates both
-        return;
+        CheckBox14Change(s, v, ui);  // shows the second unit; evaluates both when a unit is on screen
+        if (s.State.Analyse) return;
     }
     Button1Click(s, v, ui);
 }

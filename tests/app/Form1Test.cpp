@@ -245,7 +245,7 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     EXPECT_EQ(f.Session.LoadProblems().Items.size(), 3u);
     for (const mr::TLoadProblem& p : f.Session.LoadProblems().Items)
         EXPECT_EQ(p.Reason.rfind("extra words ignored", 0), 0u) << p.Reason;
-    EXPECT_NE(f.Messages.back().find("extra words ignored"), std::string::npos) << f.Messages.back();
+    EXPECT_NE(f.Messages.back().find("3 Stellen"), std::string::npos) << f.Messages.back();
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     ASSERT_TRUE(f.Session.Db());
     EXPECT_EQ(f.Session.Db()->ObjectList.size(), 35u);  // 34 objects and the placeholder

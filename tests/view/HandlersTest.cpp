@@ -58,9 +58,9 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
     EXPECT_FALSE(V.ProgressBar1.Visible);
     EXPECT_EQ(V.Focus, "Edit1");
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_TRUE(std::regex_match(Ui.Messages[0], std::regex(R"(Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
+    EXPECT_TRUE(std::regex_search(Ui.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s\n)")))
         << Ui.Messages[0];
-    EXPECT_FALSE(V.ShowProblems);  // the demo data reads cleanly
+    EXPECT_TRUE(V.ShowProblems);  // the demo's three values with stray words, on purpose
     EXPECT_EQ(Ui.ProgressSteps.front(), (std::pair{0, 1000}));
     EXPECT_TRUE(V.RadioButton5.Checked);
     EXPECT_EQ(V.Button1.Caption, "Suchen");
@@ -126,7 +126,7 @@ TEST_F(HandlersTest, AProtectedSettingsFolderLoadsAsUsualAndSaysOnceThatNothingI
     ASSERT_EQ(Ui.Messages.size(), 2u) << Ui.Messages.back();
     EXPECT_NE(Ui.Messages[0].find(PathText(folder)), std::string::npos) << Ui.Messages[0];
     EXPECT_NE(Ui.Messages[0].find("Einstellungen und Suchverlauf"), std::string::npos) << Ui.Messages[0];
-    EXPECT_EQ(Ui.Messages[1].rfind("Fertig geladen in ", 0), 0u) << Ui.Messages[1];
+    EXPECT_EQ(Ui.Messages[1].rfind("Laden ", 0), 0u) << Ui.Messages[1];
     EXPECT_EQ(test::ReadBytes(folder / "Einstellungen.txt"), settings);
     EXPECT_EQ(test::ReadBytes(folder / "Suchverlauf1.txt"), history);
 }

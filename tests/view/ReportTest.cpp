@@ -273,14 +273,14 @@ TEST_F(ReportTest, TheToolAppliesTheDescriptionFilesAndShowsTheLoadMessage) {
     TStringList r = Report({main, "--unit", "TestUnit", "--stance", "0", "--lang", "en"});
     const TStringList m2 = Section(r, "Memo2");
     EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonusses for Stance: Aggressive"), m2.end());
-    EXPECT_TRUE(LoadMessage.starts_with("Finished loading in ")) << LoadMessage;
-    EXPECT_NE(LoadMessage.find("Places in the data that could not be read: 1"), std::string::npos) << LoadMessage;
+    EXPECT_TRUE(LoadMessage.starts_with("Loading ")) << LoadMessage;
+    EXPECT_NE(LoadMessage.find("The data has 1 places that could not be read."), std::string::npos) << LoadMessage;
     EXPECT_NE(LoadMessage.find("data\\ini\\object\\test.ini, line 2: \"CommandPoints = 3 was 2\" - extra words ignored"),
               std::string::npos)
         << LoadMessage;
     EXPECT_EQ(Err, "");
     r = Report({main, "--unit", "TestUnit"});
-    EXPECT_TRUE(LoadMessage.starts_with("Fertig geladen in ")) << LoadMessage;
+    EXPECT_TRUE(LoadMessage.starts_with("Laden ")) << LoadMessage;
     EXPECT_NE(std::find(r.begin(), r.end(), "CP\t\t3"), r.end());
 }
 

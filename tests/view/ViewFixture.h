@@ -39,24 +39,16 @@ protected:
     ViewTest() { CopyInstallation(Dir.Path); }
 
     // The report of the arguments (archives first); the load's closing
-    // message in LoadMessage, the other messages in Err.
+    // message with its problem list in LoadMessage, the other messages in Err.
     TStringList Report(std::vector<std::string> args, int* code = nullptr) {
-        std::ostringstream out, err;
+        std::ostringstream out, err, load;
         TReportOptions o = ParseReportArgs(args);
         o.Root = Dir.Path;
-        const int rc = RunReport(o, out, err);
+        const int rc = RunReport(o, out, err, &load);
         if (code != nullptr) *code = rc;
         else EXPECT_EQ(rc, 0) << err.str();
         Err = err.str();
-        LoadMessage.clear();
-        // The load message comes first; its own lines end with CR LF.
-        const bool loaded = Err.starts_with("Fertig geladen in ") || Err.starts_with("Finished loading in ");
-        for (std::size_t i = 0; loaded && i < Err.size(); ++i)
-            if (Err[i] == '\n' && (i == 0 || Err[i - 1] != '\r')) {
-                LoadMessage = Err.substr(0, i);
-                Err.erase(0, i + 1);
-                break;
-            }
+        LoadMessage = load.str();
         return SplitTextLines(out.str());
     }
     TStringList DemoReport(std::vector<std::string> args, int* code = nullptr) {
