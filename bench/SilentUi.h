@@ -1,22 +1,10 @@
 #pragma once
-// The interface of a benchmark: no dialog, no question answered Yes,
-// text one pixel per byte.
+// The interface of a benchmark: the tools' own, silent.
 
-#include <optional>
-#include <string>
-
-#include "state/Ui.h"
+#include "state/ConsoleUi.h"
 
 namespace mr {
 
-class TSilentUi : public TUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
+using TSilentUi = TConsoleUi;
 
 }  // namespace mr

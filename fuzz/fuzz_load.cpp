@@ -9,6 +9,7 @@
 #include "bigwriter/BigWriter.h"
 #include "ini/Analysieren.h"
 #include "model/Records.h"
+#include "state/ConsoleUi.h"
 
 #include <cmath>
 #include <cstddef>
@@ -41,16 +42,6 @@ const char* const kTokens[] = {
     "\n  DamageNugget\n    Damage = ",
 };
 
-class TSilentUi : public mr::TUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(mr::TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
-
 void Check(bool ok) {
     if (!ok) std::abort();
 }
@@ -73,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     flush();
 
-    TSilentUi ui;
+    mr::TConsoleUi ui;
     // A small include budget keeps the runs short; the limit itself is what is tested.
     const mr::TLoadResult r = mr::LoadImage(mr::PackBig(entries), {"DamageNugget", "DOTNugget", "ProjectileNugget"},
                                             ui, std::size_t(1) << 16);

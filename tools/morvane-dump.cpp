@@ -25,24 +25,12 @@
 #include "search/Names.h"
 #include "state/Arguments.h"
 #include "state/Console.h"
+#include "state/ConsoleUi.h"
 #include "state/Errors.h"
 
 namespace {
 
 using namespace mr;
-
-class TConsoleUi : public TUi {
-public:
-    void ShowMessage(const std::string& text) override { std::cerr << text << "\n"; }
-    bool AskYesNo(const std::string& text) override {
-        std::cerr << text << " -> No\n";
-        return false;
-    }
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return 7 * int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
 
 void Counts(const TDatabase& Db) {
     auto line = [](const char* name, std::size_t n) { std::cout << name << ' ' << n << '\n'; };
@@ -249,7 +237,7 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
     try {
-        TConsoleUi ui;
+        TConsoleUi ui(&std::cerr);
         TSprache ss;
         ss.Deutsch();
         TLoadRequest request{main, english, ToolRoot(args[0])};

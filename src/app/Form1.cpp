@@ -68,9 +68,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // and the archive's date stamp its date and time formats.
     QLocale loc;
     const QString point = loc.decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 0x80) mr::SetDecimalSeparator(char(point[0].unicode()));
-    Session.State.ShortDateFormat = loc.dateFormat(QLocale::ShortFormat).toStdString();
-    Session.State.LongTimeFormat = loc.timeFormat(QLocale::LongFormat).toStdString();
+    if (point.size() == 1 && point[0].unicode() < 0x80) Session.State.Locale.DecimalSeparator = char(point[0].unicode());
+    Session.State.Locale.ShortDateFormat = loc.dateFormat(QLocale::ShortFormat).toStdString();
+    Session.State.Locale.LongTimeFormat = loc.timeFormat(QLocale::LongFormat).toStdString();
     Run([](mr::TSession& s, mr::TView& v, mr::TUi&) { mr::FormCreate(s, v); });
     ConnectCommands();
     ConnectCorrectionPanel();
@@ -123,6 +123,11 @@ public:
         bool yes = false;
         Call([&] { yes = Form->AskYesNo(text); });
         return yes;
+    }
+    int Ask(const std::string& text, const std::vector<std::string>& answers) override {
+        int chosen = -1;
+        Call([&] { chosen = Form->Ask(text, answers); });
+        return chosen;
     }
     std::optional<std::string> OpenFile(mr::TOpenDialog dialog) override {
         std::optional<std::string> f;
@@ -297,25 +302,6 @@ void TForm1::Requests() {
     }
 }
 
-void TForm1::ConnectCommands() {
-    // The language buttons apply the language once per switch, on the
-    // button that becomes ticked.
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        StartLoad([](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
-            return mr::Button4Choose(s, v, ui) && mr::LoadBegin(s, v, ui);
-        });
-    });
-    connect(Button13, &QPushButton::clicked, this, [this] { Run(mr::Button13Click); });
-    connect(CheckBox14, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox14Change); });
-    connect(CheckBox17, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox17Change); });
-    connect(PageControl3, &QTabWidget::currentChanged, this, [this] { Run(mr::PageControl3Change); });
-    connect(PageControl4, &QTabWidget::currentChanged, this, [this] { Run(mr::PageControl4Change); });
-    for (QRadioButton* rb : {RadioButton5, RadioButton6})
-        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) Run(mr::RadioGroup2ChangeBounds);
-        });
-}
-
 QPushButton* TForm1::Button(int n) const {
     return Client->findChild<QPushButton*>(QStringLiteral("Button") + QString::number(n));
 }
@@ -328,6 +314,17 @@ void TForm1::ShowMessage(const std::string& text) {
 bool TForm1::AskYesNo(const std::string& text) {
     BeforeDialog();
     return QMessageBox::question(this, Caption, Shown(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int TForm1::Ask(const std::string& text, const std::vector<std::string>& answers) {
+    BeforeDialog();
+    QMessageBox box(QMessageBox::Question, Caption, Shown(text), QMessageBox::NoButton, this);
+    std::vector<QAbstractButton*> buttons;
+    for (const std::string& a : answers) buttons.push_back(box.addButton(Shown(a), QMessageBox::AcceptRole));
+    if (!buttons.empty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    const auto it = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return it == buttons.end() ? -1 : int(it - buttons.begin());
 }
 
 std::optional<std::string> TForm1::OpenFile(mr::TOpenDialog) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the frame that places every control, binds the widgets
-// to the core's view state and runs the core's handlers. Control creation
-// lives in one file per panel (Panel*.cpp); the behaviour is the core's
+// to the core's view state and runs the core's handlers. Each panel's
+// controls are created in a Layout*.cpp and their signals connected to the
+// core's handlers in a Signals*.cpp; the behaviour is the core's
 // (src/view). The window implements the core's toolkit interface (TUi).
 
 #include <QMainWindow>
@@ -57,6 +58,7 @@ public:
     // --- mr::TUi ---
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    int Ask(const std::string& text, const std::vector<std::string>& answers) override;
     std::optional<std::string> OpenFile(mr::TOpenDialog dialog) override;
     int TextWidth(const std::string& control, const std::string& text) override;
     std::string ShortenPath(const std::string& control, const std::string& path, int width) override;
@@ -160,16 +162,16 @@ private:
     int LaidOutDy = 0;
     void CreateMatchup();         // MatchupWindow.cpp: the button and its window
     // One per panel, each in its own file.
-    void CreateCommands();        // PanelCommands.cpp: top left, bottom left, hidden helpers
-    void CreateUnitPages();       // PanelUnits.cpp: name fields, lists, upgrade pages
-    void CreateReport();          // PanelReport.cpp: panes, pages, progress bar
-    void CreateCorrectionPanel(); // PanelReport.cpp: Panel1
-    void CreateAbilityButtons();  // PanelAbilities.cpp: the 32 fixed buttons
-    void ConnectCommands();
-    void ConnectCorrectionPanel();  // CorrectionPanel.cpp
-    void ConnectFinder();         // FinderPanel.cpp: name fields, result lists, finder buttons
-    void ConnectReport();       // ReportPanel.cpp: "Suchen", levels, stances, upgrades
-    void ConnectAbilities();    // AbilityPanel.cpp: the fixed and the object buttons
+    void CreateCommands();        // LayoutCommands.cpp: top left, bottom left, hidden helpers
+    void CreateUnitPages();       // LayoutUnits.cpp: name fields, lists, upgrade pages
+    void CreateReport();          // LayoutReport.cpp: panes, pages, progress bar
+    void CreateCorrectionPanel(); // LayoutReport.cpp: Panel1
+    void CreateAbilityButtons();  // LayoutAbilities.cpp: the 32 fixed buttons
+    void ConnectCommands();       // SignalsCommands.cpp: file, help, boxes, language
+    void ConnectCorrectionPanel();  // SignalsCorrections.cpp
+    void ConnectFinder();         // SignalsFinder.cpp: name fields, result lists, finder buttons
+    void ConnectReport();       // SignalsReport.cpp: "Suchen", levels, stances, upgrades
+    void ConnectAbilities();    // SignalsAbilities.cpp: the fixed and the object buttons
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back

@@ -127,7 +127,7 @@ void TMatchupWindow::FillMatchup() {
                             : QStringLiteral("Show two units to compare them."));
         return;
     }
-    const char sep = mr::DecimalSeparator();
+    const char sep = Form.Session.State.Locale.DecimalSeparator;
     const mr::TFigures &A = s.Figures1, &B = s.Figures2;
     const mr::TMatchup m = mr::Matchup(A, B);
     Outcome->setText(Q(mr::MatchupOutcome(m, A, B, de, sep)));
@@ -222,7 +222,7 @@ void TMatchupWindow::FillAgainstAll() {
         AllFor = s.Figures1;
         AllDone = true;
     }
-    const char sep = mr::DecimalSeparator();
+    const char sep = Form.Session.State.Locale.DecimalSeparator;
     const mr::TFigures& A = s.Figures1;
     AllTable->setSortingEnabled(false);
     AllTable->setRowCount(int(Rows.size()));

@@ -35,9 +35,10 @@ namespace mrapp {
 class TRosterModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void Set(const mr::TTable* t) {
+    void Set(const mr::TTable* t, char separator = '.') {
         beginResetModel();
         Table = t;
+        Separator = separator;
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -51,7 +52,7 @@ public:
         const mr::TCell& c = Table->Rows[std::size_t(i.row())][std::size_t(i.column())];
         const double* d = std::get_if<double>(&c);
         switch (role) {
-            case Qt::DisplayRole: return d != nullptr ? Q(mr::SRunden(*d)) : Q(mr::CellText(c));
+            case Qt::DisplayRole: return d != nullptr ? Q(mr::SRunden(*d, Separator)) : Q(mr::CellText(c));
             case Qt::UserRole:
                 if (d != nullptr) return *d;
                 if (const std::string* s = std::get_if<std::string>(&c)) return Q(*s);
@@ -68,6 +69,7 @@ public:
 
 private:
     const mr::TTable* Table = nullptr;
+    char Separator = '.';
 };
 
 // Rows whose object or in-game name holds the text (any letter case) and
@@ -232,7 +234,7 @@ void TRosterWindow::Build() {
 
 void TRosterWindow::Fill() {
     const bool deutsch = Deutsch(Form);
-    Model->Set(&Shown);
+    Model->Set(&Shown, Form.Session.State.Locale.DecimalSeparator);
     Category->blockSignals(true);
     Category->clear();
     Category->addItem(deutsch ? QStringLiteral("Alle Kategorien") : QStringLiteral("All categories"));

@@ -18,7 +18,7 @@ private:
     TArena Arena;  // first: the default records below live in it
 
 public:
-    TEvalContext(const TDatabase& db, const TSprache& ss, bool qyx = false, char separator = DecimalSeparator())
+    TEvalContext(const TDatabase& db, const TSprache& ss, bool qyx = false, char separator = '.')
         : Db(db),
           SS(ss),
           Qyx(qyx),

@@ -10,6 +10,7 @@
 #include "ini/Constants.h"
 #include "ini/CrossLink.h"
 #include "ini/DefinitionParsers.h"
+#include "ini/LineReaders.h"
 #include "ini/LoadContext.h"
 #include "ini/ObjectParser.h"
 #include "model/LoadHeap.h"
@@ -138,7 +139,9 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     TLoadResult R;
     R.Times.NOW1 = Clock::now();
     R.Db = std::make_unique<TDatabase>();  // every list with its placeholder, the categories empty
+    const std::size_t lowered = WordsLowered();
     TLoadContext C(*R.Db, R.Problems);
+    C.DecimalSeparator = Request.DecimalSeparator;
     TParsers P;
     C.NuggetList = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
 
@@ -161,12 +164,14 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
 
     CrossLink(*R.Db);
     R.Times.NOW2 = Clock::now();
+    R.WordsLowered = WordsLowered() - lowered;
     return R;
 }
 
 TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui, std::size_t IncludeBudget) {
     TLoadResult R;
     R.Times.NOW1 = Clock::now();
+    const std::size_t lowered = WordsLowered();
     R.Db = std::make_unique<TDatabase>();
     TLoadContext C(*R.Db, R.Problems);
     TParsers P;
@@ -178,11 +183,13 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
     R.Times.NOW3 = Clock::now();
     CrossLink(*R.Db);
     R.Times.NOW2 = Clock::now();
+    R.WordsLowered = WordsLowered() - lowered;
     return R;
 }
 
 TLoadResult Analysieren(const TProgramState& State, TUi& Ui) {
-    return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root}, State.SS, Ui);
+    return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root, State.Locale.DecimalSeparator}, State.SS,
+                       Ui);
 }
 
 std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times,
@@ -210,7 +217,7 @@ std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes&
 }
 
 std::string LoadFinishedText(const TProgramState& State, const TLoadTimes& Times, const TLoadProblems& Problems) {
-    return LoadFinishedText(State.SS, State.Sprache == "Deutsch", Times, Problems, State.LongTimeFormat);
+    return LoadFinishedText(State.SS, State.Sprache == "Deutsch", Times, Problems, State.Locale.LongTimeFormat);
 }
 
 }  // namespace mr

@@ -26,6 +26,7 @@ struct TLoadRequest {
     std::string Datei;           // the main archive (UTF-8 path)
     std::string Datei2;          // the archive with the English string table; empty when none
     std::filesystem::path Root;  // folder under which "Einstellungen" lies; empty: the working directory
+    char DecimalSeparator = '.'; // of the numbers the load writes into texts (a macro's result)
 };
 
 // What one load leaves behind.
@@ -33,6 +34,7 @@ struct TLoadResult {
     std::unique_ptr<TDatabase> Db;  // every list resolved, the category lists filled
     TLoadProblems Problems;         // values and entries of the data that could not be read
     TLoadTimes Times;               // start, both archives read, end
+    std::size_t WordsLowered = 0;   // words of trigger and word lists lowered: each once, however long a block
 };
 
 // Runs one complete load. Progress goes to Ui.Progress(position, 1000),

@@ -376,7 +376,7 @@ void TDefinitionParsers::Weapon(TLoadContext& C) {
                 if (value.starts_with("#")) {
                     TDouble scratch = TDouble::Create(' ', "", 0);
                     if (auto d = Zahl0(value, scratch, TNumberContext{C.K.Constants, nullptr, C.K.Texts}))
-                        line.append("  = ").append(SRunden(*d));
+                        line.append("  = ").append(SRunden(*d, C.DecimalSeparator));
                 }
             }
         }

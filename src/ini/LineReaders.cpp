@@ -24,7 +24,7 @@ std::string_view RawValue(std::string_view A, std::string_view Begriff) {
     return ValueOf(A, Begriff, '=', v) ? v : std::string_view();
 }
 
-std::size_t gWordsLowered = 0;
+thread_local std::size_t tWordsLowered = 0;
 
 // The value lowered (A to Z) into the target, reusing its room.
 void AssignLowered(std::string& target, std::string_view value) {
@@ -106,7 +106,7 @@ TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& 
 
 TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     Zeile3N(A, Begriff, Ergebnis);
-    gWordsLowered += Ergebnis.size();
+    tWordsLowered += Ergebnis.size();
     return Klein(Ergebnis);
 }
 
@@ -114,11 +114,11 @@ TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TString
     const std::size_t before = Ergebnis.size();
     Zeile3N(A, Begriff, Ergebnis);
     for (std::size_t i = before; i < Ergebnis.size(); ++i) LowerAZInPlace(Ergebnis[i]);
-    gWordsLowered += Ergebnis.size() - before;
+    tWordsLowered += Ergebnis.size() - before;
     return Ergebnis;
 }
 
-std::size_t WordsLowered() { return gWordsLowered; }
+std::size_t WordsLowered() { return tWordsLowered; }
 
 TStringList Zeile3S(std::string_view A) {
     static constexpr std::string_view kMark = "\\n";

@@ -55,9 +55,9 @@ TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& E
 // lowered, so a list of n words costs n lowerings however many lines a
 // block has, where Zeile3 walks the whole list again for every line.
 TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
-// Words lowered by Zeile3 and AppendLowered since the program started; the
-// tests compare it before and after a load to see that a list is not
-// lowered again for every line.
+// Words lowered by Zeile3 and AppendLowered on this thread so far; a load
+// returns its own share (TLoadResult::WordsLowered), which shows that a
+// list is not lowered again for every line.
 std::size_t WordsLowered();
 // The lines of a display text split at the string table's line-break mark \n.
 TStringList Zeile3S(std::string_view A);

@@ -24,6 +24,7 @@ struct TLoadContext {
 
     TStringList NuggetList;       // nugget block headers the weapon text shows
     TStringList ObjectText;       // every object header in reading order
+    char DecimalSeparator = '.';  // of numbers written into texts
     const std::string TAB = "   ";  // three blanks, not a tab
 };
 

@@ -12,8 +12,6 @@ namespace mr {
 
 namespace {
 
-char gDecimalSeparator = '.';
-
 // Macros may nest, and a constant may be a macro over further constants;
 // the depth counts both, so that a line or a chain of constants cannot
 // exhaust the stack. Real data nests a handful of levels.
@@ -346,8 +344,6 @@ double Runden(double Zahl) {
     return r * hundredth;
 }
 
-std::string SRunden(double ZahlD) { return SRunden(ZahlD, gDecimalSeparator); }
-
 std::string SRunden(double ZahlD, char Separator) {
     double d = Runden(ZahlD);
     if (d == 0) d = 0;  // -0 shows as 0
@@ -358,9 +354,6 @@ std::string SRunden(double ZahlD, char Separator) {
         if (c == '.') c = Separator;
     return s;
 }
-
-void SetDecimalSeparator(char C) { gDecimalSeparator = C; }
-char DecimalSeparator() { return gDecimalSeparator; }
 
 std::string SQyx(const TVar& O, bool Qyx) {
     if (!Qyx) return {};

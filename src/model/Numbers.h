@@ -71,13 +71,9 @@ std::size_t MacroLength(std::string_view S);
 double Runden(double Zahl);
 
 // The shortest text of Runden(ZahlD): at most 15 significant digits, no
-// trailing zeros, never "-0"; the decimal point is DecimalSeparator().
-std::string SRunden(double ZahlD);
-std::string SRunden(double ZahlD, char Separator);
-
-// The decimal separator of shown numbers; the window sets the locale's.
-void SetDecimalSeparator(char C);
-char DecimalSeparator();
+// trailing zeros, never "-0"; the decimal point is Separator (a shown
+// number takes the user's, TLocale::DecimalSeparator).
+std::string SRunden(double ZahlD, char Separator = '.');
 
 // The constant names of O for the report ("" when Qyx is off or there are
 // none): sorted case-blind, exact duplicates dropped, each after a blank.

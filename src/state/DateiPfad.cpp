@@ -59,7 +59,7 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
 }
 
 std::string PathLabel(const TProgramState& st, TUi& ui) {
-    std::string stamp = DateStamp(GetFileLastAccessTime(st.Datei), st.ShortDateFormat, st.LongTimeFormat);
+    std::string stamp = DateStamp(GetFileLastAccessTime(st.Datei), st.Locale.ShortDateFormat, st.Locale.LongTimeFormat);
     std::string text = ui.ShortenPath("Label4", st.Datei, 400);
     if (IsOptimizedCopy(st.Einstellungen(), stamp)) text += "\r\n" + std::string(OptimierteKopie);
     return text;

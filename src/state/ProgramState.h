@@ -14,6 +14,15 @@
 
 namespace mr {
 
+// The user's locale as far as the program shows numbers and dates: the
+// decimal separator of every shown number, and the patterns (as Qt writes
+// them: "dd.MM.yyyy", "HH:mm:ss") of the archive's date stamp.
+struct TLocale {
+    char DecimalSeparator = '.';
+    std::string ShortDateFormat = "dd.MM.yyyy";
+    std::string LongTimeFormat = "HH:mm:ss";
+};
+
 struct TProgramState {
     // Folder under which "Einstellungen" lies; empty means the working directory.
     std::filesystem::path Root;
@@ -54,10 +63,9 @@ struct TProgramState {
     // protected settings: the next DateiPfad asks all the same.
     bool AskForArchive = false;
 
-    // How the locale writes dates and times (patterns of FormatDateTime),
-    // set by the window from the system locale.
-    std::string ShortDateFormat = "dd.MM.yyyy";
-    std::string LongTimeFormat = "HH:mm:ss";
+    // How the user writes numbers, dates and times; the window sets it once
+    // from the system's locale, and a restart of the state keeps it.
+    TLocale Locale;
 };
 
 // The three moments of a load: its start, the end of reading both

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mr {
 
@@ -22,6 +23,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // A confirmation with the buttons Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A question with its answers as buttons, in that order; the index of
+    // the answer chosen, -1 when the question is closed without one.
+    virtual int Ask(const std::string& text, const std::vector<std::string>& answers) = 0;
     // An open-file dialog without filter or title; nothing when cancelled.
     virtual std::optional<std::string> OpenFile(TOpenDialog dialog) = 0;
     // Pixel width of a text in the font of the named control ("CheckListBox1").

@@ -28,10 +28,12 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
     const std::string caption = buttons[std::size_t(index)].Caption;
     const TSprache& SS = s.State.SS;
     const std::filesystem::path hint = s.State.Einstellungen() / "Hinweis.txt";
-    bool F = true;
+    // One question: search, search and ask no more, or leave it.
     if (HinweisAnzeigen(hint)) {
-        if (!ui.AskYesNo(SS.Hinweis1 + caption + SS.Hinweis2)) F = false;
-        if (!ui.AskYesNo(SS.Hinweis3)) {
+        const int answer = ui.Ask(SS.Hinweis1 + caption + SS.Hinweis2,
+                                  {s.Texts("HinweisJa"), s.Texts("HinweisImmer"), s.Texts("HinweisNein")});
+        if (answer != 0 && answer != 1) return;
+        if (answer == 1) {
             // A switch that cannot be saved is told once; the button works all the same.
             try {
                 HinweisAusschalten(hint);
@@ -40,7 +42,6 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
             }
         }
     }
-    if (!F) return;
     // A horde's button carries the horde and its member unit.
     std::string A = caption;
     if (const std::size_t blank = A.find(' '); blank != std::string::npos) {

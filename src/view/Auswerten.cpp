@@ -9,8 +9,6 @@
 #include "state/Errors.h"
 #include "state/Reports.h"
 #include "state/TextFile.h"
-#include "view/Finder.h"
-#include "view/Handlers.h"
 #include "view/Objecte.h"
 
 namespace mr {
@@ -241,6 +239,52 @@ void ComboBox1Change(TSession& s, TView& v, TUi& ui) {
 void Timer2Timer(TSession& s, TView& v, TUi& ui) {
     v.Timer2 = false;
     Auswerten(s, v, ui);
+}
+
+TStringList LoadHistory(const std::filesystem::path& File) {
+    TStringList lines = LoadLinesOrNone(File);
+    std::erase_if(lines, [](const std::string& l) { return l.size() > HistoryLineMax; });
+    return lines;
+}
+
+void CheckBox11Change(TSession& s, TView& v, TUi&) {
+    v.Edit2.Enabled = v.CheckBox11.Checked;
+    s.State.Horde1 = v.CheckBox11.Checked;
+}
+
+void CheckBox15Change(TSession& s, TView& v, TUi&) {
+    v.Edit4.Enabled = v.CheckBox15.Checked;
+    s.State.Horde2 = v.CheckBox15.Checked;
+}
+
+void CheckBox14Change(TSession& s, TView& v, TUi& ui) {
+    const bool on = v.CheckBox14.Checked;
+    s.State.Einheit2 = on;
+    v.TabSheet10.Visible = on;
+    v.TabSheet12.Visible = on;
+    v.Memo11.Visible = on;
+    v.Memo12.Visible = on;
+    v.PageControl2.Visible = on;
+    v.PageControl6.Visible = on;
+    // Only an evaluation on screen is repeated with or without unit 2.
+    if (s.State.Analyse) Auswerten(s, v, ui);
+}
+
+void ShowStartHint(TSession& s, TView& v) {
+    for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) v.Memo(m).Lines.clear();
+    for (TButtonView* b : v.CBL1()) b->Visible = false;
+    for (TButtonView* b : v.CBL2()) b->Visible = false;
+    v.ButtonList1.clear();
+    v.ButtonList2.clear();
+    TMemo hint;
+    const std::string t = s.Texts("Start");
+    for (std::size_t from = 0;;) {
+        const std::size_t nl = t.find('\n', from);
+        hint.push_back(t.substr(from, nl - from));
+        if (nl == std::string::npos) break;
+        from = nl + 1;
+    }
+    v.Memo1.Lines = hint;
 }
 
 }  // namespace mr

@@ -47,4 +47,21 @@ TObjecte* FindObject(const TDatabase& Db, const std::string& name);
 // The search history files, newest first, at most 15 lines.
 std::filesystem::path HistoryFile(const TSession& s, int n);
 
+// A history file's lines, newest first; none when the file does not exist
+// yet (the first evaluation creates it). A line longer than
+// HistoryLineMax bytes is dropped: no name is that long. Throws TFileError
+// naming the file when it exists but cannot be read.
+TStringList LoadHistory(const std::filesystem::path& File);
+inline constexpr std::size_t HistoryLineMax = 256;
+
+// The horde boxes of unit 1 and unit 2 enable their horde field.
+void CheckBox11Change(TSession& s, TView& v, TUi& ui);
+void CheckBox15Change(TSession& s, TView& v, TUi& ui);
+
+// "2 Einheiten anzeigen" was ticked or cleared in v.CheckBox14.
+void CheckBox14Change(TSession& s, TView& v, TUi& ui);
+
+// Empties the panes and shows where to start (before the first search).
+void ShowStartHint(TSession& s, TView& v);
+
 }  // namespace mr

@@ -7,22 +7,13 @@
 #include "model/Objecte.h"
 #include "model/Text.h"
 #include "search/Names.h"
+#include "state/ConsoleUi.h"
 #include "view/Auswerten.h"
 #include "view/Objecte.h"
 
 namespace mr {
 
 namespace {
-
-class TQuietUi : public TUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string&, const std::string& text) override { return 7 * int(text.size()); }
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-};
 
 bool Known(const TDatabase& Db, const std::string& name) {
     const std::string key = LowerAZ(name);
@@ -67,7 +58,7 @@ std::optional<TFigures> TFigureBench::Evaluate(const TEvalSettings& e, TUi& ui) 
 }
 
 std::optional<TFigures> TFigureBench::Evaluate(const TEvalSettings& e) {
-    TQuietUi ui;
+    TConsoleUi ui;
     return Evaluate(e, ui);
 }
 

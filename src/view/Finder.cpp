@@ -148,11 +148,6 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
     Auswerten(s, v, ui);
 }
 
-TStringList LoadHistory(const std::filesystem::path& File) {
-    TStringList lines = LoadLinesOrNone(File);
-    std::erase_if(lines, [](const std::string& l) { return l.size() > HistoryLineMax; });
-    return lines;
-}
 
 void Button2Click(TSession& s, TView& v, TUi&, int Sender) {
     const bool two = Sender == 28;
@@ -161,15 +156,7 @@ void Button2Click(TSession& s, TView& v, TUi&, int Sender) {
     SetLines(two ? v.ListBox4 : v.ListBox2, LoadHistory(s.State.Einstellungen() / "Suchverlauf2.txt"));
 }
 
-void CheckBox11Change(TSession& s, TView& v, TUi&) {
-    v.Edit2.Enabled = v.CheckBox11.Checked;
-    s.State.Horde1 = v.CheckBox11.Checked;
-}
 
-void CheckBox15Change(TSession& s, TView& v, TUi&) {
-    v.Edit4.Enabled = v.CheckBox15.Checked;
-    s.State.Horde2 = v.CheckBox15.Checked;
-}
 
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox) {
     if (Edit.Text.empty()) {

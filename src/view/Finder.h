@@ -15,6 +15,7 @@
 
 #include "search/Finder.h"
 #include "state/Ui.h"
+#include "view/Auswerten.h"
 #include "view/Session.h"
 #include "view/View.h"
 
@@ -67,16 +68,7 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List);
 // Sender 28 (Button28) ListBox3 and ListBox4, from "Suchverlauf1.txt" and
 // "Suchverlauf2.txt".
 void Button2Click(TSession& s, TView& v, TUi& ui, int Sender);
-// A history file's lines, newest first; none when the file does not exist
-// yet (the first evaluation creates it). A line longer than
-// HistoryLineMax bytes is dropped: no name is that long. Throws TFileError
-// naming the file when it exists but cannot be read.
-TStringList LoadHistory(const std::filesystem::path& File);
-inline constexpr std::size_t HistoryLineMax = 256;
 
-// The horde boxes of unit 1 and unit 2 enable their horde field.
-void CheckBox11Change(TSession& s, TView& v, TUi& ui);
-void CheckBox15Change(TSession& s, TView& v, TUi& ui);
 
 // The listings into a result list.
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox);

@@ -16,11 +16,10 @@
 namespace mr {
 
 void FormCreate(TSession& s, TView& v) {
-    const std::string date = s.State.ShortDateFormat, time = s.State.LongTimeFormat;
+    const TLocale locale = s.State.Locale;
     const std::filesystem::path root = s.State.Root;
     s.State = TProgramState{};
-    s.State.ShortDateFormat = date;
-    s.State.LongTimeFormat = time;
+    s.State.Locale = locale;
     s.State.Root = root;
     v.ButtonList1.clear();
     v.ButtonList2.clear();
@@ -154,18 +153,6 @@ void Button4Click(TSession& s, TView& v, TUi& ui) {
 
 void Button13Click(TSession&, TView& v, TUi&) { v.ShowHelp = true; }
 
-void CheckBox14Change(TSession& s, TView& v, TUi& ui) {
-    const bool on = v.CheckBox14.Checked;
-    s.State.Einheit2 = on;
-    v.TabSheet10.Visible = on;
-    v.TabSheet12.Visible = on;
-    v.Memo11.Visible = on;
-    v.Memo12.Visible = on;
-    v.PageControl2.Visible = on;
-    v.PageControl6.Visible = on;
-    // Only an evaluation on screen is repeated with or without unit 2.
-    if (s.State.Analyse) Auswerten(s, v, ui);
-}
 
 void CheckBox17Change(TSession& s, TView& v, TUi& ui) {
     s.State.Qyx = v.CheckBox17.Checked;
@@ -191,22 +178,6 @@ void ApplyChanges(TView& v, const TViewChanges& changes) {
     }
 }
 
-void ShowStartHint(TSession& s, TView& v) {
-    for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) v.Memo(m).Lines.clear();
-    for (TButtonView* b : v.CBL1()) b->Visible = false;
-    for (TButtonView* b : v.CBL2()) b->Visible = false;
-    v.ButtonList1.clear();
-    v.ButtonList2.clear();
-    TMemo hint;
-    const std::string t = s.Texts("Start");
-    for (std::size_t from = 0;;) {
-        const std::size_t nl = t.find('\n', from);
-        hint.push_back(t.substr(from, nl - from));
-        if (nl == std::string::npos) break;
-        from = nl + 1;
-    }
-    v.Memo1.Lines = hint;
-}
 
 void Beschreibung(TSession& s, TView& v, TUi& ui) {
     s.Texts = LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / (v.RadioButton5.Checked ? "Deutsch" : "Englisch"));

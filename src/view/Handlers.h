@@ -7,6 +7,7 @@
 #include "state/Beschreibung.h"
 #include "state/Ui.h"
 #include "ini/Analysieren.h"
+#include "view/Auswerten.h"
 #include "view/Session.h"
 #include "view/View.h"
 
@@ -47,8 +48,6 @@ bool Button4Choose(TSession& s, TView& v, TUi& ui);
 void Button4Click(TSession& s, TView& v, TUi& ui);
 // "Hilfe": asks the window to show the help (v.ShowHelp).
 void Button13Click(TSession& s, TView& v, TUi& ui);
-// "2 Einheiten anzeigen" was ticked or cleared in v.CheckBox14.
-void CheckBox14Change(TSession& s, TView& v, TUi& ui);
 // The Qyx box was ticked or cleared in v.CheckBox17.
 void CheckBox17Change(TSession& s, TView& v, TUi& ui);
 // One of the language buttons became ticked (v.RadioButton5: German).
@@ -65,8 +64,6 @@ void SetLanguageButtons(TSession& s, TView& v, TUi& ui, bool deutsch);
 // Ticks or clears the Qyx box as the program does: a change runs its handler.
 void SetQyxBox(TSession& s, TView& v, TUi& ui, bool qyx);
 
-// Empties the panes and shows where to start (before the first search).
-void ShowStartHint(TSession& s, TView& v);
 
 // Applies control changes of the description files to the view. Throws
 // std::out_of_range for a control the view does not know.

@@ -23,13 +23,6 @@ namespace mr {
 
 namespace {
 
-std::size_t CodePoints(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 void Tick(TView& v, bool eins, bool checked) {
     (eins ? v.CheckBox11 : v.CheckBox15).Checked = checked;
     (eins ? v.Edit2 : v.Edit4).Enabled = checked;
@@ -141,15 +134,6 @@ TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
     return o;
 }
 
-void TConsoleUi::ShowMessage(const std::string& text) { Err << text << "\n"; }
-
-bool TConsoleUi::AskYesNo(const std::string& text) {
-    Err << text << " -> No\n";
-    return false;
-}
-
-int TConsoleUi::TextWidth(const std::string&, const std::string& text) { return 7 * int(CodePoints(text)); }
-
 void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     TProgramState& st = s.State;
     // The language as the window's buttons choose it: interface texts and the
@@ -217,7 +201,6 @@ TStringList ReportLines(const TView& v, bool two) {
         r.push_back(std::string("[") + name + "]");
         r.insert(r.end(), m->Lines.begin(), m->Lines.end());
     }
-    TView& mv = const_cast<TView&>(v);  // CBL hands out pointers; nothing is changed
     auto unit = [&](bool eins) {
         const TCheckListBoxView& list = eins ? v.CheckListBox1 : v.CheckListBox2;
         r.push_back(eins ? "[CheckListBox1]" : "[CheckListBox2]");
@@ -227,7 +210,7 @@ TStringList ReportLines(const TView& v, bool two) {
         r.push_back(eins ? "[ComboBox1]" : "[ComboBox12]");
         if (const std::string l = ChosenLevel(level); !l.empty()) r.push_back(l);
         r.push_back(eins ? "[Buttons1]" : "[Buttons2]");
-        for (const TButtonView* b : eins ? mv.CBL1() : mv.CBL2())
+        for (const TButtonView* b : eins ? v.CBL1() : v.CBL2())
             if (b->Visible)
                 r.push_back(std::to_string(b->Slot) + "\t" + b->Caption + "\t" + std::to_string(b->Top) + "\t" +
                             std::to_string(b->Height));
@@ -242,7 +225,6 @@ TStringList ReportLines(const TView& v, bool two) {
 nlohmann::json ReportJson(const TView& v, bool two) {
     nlohmann::json panes = nlohmann::json::object();
     for (const auto& [name, m] : Panes(v, two)) panes[name] = m->Lines;
-    TView& mv = const_cast<TView&>(v);  // CBL hands out pointers; nothing is changed
     nlohmann::json units = nlohmann::json::array();
     for (const bool eins : two ? std::vector<bool>{true, false} : std::vector<bool>{true}) {
         nlohmann::json unit;
@@ -254,7 +236,7 @@ nlohmann::json ReportJson(const TView& v, bool two) {
         const std::string level = ChosenLevel(eins ? v.ComboBox1 : v.ComboBox12);
         unit["level"] = level.empty() ? nlohmann::json() : nlohmann::json(level);
         nlohmann::json buttons = nlohmann::json::array();
-        for (const TButtonView* b : eins ? mv.CBL1() : mv.CBL2())
+        for (const TButtonView* b : eins ? v.CBL1() : v.CBL2())
             if (b->Visible)
                 buttons.push_back(
                     {{"slot", b->Slot}, {"caption", b->Caption}, {"top", b->Top}, {"height", b->Height}});
@@ -273,7 +255,7 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
             err << "morvane-report: the archive \"" << f << "\" does not exist\n";
             return 2;
         }
-    TConsoleUi ui(err);
+    TConsoleUi ui(&err);
     try {
         TSession s;
         s.State.Root = o.Root;

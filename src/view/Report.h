@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "state/ConsoleUi.h"
 #include "state/Ui.h"
 #include "view/Session.h"
 #include "view/View.h"
@@ -56,22 +57,6 @@ void AddReportOptions(CLI::App& app, TReportOptions& o);
 
 // Reads the arguments after the program name. Throws TReportUsage.
 TReportOptions ParseReportArgs(const std::vector<std::string>& args);
-
-// A TUi without a window: messages and questions go to err, questions are
-// answered No, text is 7 pixels per character.
-class TConsoleUi : public TUi {
-public:
-    explicit TConsoleUi(std::ostream& err) : Err(err) {}
-    void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
-    std::optional<std::string> OpenFile(TOpenDialog) override { return std::nullopt; }
-    int TextWidth(const std::string& control, const std::string& text) override;
-    std::string ShortenPath(const std::string&, const std::string& path, int) override { return path; }
-    void Progress(int, int) override {}
-
-private:
-    std::ostream& Err;
-};
 
 // Takes the steps of the options on a session that holds a loaded database:
 // language and option, the name fields, the evaluation, then per unit the

@@ -77,7 +77,7 @@ void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool ei
 // standard error when it is a terminal.
 class TToolUi : public TConsoleUi {
 public:
-    explicit TToolUi(std::ostream& err) : TConsoleUi(err) {}
+    explicit TToolUi(std::ostream& err) : TConsoleUi(&err) {}
     void Progress(int position, int max) override { Line(std::size_t(position), std::size_t(max)); }
 
 private:

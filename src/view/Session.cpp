@@ -22,7 +22,7 @@ void TSession::ShareDatabase(const TSession& from) {
 
 TEvalContext& TSession::Context() {
     if (!Database) throw std::logic_error("No data has been loaded yet");
-    if (!Eval) Eval = std::make_unique<TEvalContext>(*Database, State.SS, State.Qyx);
+    if (!Eval) Eval = std::make_unique<TEvalContext>(*Database, State.SS, State.Qyx, State.Locale.DecimalSeparator);
     Eval->Qyx = State.Qyx;
     return *Eval;
 }

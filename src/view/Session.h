@@ -53,7 +53,9 @@ public:
 
     // The database of the last completed load (null before the first) and
     // the values and entries it could not read.
-    const std::shared_ptr<TDatabase>& Db() const { return Database; }
+    // A read-only session hands out only a read-only database.
+    const std::shared_ptr<TDatabase>& Db() { return Database; }
+    std::shared_ptr<const TDatabase> Db() const { return Database; }
     const TLoadProblems& LoadProblems() const { return Problems; }
 
     // Takes a new database. The working units and the evaluation context

@@ -57,13 +57,25 @@ const std::vector<int>& TView::AbilityButtonNumbers() {
     return numbers;
 }
 
-std::vector<TButtonView*> TView::AbilityButtons(int unit) {
-    std::vector<TButtonView*> r;
+namespace {
+
+// The fixed ability buttons of a unit (0: unit 1) in layout order, of a
+// view or of a read-only one.
+template <class V>
+auto AbilityButtons(V& view, int unit) {
+    std::vector<decltype(&view.Button(0))> r;
     const int from = unit * 8;
-    for (int k = from; k < from + 8; ++k) r.push_back(&Button(LeftColumn[k]));
-    for (int k = from; k < from + 8; ++k) r.push_back(&Button(RightColumn[k]));
+    for (int k = from; k < from + 8; ++k) r.push_back(&view.Button(LeftColumn[k]));
+    for (int k = from; k < from + 8; ++k) r.push_back(&view.Button(RightColumn[k]));
     return r;
 }
+
+}  // namespace
+
+std::vector<TButtonView*> TView::CBL1() { return AbilityButtons(*this, 0); }
+std::vector<TButtonView*> TView::CBL2() { return AbilityButtons(*this, 1); }
+std::vector<const TButtonView*> TView::CBL1() const { return AbilityButtons(*this, 0); }
+std::vector<const TButtonView*> TView::CBL2() const { return AbilityButtons(*this, 1); }
 
 const std::vector<std::string>& TView::ControlNames() {
     static const std::vector<std::string> names = [] {
@@ -83,23 +95,15 @@ std::vector<std::string> TView::ButtonNames() {
     return r;
 }
 
-TControlView& TView::Control(std::string_view name) {
-    TControlView* found = nullptr;
-    ForEach([&](const char* n, auto& c) {
-        if (!found && name == n) found = &c;
-    });
-    if (!found) throw std::out_of_range("The window has no control named " + std::string(name));
-    return *found;
-}
-
 namespace {
 
-// The control of that name and type; kind names it in an error message.
-template <class T>
-T& Find(TView& view, std::string_view name, const char* kind) {
+// The control of that name and type (T const for a read-only view); kind
+// names it in an error message.
+template <class T, class V>
+T& Find(V& view, std::string_view name, const char* kind) {
     T* found = nullptr;
     view.ForEach([&](const char* n, auto& c) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, T>)
+        if constexpr (std::is_base_of_v<std::remove_const_t<T>, std::decay_t<decltype(c)>>)
             if (!found && name == n) found = &c;
     });
     if (!found) throw std::out_of_range(std::string("The window has no ") + kind + " named " + std::string(name));
@@ -108,10 +112,24 @@ T& Find(TView& view, std::string_view name, const char* kind) {
 
 }  // namespace
 
+TControlView& TView::Control(std::string_view name) { return Find<TControlView>(*this, name, "control"); }
+const TControlView& TView::Control(std::string_view name) const {
+    return Find<const TControlView>(*this, name, "control");
+}
+
 TComboBoxView& TView::ComboBox(std::string_view name) { return Find<TComboBoxView>(*this, name, "drop-down list"); }
+const TComboBoxView& TView::ComboBox(std::string_view name) const {
+    return Find<const TComboBoxView>(*this, name, "drop-down list");
+}
 
 TButtonView& TView::Button(int number) { return Find<TButtonView>(*this, "Button" + std::to_string(number), "button"); }
+const TButtonView& TView::Button(int number) const {
+    return Find<const TButtonView>(*this, "Button" + std::to_string(number), "button");
+}
 
 TMemoView& TView::Memo(int number) { return Find<TMemoView>(*this, "Memo" + std::to_string(number), "text pane"); }
+const TMemoView& TView::Memo(int number) const {
+    return Find<const TMemoView>(*this, "Memo" + std::to_string(number), "text pane");
+}
 
 }  // namespace mr

@@ -167,8 +167,10 @@ struct TView {
     // The fixed ability buttons of unit 1 and unit 2 in layout order: the
     // upper eight of the left column, then of the right; unit 2 the lower
     // eights. Pointers into this view.
-    std::vector<TButtonView*> CBL1() { return AbilityButtons(0); }
-    std::vector<TButtonView*> CBL2() { return AbilityButtons(1); }
+    std::vector<TButtonView*> CBL1();
+    std::vector<TButtonView*> CBL2();
+    std::vector<const TButtonView*> CBL1() const;
+    std::vector<const TButtonView*> CBL2() const;
     // The numbers of the 32 fixed ability buttons, left column then right.
     static const std::vector<int>& AbilityButtonNumbers();
 
@@ -178,6 +180,10 @@ struct TView {
     TComboBoxView& ComboBox(std::string_view name);
     TButtonView& Button(int number);
     TMemoView& Memo(int number);
+    const TControlView& Control(std::string_view name) const;
+    const TComboBoxView& ComboBox(std::string_view name) const;
+    const TButtonView& Button(int number) const;
+    const TMemoView& Memo(int number) const;
     // The names of every control, and of every "ButtonN".
     static const std::vector<std::string>& ControlNames();
     static std::vector<std::string> ButtonNames();
@@ -203,9 +209,6 @@ struct TView {
         MR_VIEW_CONTROLS(MR_VIEW_VISIT2)
 #undef MR_VIEW_VISIT2
     }
-
-private:
-    std::vector<TButtonView*> AbilityButtons(int unit);
 };
 
 }  // namespace mr

@@ -55,6 +55,10 @@ public:
         BeforeDialog();
         return Fake.AskYesNo(t);
     }
+    int Ask(const std::string& t, const std::vector<std::string>& answers) override {
+        BeforeDialog();
+        return Fake.Ask(t, answers);
+    }
     std::optional<std::string> OpenFile(TOpenDialog d) override {
         BeforeDialog();
         return Fake.OpenFile(d);

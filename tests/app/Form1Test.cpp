@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -351,6 +353,28 @@ TEST_F(Form1Test, Screenshot) {
     f.resize(1920, 1080);
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(QString::fromUtf8(MR_BINARY_DIR) + QStringLiteral("/screenshot.png")));
+}
+
+// The window's own question box: one button per answer, captioned in
+// full, and the index of the one clicked; closing it answers nothing.
+TEST_F(Form1Test, AskShowsOneButtonPerAnswerAndReturnsTheOneClicked) {
+    TTestForm& f = Start();
+    const std::vector<std::string> answers{"Ja", "Ja, und nicht mehr fragen", "Nein"};
+    for (const int click : {1, 2, -1}) {
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons()) captions << b->text();
+            if (click < 0) box->reject();
+            else
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QString::fromStdString(answers[std::size_t(click)])) b->click();
+        });
+        EXPECT_EQ(f.TForm1::Ask("Soll nach dem Object X jetzt gesucht werden?", answers), click);
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{"Ja", "Ja, und nicht mehr fragen", "Nein"})) << click;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(MatchupWindowTest, ShowsTwoUnitsTableOutcomeAndChart) {
     // (DAMAGE_MULT 150%) and takes less (ARMOR 10% at level 2).
     f.PageControl4->setCurrentIndex(1);
     f.ComboBox12->setCurrentIndex(2);
-    const std::string point(1, mr::DecimalSeparator());
+    const std::string point(1, f.Session.State.Locale.DecimalSeparator);
     EXPECT_EQ(Row(w.Table, QStringLiteral("Schaden SLASH")), "40 × 45% = 18|150 × 75% = 112" + point + "5");
 }
 

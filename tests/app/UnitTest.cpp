@@ -132,17 +132,17 @@ TEST_F(UnitTest, ObjectButtonWithBothAnswersOfTheHint) {
     EXPECT_EQ(horde->text(), QStringLiteral("varnswordsmanhorde VarnSwordsman"));
 
     // No: nothing is searched; the hint stays on.
-    f.Fake.Answers = {false, true};
+    f.Fake.Choices = {2};
     horde->click();
-    EXPECT_EQ(f.Questions.size(), 2u);
+    EXPECT_EQ(f.Questions.size(), 1u);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnBarracks"));
     WaitFor([] { return false; }, 200);  // Timer2 would have run by now
     EXPECT_EQ(f.Session.Object1->Name, "varnbarracks");
 
     // Yes, and no more hints: the horde is shown 100 ms later.
-    f.Fake.Answers = {true, false};
+    f.Fake.Choices = {1};
     horde->click();
-    EXPECT_EQ(f.Questions.size(), 4u);
+    EXPECT_EQ(f.Questions.size(), 2u);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnSwordsman"));
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("varnswordsmanhorde"));
     EXPECT_TRUE(f.CheckBox11->isChecked());

@@ -59,9 +59,8 @@ TEST(HostileLoad, TriggerListsAreLoweredOnceForEachWord) {
          }},
     };
     for (const auto& c : cases) {
-        const std::size_t before = WordsLowered();
         const TLoadResult r = Load({c.entry});
-        const std::size_t lowered = WordsLowered() - before;
+        const std::size_t lowered = r.WordsLowered;
         const TStringList& list = c.list(*r.Db);
         ASSERT_EQ(list.size(), std::size_t(n)) << c.what;
         EXPECT_EQ(list.front(), "upgrade_a0") << c.what;

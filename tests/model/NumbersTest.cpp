@@ -313,11 +313,7 @@ TEST(Numbers, SRundenWritesShortestTextWithTheChosenSeparator) {
         EXPECT_EQ(SRunden(c.in, '.'), c.point) << c.in;
         EXPECT_EQ(SRunden(c.in, ','), c.comma) << c.in;
     }
-    ASSERT_EQ(DecimalSeparator(), '.');
     EXPECT_EQ(SRunden(2.5), "2.5");
-    SetDecimalSeparator(',');
-    EXPECT_EQ(SRunden(2.5), "2,5");
-    SetDecimalSeparator('.');
 }
 
 TEST_F(Constants, SQyxListsTheConstantsOfAValue) {

@@ -133,7 +133,7 @@ TEST_F(DateiPfadTest, OptimizedCopyMarkUnderTheLabel) {
     Dir.Touch("Demo/Morvane_Demo.big");
     Dir.Touch("Demo/_____english_ini.big");
     St.Datei = "Demo/Morvane_Demo.big";
-    std::string stamp = DateStamp(GetFileLastAccessTime(St.Datei), St.ShortDateFormat, St.LongTimeFormat);
+    std::string stamp = DateStamp(GetFileLastAccessTime(St.Datei), St.Locale.ShortDateFormat, St.Locale.LongTimeFormat);
     EXPECT_EQ(PathLabel(St, Ui), "Demo/Morvane_Demo.big");
     Dir.Touch("Einstellungen/Kopien/" + stamp);
     EXPECT_EQ(PathLabel(St, Ui), "Demo/Morvane_Demo.big\r\n(Optimierte Kopie)");

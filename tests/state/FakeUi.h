@@ -24,6 +24,7 @@ public:
     std::vector<std::string> Errors;                  // the error dialogs of failed handlers
     std::vector<TOpenDialog> Dialogs;
     std::deque<bool> Answers;                         // Yes/No; No when empty
+    std::deque<int> Choices;                          // answers of Ask by index; none (-1) when empty
     std::deque<std::optional<std::string>> Files;     // dialog results; cancel when empty
     std::vector<std::pair<int, int>> ProgressSteps;
 
@@ -34,6 +35,13 @@ public:
         bool a = Answers.front();
         Answers.pop_front();
         return a;
+    }
+    int Ask(const std::string& text, const std::vector<std::string>&) override {
+        Questions.push_back(text);
+        if (Choices.empty()) return -1;
+        const int c = Choices.front();
+        Choices.pop_front();
+        return c;
     }
     std::optional<std::string> OpenFile(TOpenDialog d) override {
         Dialogs.push_back(d);

@@ -285,18 +285,17 @@ TEST_F(AuswertenTest, PagesFollowTheEvaluatedUnit) {
     EXPECT_EQ(V.PageControl3.PageIndex, 0);
 }
 
-TEST_F(AuswertenTest, ObjectButtonAsksTwiceWhenTheHintFileIsMissing) {
+TEST_F(AuswertenTest, ObjectButtonAsksOnceWhenTheHintFileIsMissing) {
     Show("VarnBarracks");
     Click(1);  // Button_BuildVarnSwordsmen builds the horde
     ASSERT_EQ(V.ButtonList1.size(), 1u);
     EXPECT_EQ(V.ButtonList1[0].Caption, "varnswordsmanhorde VarnSwordsman");
 
     fs::remove(Hinweis());
-    Ui.Answers = {true, false};  // search it, and do not ask again
+    Ui.Choices = {1};  // search it, and do not ask again
     ButtonClick(S, V, Ui, 1, 0);
-    ASSERT_EQ(Ui.Questions.size(), 2u);
+    ASSERT_EQ(Ui.Questions.size(), 1u);
     EXPECT_EQ(Ui.Questions[0], "Soll nach dem Object varnswordsmanhorde VarnSwordsman jetzt gesucht werden?");
-    EXPECT_EQ(Ui.Questions[1], S.State.SS.Hinweis3);
     EXPECT_EQ(LoadLines(Hinweis()), TStringList{"0"});
     EXPECT_EQ(V.Edit2.Text, "varnswordsmanhorde");
     EXPECT_TRUE(V.CheckBox11.Checked);
@@ -320,17 +319,28 @@ TEST_F(AuswertenTest, ObjectButtonAsksTwiceWhenTheHintFileIsMissing) {
     EXPECT_EQ(V.Edit2.Text, "");
 }
 
-TEST_F(AuswertenTest, HintAnsweredNoLeavesTheFieldsAndKeepsAsking) {
+TEST_F(AuswertenTest, HintAnsweredNoOrYesKeepsAsking) {
     SaveLines(Hinweis(), {"kein Wahrheitswert", "zweite Zeile"});
     Show("VarnSeerIlva");
     Click(2);
     ASSERT_EQ(V.ButtonList1.size(), 1u);
-    Ui.Answers = {false, true};
+    // No, and the question closed without an answer, are both a No.
+    for (const int answer : {2, -1}) {
+        Ui.Questions.clear();
+        Ui.Choices = {answer};
+        ButtonClick(S, V, Ui, 1, 0);
+        EXPECT_EQ(Ui.Questions.size(), 1u) << answer;
+        EXPECT_EQ(V.Edit1.Text, "VarnSeerIlva") << answer;
+        EXPECT_FALSE(V.Timer2) << answer;
+        EXPECT_EQ(LoadLines(Hinweis()), (TStringList{"kein Wahrheitswert", "zweite Zeile"})) << answer;
+        EXPECT_TRUE(HinweisAnzeigen(Hinweis())) << answer;
+    }
+    // Yes searches and keeps asking.
+    Ui.Questions.clear();
+    Ui.Choices = {0};
     ButtonClick(S, V, Ui, 1, 0);
-    EXPECT_EQ(Ui.Questions.size(), 2u);
-    EXPECT_EQ(V.Edit1.Text, "VarnSeerIlva");
-    EXPECT_FALSE(V.Timer2);
-    EXPECT_EQ(LoadLines(Hinweis()), (TStringList{"kein Wahrheitswert", "zweite Zeile"}));
+    EXPECT_EQ(Ui.Questions.size(), 1u);
+    EXPECT_EQ(V.Edit1.Text, "varnspiritwarden");
     EXPECT_TRUE(HinweisAnzeigen(Hinweis()));
 }
 
