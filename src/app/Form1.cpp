@@ -347,15 +347,13 @@ std::string TForm1::ShortenPath(const std::string& control, const std::string& p
 }
 
 void TForm1::Progress(int position, int max) {
-    if (ProgressBar1->maximum() != max) ProgressBar1->setMaximum(max);
-    ProgressBar1->setValue(position);
-    if (ProgressBar1->isHidden()) {
-        ProgressBar1->show();
-        ProgressBar1->raise();
-        // Shown outside the view: the end of the load hides it through the view.
-        Binding->Shown.ProgressBar1.Visible = true;
-        View.ProgressBar1.Visible = true;
-    }
+    // The load runs on the worker thread, no handler meanwhile: the view
+    // holds nothing else to push.
+    View.ProgressBar1.Position = position;
+    View.ProgressBar1.Max = max;
+    View.ProgressBar1.Visible = true;
+    Binding->Push(View);
+    ProgressBar1->raise();
 }
 
 void TForm1::ShowError(const std::string& text) {

@@ -118,7 +118,11 @@ void TViewBinding::PullAll(mr::TView& view) {
         if (!w) return;
         PullCommon(w, c);
         using T = std::decay_t<decltype(c)>;
-        if constexpr (std::is_same_v<T, mr::TListBoxView>) {
+        if constexpr (std::is_same_v<T, mr::TProgressView>) {
+            auto* p = static_cast<QProgressBar*>(w);
+            c.Position = p->value();
+            c.Max = p->maximum();
+        } else if constexpr (std::is_same_v<T, mr::TListBoxView>) {
             auto* l = static_cast<QListWidget*>(w);
             c.Lines.clear();
             for (int k = 0; k < l->count(); ++k) c.Lines.push_back(S(l->item(k)->text()));
@@ -254,6 +258,10 @@ void TViewBinding::Push(mr::TView& view) {
             }
         } else if constexpr (std::is_same_v<T, mr::TPageControlView>) {
             static_cast<QTabWidget*>(w)->setCurrentIndex(c.PageIndex);
+        } else if constexpr (std::is_same_v<T, mr::TProgressView>) {
+            auto* p = static_cast<QProgressBar*>(w);
+            if (p->maximum() != c.Max) p->setMaximum(c.Max);
+            p->setValue(c.Position);
         } else if constexpr (std::is_same_v<T, mr::TButtonView>) {
             QRect g = w->geometry();
             if (c.Left >= 0) g.moveLeft(c.Left);

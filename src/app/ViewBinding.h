@@ -37,8 +37,7 @@ public:
     // What differs from the state last pulled or pushed.
     void Push(mr::TView& view);
 
-    // The widgets' state as last pulled or pushed. The window updates it
-    // when it changes a widget itself (the progress bar of a load).
+    // The widgets' state as last pulled or pushed.
     mr::TView Shown;
 
     // Called with the list (1 or 2) and the index of a clicked object button.

@@ -29,6 +29,13 @@ struct TControlView {
     bool operator==(const TControlView&) const = default;
 };
 
+// The load's progress bar: position of max.
+struct TProgressView : TControlView {
+    int Position = 0;
+    int Max = 1000;
+    bool operator==(const TProgressView&) const = default;
+};
+
 // A single-line name field: its text and the selected part.
 struct TEditView : TControlView {
     std::string Text;
@@ -141,7 +148,7 @@ struct TRunButtonView {
     X(TPageView, TabSheet9) X(TPageView, TabSheet10) X(TPageView, TabSheet11) X(TPageView, TabSheet12)              \
     X(TPageView, TabSheet13) X(TPageView, TabSheet14) X(TPageView, TabSheet15) X(TPageView, TabSheet16)             \
     X(TControlView, Panel1) X(TControlView, ScrollBox1) X(TControlView, ScrollBox2)                                 \
-    X(TControlView, RadioGroup1) X(TControlView, RadioGroup2) X(TControlView, ProgressBar1)
+    X(TControlView, RadioGroup1) X(TControlView, RadioGroup2) X(TProgressView, ProgressBar1)
 
 struct TView {
     TView();
