@@ -23,13 +23,6 @@ namespace mr {
 
 namespace {
 
-std::size_t CodePoints(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 void Tick(TView& v, bool eins, bool checked) {
     (eins ? v.CheckBox11 : v.CheckBox15).Checked = checked;
     (eins ? v.Edit2 : v.Edit4).Enabled = checked;
