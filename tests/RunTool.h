@@ -13,13 +13,7 @@
 #include "model/FsPath.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "model/WinApi.h"
 #else
 #include <cerrno>
 

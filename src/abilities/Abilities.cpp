@@ -40,116 +40,121 @@ T* FirstOf(const std::vector<T*>& modules, const TSpecialPower* P) {
     return nullptr;
 }
 
-std::string Replaced(std::string s, std::string_view from, std::string_view to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-        s.replace(p, from.size(), to);
-    return s;
+// A button that toggles a model flag sets it when clicked; it always counts
+// as an effect.
+bool ToggleFlag(TObjecte& Z, const TCommandButton& B, bool Clicked) {
+    if (B.FlagsUsedForToggle.empty()) return false;
+    if (Clicked) Z.Conditions.push_back(B.FlagsUsedForToggle);
+    return true;
 }
 
-}  // namespace
-
-void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked, TAbilityPanes P,
-             TCheckList& CheckListBox, TAbilityEffects& Effects) {
-    TMemo& M5 = P.M5;
-    M5.clear();
-    if (ButtonZ <= 0 || ButtonZ >= TCommandSet::SlotCount) return;
-    const TSprache& S = K.SS;
-    const TCommandButton& B = *ObjectZ.CommandSet->CommandButton[std::size_t(ButtonZ)];
-    std::string U = S.Benoetigte + " Upgrades:";
-    double L = 0;
-    double R = 0;
-    bool E = false;
-    TStringList N = B.Triggers.Required;
-
-    if (!B.FlagsUsedForToggle.empty()) {
-        E = true;
-        if (Clicked) ObjectZ.Conditions.push_back(B.FlagsUsedForToggle);
+// What the unit's modules of a special power do: a weapon fired, a bonus
+// list switched on, a hero mode, a mount, a weapon mode or objects
+// created. The upgrades that unpause the power are required too. True when
+// a module does something.
+bool PowerEffects(TObjecte& Z, const TSpecialPower* Pw, bool Clicked, TStringList& Required, TAbilityEffects& Effects) {
+    bool effect = false;
+    for (const TUnpauseSpecialPowerUpgrade* u : Z.UnpauseSpecialPowerUpgrade)
+        if (u->SpecialPower == Pw)
+            Required.insert(Required.end(), u->Triggers.Required.begin(), u->Triggers.Required.end());
+    if (auto* m = FirstOf(Z.WeaponFireSpecialAbilityUpdate, Pw)) {
+        Effects.Weapon = m->Weapon;
+        effect = true;
     }
-    if (B.Command == "SPECIAL_POWER" || B.Command == "SPELL_BOOK") {
-        const TSpecialPower* Pw = B.SpecialPower;
-        R = Runden(Pw->ReloadTime->Wert / 1000);
-        for (const TUnpauseSpecialPowerUpgrade* u : ObjectZ.UnpauseSpecialPowerUpgrade)
-            if (u->SpecialPower == Pw) N.insert(N.end(), u->Triggers.Required.begin(), u->Triggers.Required.end());
-        if (auto* m = FirstOf(ObjectZ.WeaponFireSpecialAbilityUpdate, Pw)) {
-            Effects.Weapon = m->Weapon;
-            E = true;
+    for (TSpecialPowerModule* m : Z.SpecialPowerModule)
+        if (m->SpecialPower == Pw && !m->AttributeModifier.empty() && m->AttributeModifierAffectsSelf) {
+            Effects.MModifierList = m->ModifierList;
+            effect = true;
+            break;
         }
-        for (TSpecialPowerModule* m : ObjectZ.SpecialPowerModule)
-            if (m->SpecialPower == Pw && !m->AttributeModifier.empty() && m->AttributeModifierAffectsSelf) {
-                Effects.MModifierList = m->ModifierList;
-                E = true;
-                break;
-            }
-        // A later module replaces the power's own bonus only when it names
-        // one. While the hero mode is on, the sets for it are chosen.
-        if (auto* m = FirstOf(ObjectZ.HeroModeSpecialAbilityUpdate, Pw)) {
-            if (!m->HeroAttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
-            if (Clicked) {
-                ObjectZ.Conditions.push_back("weaponset_hero_mode");
-                ObjectZ.Conditions.push_back("armorset_hero_mode");
-            }
-            E = true;
+    // A later module replaces the power's own bonus only when it names
+    // one. While the hero mode is on, the sets for it are chosen.
+    if (auto* m = FirstOf(Z.HeroModeSpecialAbilityUpdate, Pw)) {
+        if (!m->HeroAttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
+        if (Clicked) {
+            Z.Conditions.push_back("weaponset_hero_mode");
+            Z.Conditions.push_back("armorset_hero_mode");
         }
-        if (auto* m = FirstOf(ObjectZ.ToggleMountedSpecialAbilityUpdate, Pw)) {
-            if (Clicked) ObjectZ.Conditions.push_back("set_mounted");
-            Effects.O = m->MountedTemplate;
-            E = true;
-        }
-        if (auto* m = FirstOf(ObjectZ.WeaponModeSpecialPowerUpdate, Pw)) {
-            if (!m->AttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
-            if (!m->WeaponSetFlags.empty() && Clicked) ObjectZ.Conditions.push_back(m->WeaponSetFlags);
-            // The slot stays locked until the unit's next set-up.
-            if (!m->LockWeaponSlot.empty()) ObjectZ.WeaponPosition = m->LockWeaponSlot;
-            E = true;
-        }
-        if (auto* m = FirstOf(ObjectZ.OCLSpecialPower, Pw)) {
-            Effects.OCL = m->ObjectCreationList;
-            E = true;
-        }
+        effect = true;
     }
+    if (auto* m = FirstOf(Z.ToggleMountedSpecialAbilityUpdate, Pw)) {
+        if (Clicked) Z.Conditions.push_back("set_mounted");
+        Effects.O = m->MountedTemplate;
+        effect = true;
+    }
+    if (auto* m = FirstOf(Z.WeaponModeSpecialPowerUpdate, Pw)) {
+        if (!m->AttributeModifier.empty()) Effects.MModifierList = m->ModifierList;
+        if (!m->WeaponSetFlags.empty() && Clicked) Z.Conditions.push_back(m->WeaponSetFlags);
+        // The slot stays locked until the unit's next set-up.
+        if (!m->LockWeaponSlot.empty()) Z.WeaponPosition = m->LockWeaponSlot;
+        effect = true;
+    }
+    if (auto* m = FirstOf(Z.OCLSpecialPower, Pw)) {
+        Effects.OCL = m->ObjectCreationList;
+        effect = true;
+    }
+    return effect;
+}
+
+// What the other commands do: build an object, fire a weapon of the unit,
+// change the horde's formation. True when the button does one of them.
+bool CommandEffects(const TEvalContext& K, const TObjecte& Z, const TCommandButton& B, const TCheckList& CheckListBox,
+                    TAbilityEffects& Effects) {
     if (B.Command == "UNIT_BUILD" || B.Command == "DOZER_CONSTRUCT" || B.Command == "FOUNDATION_CONSTRUCT" ||
         B.Command == "CASTLE_UNPACK_EXPLICIT_OBJECT") {
         Effects.O = B.Objecte;
-        E = true;
+        return true;
     }
     if (B.Command == "FIRE_WEAPON") {
-        Effects.Weapon =
-            WeaponName(K, ObjectZ.WeaponSet, ObjectZ.WeaponUpgrade, ObjectZ.Conditions, CheckListBox, B.WeaponSlot, false);
-        E = true;
+        Effects.Weapon = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckListBox, B.WeaponSlot, false);
+        return true;
     }
-    if (B.Command == "HORDE_TOGGLE_FORMATION" && ObjectZ.AlternateFormationObject != nullptr) {
-        Effects.MModifierList = ObjectZ.AlternateFormationObject->FormationModifierList;
-        E = true;
+    if (B.Command == "HORDE_TOGGLE_FORMATION" && Z.AlternateFormationObject != nullptr) {
+        Effects.MModifierList = Z.AlternateFormationObject->FormationModifierList;
+        return true;
     }
+    return false;
+}
 
-    // Required upgrades: a level that grants one names the level instead.
-    for (const std::string& n : Sortieren(N)) {
+// The level, the required upgrades and the reload time. A level that
+// grants a required upgrade names the level instead of the upgrade.
+void WriteRequirements(const TEvalContext& K, const TObjecte& Z, const TStringList& Required, double Reload,
+                       TMemo& M5) {
+    std::string upgrades = K.SS.Benoetigte + " Upgrades:";
+    double level = 0;
+    for (const std::string& n : Sortieren(Required)) {
         bool granted = false;
-        for (const TExperienceLevel* lv : ObjectZ.ExperienceLevel)
+        for (const TExperienceLevel* lv : Z.ExperienceLevel)
             if (std::find(lv->Upgrade.begin(), lv->Upgrade.end(), n) != lv->Upgrade.end()) {
-                L = lv->Rank->Wert;
+                level = lv->Rank->Wert;
                 granted = true;
                 break;
             }
-        if (!granted) U += " " + n;
+        if (!granted) upgrades += " " + n;
     }
-    M5.push_back("Level: " + K.SR(L));
-    M5.push_back(U);
-    M5.push_back(S.Aufladezeit + K.SR(R) + "s");
+    M5.push_back("Level: " + K.SR(level));
+    M5.push_back(upgrades);
+    M5.push_back(K.SS.Aufladezeit + K.SR(Reload) + "s");
     M5.push_back("");
+}
 
-    if (B.Command == "OBJECT_UPGRADE" || B.Command == "PLAYER_UPGRADE") {
-        // Clicking an upgrade button buys the upgrade, clicking again sells it.
-        if (Clicked)
-            for (TCheckListItem& item : CheckListBox)
-                if (item.Text == B.Upgrade->Name) item.Checked = !item.Checked;
-        E = true;
-        M5.push_back("Upgrade: " + B.Upgrade->Lotr->Wert);
-        M5.push_back(S.UpgradeKosten + K.SR(B.Upgrade->BuildCost->Wert));
-        M5.push_back(S.UpgradeZeit + K.SR(B.Upgrade->BuildTime->Wert));
-        M5.push_back("");
-    }
+// An upgrade button: clicking buys the upgrade, clicking again sells it.
+// True for an upgrade button.
+bool UpgradeButton(const TEvalContext& K, const TCommandButton& B, bool Clicked, TCheckList& CheckListBox, TMemo& M5) {
+    if (B.Command != "OBJECT_UPGRADE" && B.Command != "PLAYER_UPGRADE") return false;
+    if (Clicked)
+        for (TCheckListItem& item : CheckListBox)
+            if (item.Text == B.Upgrade->Name) item.Checked = !item.Checked;
+    M5.push_back("Upgrade: " + B.Upgrade->Lotr->Wert);
+    M5.push_back(K.SS.UpgradeKosten + K.SR(B.Upgrade->BuildCost->Wert));
+    M5.push_back(K.SS.UpgradeZeit + K.SR(B.Upgrade->BuildTime->Wert));
+    M5.push_back("");
+    return true;
+}
 
+// The button's label and description, and their string-table entries in
+// English and German.
+void WriteTexts(const TEvalContext& K, const TCommandButton& B, TAbilityPanes& P) {
     std::string label;
     for (std::size_t i = 0; i < B.TextLabel.size(); ++i) {
         const TLotr& T = *B.TextLabel[i];
@@ -158,14 +163,34 @@ void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked
         AppendEntry(P.Memo16, T);
         AppendEntry(P.Memo18, German(K, T));
     }
-    M5.push_back(label);
+    P.M5.push_back(label);
     for (const TLotr* D : B.DescriptLabel) {
-        for (std::string& line : Zeile3S(D->Wert)) M5.push_back(std::move(line));
+        for (std::string& line : Zeile3S(D->Wert)) P.M5.push_back(std::move(line));
         AppendEntry(P.Memo17, *D);
         AppendEntry(P.Memo18, German(K, *D));
     }
-    M5.push_back("");
-    if (!E) M5.push_back(S.KeinEffekt);
+    P.M5.push_back("");
+}
+
+}  // namespace
+
+void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked, TAbilityPanes P,
+             TCheckList& CheckListBox, TAbilityEffects& Effects) {
+    P.M5.clear();
+    if (ButtonZ <= 0 || ButtonZ >= TCommandSet::SlotCount) return;
+    const TCommandButton& B = *ObjectZ.CommandSet->CommandButton[std::size_t(ButtonZ)];
+    TStringList required = B.Triggers.Required;
+    double reload = 0;
+    bool effect = ToggleFlag(ObjectZ, B, Clicked);
+    if (B.Command == "SPECIAL_POWER" || B.Command == "SPELL_BOOK") {
+        reload = Runden(B.SpecialPower->ReloadTime->Wert / 1000);
+        if (PowerEffects(ObjectZ, B.SpecialPower, Clicked, required, Effects)) effect = true;
+    }
+    if (CommandEffects(K, ObjectZ, B, CheckListBox, Effects)) effect = true;
+    WriteRequirements(K, ObjectZ, required, reload, P.M5);
+    if (UpgradeButton(K, B, Clicked, CheckListBox, P.M5)) effect = true;
+    WriteTexts(K, B, P);
+    if (!effect) P.M5.push_back(K.SS.KeinEffekt);
 }
 
 int Buttons2(const TCommandButton& CommandButton, TAbilityButton& Button, int Breite, int H, int T, int CaptionWidth) {
@@ -176,7 +201,7 @@ int Buttons2(const TCommandButton& CommandButton, TAbilityButton& Button, int Br
         if (i > 0) Button.Caption += " / ";
         Button.Caption += WithoutHotKey(CommandButton.TextLabel[i]->Wert);
     }
-    for (const TLotr* D : CommandButton.DescriptLabel) Button.Hint += Replaced(D->Wert, "\\n", "\r") + "\r";
+    for (const TLotr* D : CommandButton.DescriptLabel) Button.Hint += ReplaceAll(D->Wert, "\\n", "\r") + "\r";
     Button.Width = CaptionWidth + ButtonPadding;
     Button.Height = H == -1 ? 48 : H;
     if (T > -1) Button.Top = T;

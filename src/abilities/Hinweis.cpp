@@ -18,15 +18,19 @@ void MakeFolder(const fs::path& folder) {
     if (ec) throw TFileError(PathText(folder), TFileProblem::FolderNotCreated, Because(ec));
 }
 
+// The file's lines; none when it is missing or cannot be read.
+TStringList LinesOrNone(const fs::path& file) {
+    try {
+        return LoadLinesOrNone(file);
+    } catch (const TFileError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 bool HinweisAnzeigen(const fs::path& file) {
-    TStringList lines;
-    try {
-        lines = LoadLinesOrNone(file);
-    } catch (const TFileError&) {
-        return true;
-    }
+    const TStringList lines = LinesOrNone(file);
     if (lines.empty()) return true;
     return TryStrToBool(lines[0]).value_or(true);
 }
@@ -34,12 +38,7 @@ bool HinweisAnzeigen(const fs::path& file) {
 void HinweisAusschalten(const fs::path& file) {
     MakeFolder(file.parent_path());
     TFolderLock lock(file.parent_path());
-    TStringList lines;
-    try {
-        lines = LoadLinesOrNone(file);
-    } catch (const TFileError&) {
-        lines.clear();
-    }
+    TStringList lines = LinesOrNone(file);
     if (lines.empty()) lines.emplace_back();
     lines[0].assign(1, '0');  // the switch off; the other lines stay
     SaveLines(file, lines);

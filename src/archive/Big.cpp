@@ -11,13 +11,7 @@
 #include <limits>
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "model/WinApi.h"
 #else
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -62,35 +56,6 @@ constexpr std::int64_t kSmallestAnfang = 25;
 std::int32_t BigEndian32(const char* p) {
     auto u = [&](int k) { return std::uint32_t(static_cast<unsigned char>(p[k])); };
     return static_cast<std::int32_t>((u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3));
-}
-
-std::uint64_t Load8(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-// The bytes of v that equal b have their high bit set in the result. Only
-// the lowest set bit is exact (a borrow can mark a byte above a match), which
-// is all a search for the first match needs.
-std::uint64_t MatchBytes(std::uint64_t v, unsigned char b) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const std::uint64_t x = v ^ (ones * b);
-    return (x - ones) & ~x & highs;
-}
-
-// The first CR or LF in [p, e), or e.
-const char* FindLineEnd(const char* p, const char* e) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time; the lowest marked byte is the first in memory.
-        for (; e - p >= 8; p += 8) {
-            const std::uint64_t v = Load8(p);
-            const std::uint64_t m = MatchBytes(v, '\n') | MatchBytes(v, '\r');
-            if (m != 0) return p + std::countr_zero(m) / 8;
-        }
-    }
-    while (p < e && *p != '\n' && *p != '\r') ++p;
-    return p;
 }
 
 TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
@@ -302,7 +267,7 @@ void SplitLines(std::string_view Text, TLines& Lines) {
     const char* p = Text.data();
     const char* const e = p + Text.size();
     while (p < e) {
-        const char* end = FindLineEnd(p, e);
+        const char* end = FindEither(p, e, '\n', '\r');
         Lines.emplace_back(p, std::size_t(end - p));
         if (end == e) return;  // the last line has no line end
         if (*end == '\r' && end + 1 < e && end[1] == '\n') ++end;
@@ -323,20 +288,13 @@ void ReleaseEntry(TIni& Ini) { TLines().swap(Ini.SL); }
 int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;
     if (!Big.Lookup.empty()) {
-        const auto it = std::lower_bound(Big.Lookup.begin(), Big.Lookup.end(), Name,
-                                         [&](std::int32_t k, std::string_view n) { return inis[std::size_t(k)].Name < n; });
-        return it != Big.Lookup.end() && inis[std::size_t(*it)].Name == Name ? *it : -1;
+        const auto name = [&](std::int32_t k) { return std::string_view(inis[std::size_t(k)].Name); };
+        const auto it = std::ranges::lower_bound(Big.Lookup, Name, {}, name);
+        return it != Big.Lookup.end() && name(*it) == Name ? *it : -1;
     }
-    const int count = int(inis.size());
-    if (count == 0) return -1;
-    if (inis[0].Name == Name) return 0;
-    int i = 1, j = count - 1;
-    for (;;) {
-        const int m = (i + j) / 2;
-        if (inis[m].Name == Name) return m;
-        if (j - i <= 0) return -1;
-        if (Name < std::string_view(inis[m].Name)) j = m - 1; else i = m + 1;
-    }
+    const auto name = [](const TIni& Ini) { return std::string_view(Ini.Name); };
+    const auto it = std::ranges::lower_bound(inis, Name, {}, name);
+    return it != inis.end() && name(*it) == Name ? int(it - inis.begin()) : -1;
 }
 
 }  // namespace mr

@@ -12,21 +12,6 @@ namespace {
 
 constexpr std::string_view kInclude = "#include";
 
-std::uint64_t Load8(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-
-// True when one of the eight bytes of v equals b.
-bool HasByte(std::uint64_t v, unsigned char b) {
-    const std::uint64_t x = v ^ (kOnes * b);
-    return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
 // What the scan of a line found before its comment.
 struct TScan {
     std::size_t Cut = 0;    // where the comment starts; the size without one
@@ -44,7 +29,7 @@ TScan ScanPlain(std::string_view s) {
     for (; i + 8 <= n; i += 8) {
         const std::uint64_t v = Load8(b + i);
         if (HasByte(v, ';') || HasByte(v, '/')) break;
-        if (v & kHighs) r.NonAscii = true;
+        if (v & kByteHighs) r.NonAscii = true;
         if (HasByte(v, '\t')) r.Tab = true;
     }
     for (; i < n; ++i) {
@@ -74,7 +59,7 @@ TScan ScanOutsideQuotes(std::string_view s) {
         while (i + 8 <= n) {
             const std::uint64_t v = Load8(s.data() + i);
             if (HasByte(v, '"') || HasByte(v, '\\') || HasByte(v, ';') || HasByte(v, '/')) break;
-            if (v & kHighs) r.NonAscii = true;
+            if (v & kByteHighs) r.NonAscii = true;
             i += 8;
         }
         if (i >= n) break;

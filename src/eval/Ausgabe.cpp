@@ -64,229 +64,301 @@ std::string MainType(const std::vector<TDamageFigure>& D) {
     return best != nullptr ? best->DamageType : std::string();
 }
 
+// One run of the report: the unit, its two states A and B, and what the
+// steps below write of them.
+class TReport {
+public:
+    TReport(const TEvalContext& K, TObjecte& Z, const TModifierLists& SL, const TModifierLists& SL2,
+            const TCheckList& CheckA, const TCheckList& CheckB, bool ChooseWeapons, TFigures* F);
+
+    void UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5);
+    void WeaponSection(TMemo& M1);
+    void UnitExtras(TMemo& M1);
+    void DamageDifferences(TMemo& M2);
+    void UnitDifferences(TMemo& M2);
+    void AttackDifferences(TMemo& M2);
+    void CrushDifferences(TMemo& M2);
+
+private:
+    std::string SR(double x) const { return K.SR(x); }
+    std::string Q(const TVar& v) const { return SQyx(v, K.Qyx); }
+    TStringList DamageTypes() const;
+    void DamageOverTime(TMemo& M1);
+    void ModderValues(TMemo& M1);
+
+    const TEvalContext& K;
+    const TSprache& S;
+    TObjecte& Z;
+    const TModifierLists& SL;
+    const TModifierLists& SL2;
+    const TCheckList& CheckA;
+    const TCheckList& CheckB;
+    TFigures* F;
+    TWeapon* WA;
+    TWeapon* WB;
+    TArmor* AA;
+    TArmorBonus BonusA;
+    const TLocomotorSet* LocoA;
+    double SpeedA;
+};
+
+// The weapon of each state: chosen by the ticked upgrades for the unit
+// (ChooseWeapons), as the caller set it for an ability's weapon. The
+// weapon and armor of state A are stored in the unit.
+TReport::TReport(const TEvalContext& K, TObjecte& Z, const TModifierLists& SL, const TModifierLists& SL2,
+                 const TCheckList& CheckA, const TCheckList& CheckB, bool ChooseWeapons, TFigures* F)
+    : K(K), S(K.SS), Z(Z), SL(SL), SL2(SL2), CheckA(CheckA), CheckB(CheckB), F(F), WA(Z.Weapon), WB(Z.Weapon) {
+    if (ChooseWeapons) {
+        WA = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckA, Z.WeaponPosition, false);
+        WB = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckB, Z.WeaponPosition, false);
+        Z.Weapon = WA;
+    }
+    AA = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckA, false)->Armor;
+    Z.Armor = AA;
+    if (F != nullptr) FillUnit(*F, Z, AA, *WA, Health(Z, SL), K, SL);
+    BonusA = ArmorBonus(K, SL);
+    LocoA = LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckA, false);
+    SpeedA = ZahlModifier("SPEED", SL, LocoA->Speed->Wert, 0, 2);
+}
+
+// The unit block, the armor table and the definition texts of the weapon
+// and the crush weapon.
+void TReport::UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5) {
+    if (Z.Anzahl->Wert > 0) M1.push_back(S.Anzahl + TAB + TAB + SR(Z.Anzahl->Wert) + Q(*Z.Anzahl));
+    M1.push_back(S.Baukosten + TAB + TAB + SR(Z.BuildCost->Wert) + Q(*Z.BuildCost));
+    M1.push_back(S.Bauzeit + TAB + SR(Z.BuildTime->Wert) + Q(*Z.BuildTime));
+    M1.push_back(S.CP + TAB + TAB + SR(Z.CP->Wert) + Q(*Z.CP));
+    M1.push_back(S.Leben + TAB + SR(Health(Z, SL)) + Q(*Z.Health));
+    M1.push_back(S.Armor + TAB + TAB + AA->Name);
+
+    // Each row with its own bonus: one naming damage types counts for those rows only.
+    TArmorBonus capped = BonusA;
+    M3.push_back("Armor " + AA->Name);
+    for (const TArmorZeile* z : AA->ArmorZeilenList) {
+        std::string a = z->Anfang + z->DamageType;
+        // The long names of these types already reach the column.
+        if (!Has(a, "RANGED") && !Has(a, "STRUCTURAL")) a += TAB;
+        const TArmorBonus row = ArmorBonus(K, SL, z->DamageType);
+        if (row.Capped && !capped.Capped) capped = row;
+        M3.push_back(a + TAB + SR((1 - row.Wert) * (100 * z->Wert)) + "%");
+    }
+    M3.push_back("End");
+    if (capped.Capped) M1.push_back(S.MaxArmor + SR(capped.Wert) + S.MaxArmor2);
+
+    // A building (or anything immobile) does not move: no "speed 0" for it.
+    if (SpeedA != 0 || (!Has(Z.KindOf, "STRUCTURE") && !Has(Z.KindOf, "IMMOBILE")))
+        M1.push_back(S.Geschwindigkeit + TAB + SR(SpeedA) + Q(*LocoA->Speed));
+    if (F != nullptr) F->Speed = SpeedA;
+    M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
+    M5 = Z.CrushWeapon->StringList;
+}
+
+// The damage types of both weapons, sorted.
+TStringList TReport::DamageTypes() const {
+    TStringList types;
+    for (const TDamageNugget* n : WA->DamageNugget) types.push_back(n->DamageType);
+    for (const TDamageNugget* n : WB->DamageNugget) types.push_back(n->DamageType);
+    return Sortieren(types);
+}
+
+// The weapon of state A: damage per type, damage over time, attack
+// duration and range.
+void TReport::WeaponSection(TMemo& M1) {
+    for (const std::string& T : DamageTypes()) {
+        const TDouble damage = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 1);
+        if (!(damage.Wert > 0)) continue;
+        M1.push_back(S.Schadensart + TAB + T);
+        M1.push_back(S.Schaden + TAB + TAB + SR(damage.Wert) + Q(damage));
+        const TDouble radius = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 2);
+        if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
+        if (F != nullptr) F->Damage.push_back({T, damage.Wert, std::max(radius.Wert, 0.0)});
+    }
+    DamageOverTime(M1);
+    // A rate of fire of 0 leaves no attack duration (NaN): no line.
+    const double duration = AttackDuration(*WA, SL);
+    if (std::isfinite(duration) && duration > 0) M1.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
+    const double range = AttackRange(*WA, SL);
+    if (range > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(range) + Q(*WA->Range));
+    if (F != nullptr) {
+        F->AttackDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
+        F->Range = range > 0 ? range : 0;
+        F->MainDamageType = MainType(F->Damage);
+    }
+}
+
+// The damage-over-time parts of the weapon of state A that its ticked
+// upgrades switch on.
+void TReport::DamageOverTime(TMemo& M1) {
+    const TStringList ticked = CheckListBoxToStringList(CheckA);
+    for (const TDOTNugget* n : WA->DOTNugget) {
+        if (!Vergleichen(n->Triggers, ticked)) continue;
+        const TDotFigures D = DotUpgrade(*n, SL);
+        const double interval = D.DamageInterval->Wert;
+        const double duration = D.DamageDuration->Wert;
+        M1.push_back(S.DOT);
+        M1.push_back(S.Schadensart + TAB + D.DamageType);
+        M1.push_back(S.SchadenProIntervall + TAB + SR(D.Damage.Wert) + Q(*n->Damage));
+        M1.push_back(S.IntervallDauer + TAB + SR(interval) + " ms" + Q(*D.DamageInterval));
+        M1.push_back(S.Dauer + TAB + TAB + SR(duration / 1000) + " s" + Q(*D.DamageDuration));
+        // The first tick comes at once. Without an interval there is no
+        // count of ticks, and so no total to show.
+        double shownTotal = 0;
+        if (interval != 0) {
+            const double total = (std::trunc(duration / interval) + 1) * D.Damage.Wert;
+            if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total)), shownTotal = total;
+        }
+        if (F != nullptr) F->Dot.push_back({D.DamageType, D.Damage.Wert, interval, duration, shownTotal});
+        if (n->Radius->Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(n->Radius->Wert));
+    }
+}
+
+// Crush damage, income, life time and, for modders, the stored values.
+void TReport::UnitExtras(TMemo& M1) {
+    const TDouble crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckA, "", 1);
+    if (crush.Wert > 0) M1.push_back(S.UeberreitSchaden + TAB + SR(crush.Wert) + Q(crush));
+    if (F != nullptr) F->CrushDamage = std::max(crush.Wert, 0.0);
+    const TDouble revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckA, "", 1);
+    if (revenge.Wert > 0) M1.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge.Wert) + Q(revenge));
+
+    for (const TMoneyproduction* m : Z.MoneyProduction) {
+        if (m->MaxIncome->Wert != 0) {
+            M1.push_back("");
+            M1.push_back(S.RohstoffProduktion + TAB + SR(m->MaxIncome->Wert) + Q(*m->MaxIncome));
+            M1.push_back(S.RohstoffIntervall + TAB + SR(m->IncomeInterval->Wert / 1000) + " s" + Q(*m->IncomeInterval));
+        }
+        if (m->DepositAmount->Wert != 0) {
+            M1.push_back("");
+            M1.push_back(S.RohstoffProduktion + TAB + SR(m->DepositAmount->Wert) + Q(*m->DepositAmount));
+            M1.push_back(S.RohstoffIntervall + TAB + SR(m->DepositTiming->Wert / 1000) + " s" + Q(*m->DepositTiming));
+        }
+    }
+    if (Z.MaxLifetime->Wert > 0)
+        M1.push_back(std::string("LifeTime") + TAB + TAB + SR(Z.MaxLifetime->Wert) + Q(*Z.MaxLifetime));
+    if (K.Qyx) ModderValues(M1);
+}
+
+// Values for modders, as stored, without modifiers.
+void TReport::ModderValues(TMemo& M1) {
+    M1.push_back("");
+    M1.push_back("Extra für dich Qyx (Die 2 steht für Horde):");
+    for (const TAttributeModifier* a : Z.AttributeModifier) {
+        if (Has(a->BonusName, "Crushed_Decelerate")) {
+            M1.push_back(std::string("CRUSHED_DECELERATE") + TAB + a->BonusName);
+            break;
+        }
+    }
+    const TObjecte* H = Z.Horde != nullptr ? Z.Horde : K.EmptyObject;
+    auto row = [&](const char* label, const TDouble* v) {
+        M1.push_back(label + std::string(TAB) + SR(v->Wert) + Q(*v));
+    };
+    const TLocomotorSet* own =
+        LocomotorSetName(K, Z.LocomotorSet2, Z.LocomotorSetUpgrade2, Z.Conditions, CheckA, false);
+    row("Speed-Einheit", own->Speed);
+    M1.push_back(std::string("PreAttackType") + TAB + WA->PreAttackType);
+    row("PreAttackDelay", WA->PreAttackDelay);
+    row("DelayBetweenShots", WA->DelayBetweenShots);
+    row("FiringDuration", WA->FiringDuration);
+    row("ClipReloadTime", WA->ClipReloadTime);
+    row("HitPercentage", WA->HitPercentage);
+    row("BountyValue", Z.BountyValue);
+    row("FlankedDelay", H->FlankedDelay);
+    row("FrontAngle", H->FrontAngle);
+    const std::pair<const char*, TDouble * TObjecte::*> vision[] = {
+        {"ShroudClearingRange", &TObjecte::ShroudClearingRange},
+        {"VisionRange", &TObjecte::VisionRange},
+        {"VisionSide", &TObjecte::VisionSide},
+        {"VisionRear", &TObjecte::VisionRear},
+        {"MaxVisionBonusPercent", &TObjecte::MaxVisionBonusPercent},
+        {"VisionBonusTestRadius", &TObjecte::VisionBonusTestRadius},
+        {"VisionBonusPercentPerFoot", &TObjecte::VisionBonusPercentPerFoot},
+        {"MinCrushVelocityPercent", &TObjecte::MinCrushVelocityPercent},
+        {"CrushDecelerationPercent", &TObjecte::CrushDecelerationPercent},
+    };
+    for (const auto& [label, field] : vision) row(label, Z.*field);
+    for (const auto& [label, field] : vision) row((std::string(label) + "2").c_str(), H->*field);
+    for (const TWeaponSet* set : H->WeaponSet)
+        for (const TWeaponPositionList* slot : set->WeaponList)
+            M1.push_back(std::string("HordeWeapon") + TAB + slot->Position + TAB + slot->WeaponName);
+}
+
+// What the weapon of state A has over that of state B, per damage type; a
+// line only where they differ.
+void TReport::DamageDifferences(TMemo& M2) {
+    for (const std::string& T : DamageTypes()) {
+        const double d = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 1).Wert -
+                         DamageUpgrade(WB->DamageNugget, SL2, CheckB, T, 1).Wert;
+        if (d == 0) continue;
+        M2.push_back(S.Schadensart + TAB + T);
+        M2.push_back(S.Schaden + TAB + TAB + SR(d) + "  ");
+    }
+}
+
+// What the unit in state A has over state B: health, armor, speed.
+void TReport::UnitDifferences(TMemo& M2) {
+    const double health = Health(Z, SL) - Health(Z, SL2);
+    if (health != 0) M2.push_back(S.Leben + TAB + SR(health));
+    const double bonus = BonusA.Wert - ArmorBonus(K, SL2).Wert;
+    if (bonus != 0) M2.push_back(S.Ruestung + TAB + TAB + SR(bonus * 100) + "%");
+    // A bonus against named damage types, per type, beside the one for all.
+    TStringList typed = ArmorBonusTypes(SL);
+    for (std::string& t : ArmorBonusTypes(SL2)) typed.push_back(std::move(t));
+    for (const std::string& t : Sortieren(typed)) {
+        const double d = TypedArmorBonus(SL, t) - TypedArmorBonus(SL2, t);
+        if (d != 0) M2.push_back(S.Ruestung + " " + t + TAB + SR(d * 100) + "%");
+    }
+    const TArmor* AB = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckB, false)->Armor;
+    if (AB->Name != AA->Name) M2.push_back(S.ArmorSetAenderung);
+    const TLocomotorSet* locoB =
+        LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckB, false);
+    const double speed = SpeedA - ZahlModifier("SPEED", SL2, locoB->Speed->Wert, 0, 2);
+    if (speed != 0) M2.push_back(S.Geschwindigkeit + SR(speed));
+}
+
+// Attack duration and range of state A against state B.
+void TReport::AttackDifferences(TMemo& M2) {
+    // No line where either state has no attack duration (a rate of fire of 0).
+    const double duration = AttackDuration(*WA, SL) - AttackDuration(*WB, SL2);
+    if (std::isfinite(duration) && duration != 0) M2.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
+    const double range = AttackRange(*WA, SL) - AttackRange(*WB, SL2);
+    if (range != 0) M2.push_back(S.AngriffsReichweite + TAB + SR(range));
+}
+
+// Crush and anti-crush damage of state A against state B.
+void TReport::CrushDifferences(TMemo& M2) {
+    const double crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckA, "", 1).Wert -
+                         DamageUpgrade(Z.CrushWeapon->DamageNugget, SL2, CheckB, "", 1).Wert;
+    if (crush != 0) M2.push_back(S.UeberreitSchaden + TAB + SR(crush));
+    const double revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckA, "", 1).Wert -
+                           DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL2, CheckB, "", 1).Wert;
+    if (revenge != 0) M2.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge));
+}
+
 }  // namespace
 
 void Ausgabe(const TEvalContext& K, TObjecte& ObjectZ, const TModifierLists& SL, const TModifierLists& SL2,
              const TCheckList& CheckListBox, const TCheckList& CheckListBox2, TMemo& M1, TMemo& M2, TMemo& M3,
              TMemo& M4, TMemo& M5, int I, TFigures* F) {
     if (I < 1 || I > 4) return;
-    if (I != 1) F = nullptr;
-    TObjecte& Z = ObjectZ;
-    const TSprache& S = K.SS;
-    const bool unitReport = I == 1;
-    const bool weaponSection = I == 1 || I == 3;
-    const bool differences = I == 2 || I == 4;
-    auto SR = [&](double x) { return K.SR(x); };
-    auto Q = [&](const TVar& v) { return SQyx(v, K.Qyx); };
-
-    // The weapon of each state: chosen by the ticked upgrades for the unit,
-    // as the caller set it for an ability's weapon.
-    TWeapon* WA = Z.Weapon;
-    TWeapon* WB = Z.Weapon;
-    if (I <= 2) {
-        WA = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckListBox, Z.WeaponPosition, false);
-        WB = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckListBox2, Z.WeaponPosition, false);
-        Z.Weapon = WA;
-    }
-    TArmor* AA = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox, false)->Armor;
-    Z.Armor = AA;
-    if (F != nullptr) FillUnit(*F, Z, AA, *WA, Health(Z, SL), K, SL);
-
-    TArmorBonus bonusA = ArmorBonus(K, SL);
-    const TLocomotorSet* locoA = LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckListBox, false);
-    const double speedA = ZahlModifier("SPEED", SL, locoA->Speed->Wert, 0, 2);
-
-    if (unitReport) {
-        if (Z.Anzahl->Wert > 0) M1.push_back(S.Anzahl + TAB + TAB + SR(Z.Anzahl->Wert) + Q(*Z.Anzahl));
-        M1.push_back(S.Baukosten + TAB + TAB + SR(Z.BuildCost->Wert) + Q(*Z.BuildCost));
-        M1.push_back(S.Bauzeit + TAB + SR(Z.BuildTime->Wert) + Q(*Z.BuildTime));
-        M1.push_back(S.CP + TAB + TAB + SR(Z.CP->Wert) + Q(*Z.CP));
-        M1.push_back(S.Leben + TAB + SR(Health(Z, SL)) + Q(*Z.Health));
-        M1.push_back(S.Armor + TAB + TAB + AA->Name);
-
-        // Each row with its own bonus: one naming damage types counts for those rows only.
-        TArmorBonus capped = bonusA;
-        M3.push_back("Armor " + AA->Name);
-        for (const TArmorZeile* z : AA->ArmorZeilenList) {
-            std::string a = z->Anfang + z->DamageType;
-            // The long names of these types already reach the column.
-            if (!Has(a, "RANGED") && !Has(a, "STRUCTURAL")) a += TAB;
-            const TArmorBonus row = ArmorBonus(K, SL, z->DamageType);
-            if (row.Capped && !capped.Capped) capped = row;
-            M3.push_back(a + TAB + SR((1 - row.Wert) * (100 * z->Wert)) + "%");
-        }
-        M3.push_back("End");
-        if (capped.Capped) M1.push_back(S.MaxArmor + SR(capped.Wert) + S.MaxArmor2);
-
-        // A building (or anything immobile) does not move: no "speed 0" for it.
-        if (speedA != 0 || (!Has(Z.KindOf, "STRUCTURE") && !Has(Z.KindOf, "IMMOBILE")))
-            M1.push_back(S.Geschwindigkeit + TAB + SR(speedA) + Q(*locoA->Speed));
-        if (F != nullptr) F->Speed = speedA;
-        M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
-        M5 = Z.CrushWeapon->StringList;
-    }
-
-    // Damage per type, in the sorted order of the types of both weapons.
-    TStringList types;
-    for (const TDamageNugget* n : WA->DamageNugget) types.push_back(n->DamageType);
-    for (const TDamageNugget* n : WB->DamageNugget) types.push_back(n->DamageType);
-    types = Sortieren(types);
-    for (const std::string& T : types) {
-        const TDouble damageA = DamageUpgrade(WA->DamageNugget, SL, CheckListBox, T, 1);
-        if (weaponSection && damageA.Wert > 0) {
-            M1.push_back(S.Schadensart + TAB + T);
-            M1.push_back(S.Schaden + TAB + TAB + SR(damageA.Wert) + Q(damageA));
-            const TDouble radius = DamageUpgrade(WA->DamageNugget, SL, CheckListBox, T, 2);
-            if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
-            if (F != nullptr) F->Damage.push_back({T, damageA.Wert, std::max(radius.Wert, 0.0)});
-        }
-        if (differences) {
-            const TDouble damageB = DamageUpgrade(WB->DamageNugget, SL2, CheckListBox2, T, 1);
-            const double d = damageA.Wert - damageB.Wert;
-            if (d != 0) {
-                M2.push_back(S.Schadensart + TAB + T);
-                M2.push_back(S.Schaden + TAB + TAB + SR(d) + "  ");
-            }
-        }
-    }
-
-    if (weaponSection) {
-        const TStringList ticked = CheckListBoxToStringList(CheckListBox);
-        for (const TDOTNugget* n : WA->DOTNugget) {
-            if (!Vergleichen(n->Triggers, ticked)) continue;
-            const TDotFigures D = DotUpgrade(*n, SL);
-            const double interval = D.DamageInterval->Wert;
-            const double duration = D.DamageDuration->Wert;
-            M1.push_back(S.DOT);
-            M1.push_back(S.Schadensart + TAB + D.DamageType);
-            M1.push_back(S.SchadenProIntervall + TAB + SR(D.Damage.Wert) + Q(*n->Damage));
-            M1.push_back(S.IntervallDauer + TAB + SR(interval) + " ms" + Q(*D.DamageInterval));
-            M1.push_back(S.Dauer + TAB + TAB + SR(duration / 1000) + " s" + Q(*D.DamageDuration));
-            // The first tick comes at once. Without an interval there is no
-            // count of ticks, and so no total to show.
-            double shownTotal = 0;
-            if (interval != 0) {
-                const double total = (std::trunc(duration / interval) + 1) * D.Damage.Wert;
-                if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total)), shownTotal = total;
-            }
-            if (F != nullptr) F->Dot.push_back({D.DamageType, D.Damage.Wert, interval, duration, shownTotal});
-            if (n->Radius->Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(n->Radius->Wert));
-        }
-        // A rate of fire of 0 leaves no attack duration (NaN): no line.
-        const double durationA = AttackDuration(*WA, SL);
-        if (std::isfinite(durationA) && durationA > 0) M1.push_back(S.AngriffsDauer + TAB + SR(durationA) + " ms");
-        const double rangeA = AttackRange(*WA, SL);
-        if (rangeA > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(rangeA) + Q(*WA->Range));
-        if (F != nullptr) {
-            F->AttackDuration = std::isfinite(durationA) && durationA > 0 ? durationA : 0;
-            F->Range = rangeA > 0 ? rangeA : 0;
-        }
-    }
-
-    if (F != nullptr) F->MainDamageType = MainType(F->Damage);
-    if (unitReport) {
-        const TDouble crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckListBox, "", 1);
-        if (crush.Wert > 0) M1.push_back(S.UeberreitSchaden + TAB + SR(crush.Wert) + Q(crush));
-        if (F != nullptr) F->CrushDamage = std::max(crush.Wert, 0.0);
-        const TDouble revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckListBox, "", 1);
-        if (revenge.Wert > 0) M1.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge.Wert) + Q(revenge));
-
-        for (const TMoneyproduction* m : Z.MoneyProduction) {
-            if (m->MaxIncome->Wert != 0) {
-                M1.push_back("");
-                M1.push_back(S.RohstoffProduktion + TAB + SR(m->MaxIncome->Wert) + Q(*m->MaxIncome));
-                M1.push_back(S.RohstoffIntervall + TAB + SR(m->IncomeInterval->Wert / 1000) + " s" +
-                             Q(*m->IncomeInterval));
-            }
-            if (m->DepositAmount->Wert != 0) {
-                M1.push_back("");
-                M1.push_back(S.RohstoffProduktion + TAB + SR(m->DepositAmount->Wert) + Q(*m->DepositAmount));
-                M1.push_back(S.RohstoffIntervall + TAB + SR(m->DepositTiming->Wert / 1000) + " s" +
-                             Q(*m->DepositTiming));
-            }
-        }
-        if (Z.MaxLifetime->Wert > 0)
-            M1.push_back(std::string("LifeTime") + TAB + TAB + SR(Z.MaxLifetime->Wert) + Q(*Z.MaxLifetime));
-
-        if (K.Qyx) {
-            // Values for modders, as stored, without modifiers.
-            M1.push_back("");
-            M1.push_back("Extra für dich Qyx (Die 2 steht für Horde):");
-            for (const TAttributeModifier* a : Z.AttributeModifier) {
-                if (Has(a->BonusName, "Crushed_Decelerate")) {
-                    M1.push_back(std::string("CRUSHED_DECELERATE") + TAB + a->BonusName);
-                    break;
-                }
-            }
-            const TObjecte* H = Z.Horde != nullptr ? Z.Horde : K.EmptyObject;
-            auto row = [&](const char* label, const TDouble* v) {
-                M1.push_back(label + std::string(TAB) + SR(v->Wert) + Q(*v));
-            };
-            const TLocomotorSet* own =
-                LocomotorSetName(K, Z.LocomotorSet2, Z.LocomotorSetUpgrade2, Z.Conditions, CheckListBox, false);
-            row("Speed-Einheit", own->Speed);
-            M1.push_back(std::string("PreAttackType") + TAB + WA->PreAttackType);
-            row("PreAttackDelay", WA->PreAttackDelay);
-            row("DelayBetweenShots", WA->DelayBetweenShots);
-            row("FiringDuration", WA->FiringDuration);
-            row("ClipReloadTime", WA->ClipReloadTime);
-            row("HitPercentage", WA->HitPercentage);
-            row("BountyValue", Z.BountyValue);
-            row("FlankedDelay", H->FlankedDelay);
-            row("FrontAngle", H->FrontAngle);
-            const std::pair<const char*, TDouble* TObjecte::*> vision[] = {
-                {"ShroudClearingRange", &TObjecte::ShroudClearingRange},
-                {"VisionRange", &TObjecte::VisionRange},
-                {"VisionSide", &TObjecte::VisionSide},
-                {"VisionRear", &TObjecte::VisionRear},
-                {"MaxVisionBonusPercent", &TObjecte::MaxVisionBonusPercent},
-                {"VisionBonusTestRadius", &TObjecte::VisionBonusTestRadius},
-                {"VisionBonusPercentPerFoot", &TObjecte::VisionBonusPercentPerFoot},
-                {"MinCrushVelocityPercent", &TObjecte::MinCrushVelocityPercent},
-                {"CrushDecelerationPercent", &TObjecte::CrushDecelerationPercent},
-            };
-            for (const auto& [label, field] : vision) row(label, Z.*field);
-            for (const auto& [label, field] : vision) row((std::string(label) + "2").c_str(), H->*field);
-            for (const TWeaponSet* set : H->WeaponSet)
-                for (const TWeaponPositionList* slot : set->WeaponList)
-                    M1.push_back(std::string("HordeWeapon") + TAB + slot->Position + TAB + slot->WeaponName);
-        }
-    }
-
-    // What state A has over state B; a line only where they differ.
-    if (I == 2) {
-        const double health = Health(Z, SL) - Health(Z, SL2);
-        if (health != 0) M2.push_back(S.Leben + TAB + SR(health));
-        const double bonus = bonusA.Wert - ArmorBonus(K, SL2).Wert;
-        if (bonus != 0) M2.push_back(S.Ruestung + TAB + TAB + SR(bonus * 100) + "%");
-        // A bonus against named damage types, per type, beside the one for all.
-        TStringList typed = ArmorBonusTypes(SL);
-        for (std::string& t : ArmorBonusTypes(SL2)) typed.push_back(std::move(t));
-        for (const std::string& t : Sortieren(typed)) {
-            const double d = TypedArmorBonus(SL, t) - TypedArmorBonus(SL2, t);
-            if (d != 0) M2.push_back(S.Ruestung + " " + t + TAB + SR(d * 100) + "%");
-        }
-        const TArmor* AB = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckListBox2, false)->Armor;
-        if (AB->Name != AA->Name) M2.push_back(S.ArmorSetAenderung);
-        const TLocomotorSet* locoB =
-            LocomotorSetName(K, Z.LocomotorSet, Z.LocomotorSetUpgrade, Z.Conditions, CheckListBox2, false);
-        const double speed = speedA - ZahlModifier("SPEED", SL2, locoB->Speed->Wert, 0, 2);
-        if (speed != 0) M2.push_back(S.Geschwindigkeit + SR(speed));
-    }
-    if (differences) {
-        // No line where either state has no attack duration (a rate of fire of 0).
-        const double duration = AttackDuration(*WA, SL) - AttackDuration(*WB, SL2);
-        if (std::isfinite(duration) && duration != 0) M2.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
-        const double range = AttackRange(*WA, SL) - AttackRange(*WB, SL2);
-        if (range != 0) M2.push_back(S.AngriffsReichweite + TAB + SR(range));
-    }
-    if (I == 2) {
-        const double crush = DamageUpgrade(Z.CrushWeapon->DamageNugget, SL, CheckListBox, "", 1).Wert -
-                             DamageUpgrade(Z.CrushWeapon->DamageNugget, SL2, CheckListBox2, "", 1).Wert;
-        if (crush != 0) M2.push_back(S.UeberreitSchaden + TAB + SR(crush));
-        const double revenge = DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL, CheckListBox, "", 1).Wert -
-                               DamageUpgrade(Z.CrushRevengeWeapon->DamageNugget, SL2, CheckListBox2, "", 1).Wert;
-        if (revenge != 0) M2.push_back(S.AntiUeberreitSchaden + TAB + SR(revenge));
+    TReport R(K, ObjectZ, SL, SL2, CheckListBox, CheckListBox2, I <= 2, I == 1 ? F : nullptr);
+    switch (I) {
+        case 1:  // the full report
+            R.UnitBlock(M1, M3, M4, M5);
+            R.WeaponSection(M1);
+            R.UnitExtras(M1);
+            break;
+        case 2:  // what state A has over state B
+            R.DamageDifferences(M2);
+            R.UnitDifferences(M2);
+            R.AttackDifferences(M2);
+            R.CrushDifferences(M2);
+            break;
+        case 3:  // an ability's weapon
+            R.WeaponSection(M1);
+            break;
+        case 4:  // the differences of an ability's weapon
+            R.DamageDifferences(M2);
+            R.AttackDifferences(M2);
+            break;
     }
 }
 

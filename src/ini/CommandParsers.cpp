@@ -15,19 +15,6 @@ using sv = std::string_view;
 
 bool HasEq(sv s) { return s.find('=') != sv::npos; }
 
-void RemoveBlanksInto(sv s, std::string& out) {
-    out.clear();
-    for (char c : s)
-        if (c != ' ') out += c;
-}
-
-std::string RemoveBlanks(sv s) {
-    std::string out;
-    out.reserve(s.size());
-    RemoveBlanksInto(s, out);
-    return out;
-}
-
 // The slot number of a command set line, or -1 when the key names no slot
 // of the record (empty, or above the last slot).
 int SlotNumber(sv key) {
@@ -47,10 +34,10 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        if (a.starts_with("CommandSet") && !HasEq(a)) {
+        if (const auto name = AfterKeyword(a, "CommandSet"); name && !HasEq(a)) {
             // Every slot starts on the placeholder button.
             TCommandSet* s = Db.Neu<TCommandSet>(Db.CommandButton[0]);
-            s->Name = RemoveBlanks(a.substr(10));
+            s->Name = RemoveBlanks(*name);
             Db.CommandSet.push_back(s);
             CSet = true;
         }
@@ -82,9 +69,9 @@ void TCommandParsers::CommandButton(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        if (a.starts_with("CommandButton") && !HasEq(a)) {
+        if (const auto name = AfterKeyword(a, "CommandButton"); name && !HasEq(a)) {
             TCommandButton* b = Db.Neu<TCommandButton>(Db.Arena, *Db.CommandButton[0]);
-            b->Name = LowerAZ(RemoveBlanks(a.substr(13)));
+            b->Name = LowerAZ(RemoveBlanks(*name));
             Db.CommandButton.push_back(b);
             CButton = true;
         }
@@ -113,9 +100,9 @@ void TCommandParsers::SpecialPower(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        if (a.starts_with("SpecialPower") && !HasEq(a)) {
+        if (const auto name = AfterKeyword(a, "SpecialPower"); name && !HasEq(a)) {
             TSpecialPower* p = Db.Neu<TSpecialPower>(Db.Arena);
-            p->Name = RemoveBlanks(a.substr(12));
+            p->Name = RemoveBlanks(*name);
             Db.SpecialPower.push_back(p);
             BoolSpecialPower = true;
         }

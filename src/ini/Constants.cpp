@@ -80,8 +80,9 @@ private:
             return;
         }
         const sv a = Line_;
-        if (!a.starts_with("#include")) return;
-        const sv rest = a.substr(8);
+        const auto after = AfterKeyword(a, "#include");
+        if (!after) return;
+        const sv rest = *after;
         if (!rest.empty() && rest[0] != ' ' && rest[0] != '"') return;
         const std::string target = IncludeTarget(top, rest);
         const int k = target.empty() ? -1 : FindEntry(Big_, target);
@@ -108,8 +109,9 @@ private:
 }  // namespace
 
 bool AddConstant(sv A, TDatabase& Db, std::string* ExtraWords) {
-    if (!A.starts_with("#define")) return false;
-    sv a = A.substr(7);
+    const auto after = AfterKeyword(A, "#define");
+    if (!after) return false;
+    sv a = *after;
     // "#defineX" is not a definition.
     if (a.empty() || a[0] != ' ') return false;
     a = Trim(a);

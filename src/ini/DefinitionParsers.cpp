@@ -24,15 +24,6 @@ bool IsAscii(sv s) {
 }
 bool Contains(sv s, char what) { return s.find(what) != npos; }
 
-// The text without any blank.
-std::string RemoveBlanks(sv s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != ' ') out += c;
-    return out;
-}
-
 // The first word of a trimmed text, and the rest after its first blank,
 // trimmed; the whole text for both when it has no blank.
 void SplitFirstWord(sv t, sv& first, sv& rest) {
@@ -146,9 +137,9 @@ void TDefinitionParsers::Stances(TLoadContext& C) {
         const sv a = L.A;
         // A header always starts a template: a stances module that an object
         // file left open does not hide the templates of this file.
-        if (a.starts_with("StanceTemplate")) {
+        if (const auto name = AfterKeyword(a, "StanceTemplate")) {
             TStances* s = Db.Neu<TStances>(Db.ModifierList[0]);
-            s->Name = std::string(Trim(a.substr(14)));
+            s->Name = std::string(Trim(*name));
             Db.Stances.push_back(s);
             StanceTemplate = true;
         }
@@ -165,8 +156,8 @@ void TDefinitionParsers::Stances(TLoadContext& C) {
         else if (b == "StanceBattle") Normal = true;
         else if (b == "StanceHoldGround") Passiv = true;
         if (a == "End" && !afterMelee) Aggresiv = Normal = Passiv = false;
-        if (a.starts_with("AttributeModifier")) {
-            const std::string v = LowerAZ(Trim(a.substr(17)));
+        if (const auto rest = AfterKeyword(a, "AttributeModifier")) {
+            const std::string v = LowerAZ(Trim(*rest));
             if (Aggresiv) s->Offensiv = v;
             if (Normal) s->Normal = v;
             if (Passiv) s->Deffensiv = v;
@@ -181,9 +172,9 @@ void TDefinitionParsers::Armor(TLoadContext& C) {
         const sv a = L.A;
         if (a.starts_with("End") && Armor2) Armor2 = false;
         const auto eq = a.find('=');
-        if (a.starts_with("Armor ") && eq == npos) {
+        if (const auto name = AfterKeyword(a, "Armor "); name && eq == npos) {
             TArmor* r = Db.Neu<TArmor>();
-            r->Name = std::string(Trim(a.substr(5)));
+            r->Name = std::string(Trim(*name));
             Db.ArmorList.push_back(r);
             Armor2 = true;
         }
@@ -208,17 +199,17 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
     while (L.Next()) {
         const sv a = L.A;
         if (a.starts_with("End") && Modifier) Modifier = false;
-        if (a.starts_with("ModifierList ") && !Contains(a, '=')) {
+        if (const auto name = AfterKeyword(a, "ModifierList "); name && !Contains(a, '=')) {
             TModifierList* m = Db.Neu<TModifierList>(Db.Arena);
-            m->Name = std::string(Trim(a.substr(12)));
+            m->Name = std::string(Trim(*name));
             Db.ModifierList.push_back(m);
             Modifier = true;
         }
         if (!Modifier || Db.ModifierList.size() < 2) continue;
         TModifierList* m = Db.ModifierList.back();
 
-        if (a.starts_with("Modifier")) {
-            const sv r = Trim(a.substr(8));
+        if (const auto after = AfterKeyword(a, "Modifier")) {
+            const sv r = Trim(*after);
             if (!r.empty() && r[0] == '=') {
                 // "Modifier = TYPE amount [more]"; a macro amount runs to its ")".
                 sv type, tail;
@@ -247,8 +238,8 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
             }
         }
         Zeile1(L.A0, *m->Duration, C.K);
-        if (a.starts_with("Upgrade")) {
-            sv r = a.substr(7);
+        if (const auto after = AfterKeyword(a, "Upgrade")) {
+            sv r = *after;
             const auto delay = r.find("Delay:");
             if (delay != npos) r = r.substr(0, delay);
             std::string u = RemoveBlanks(r);
@@ -264,8 +255,8 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
     while (L.Next()) {
         const sv a = L.A;
         // "#define GROUP Object1 Object2 ...": the objects that share levels.
-        if (a.starts_with("#define")) {
-            const sv r = a.substr(7);
+        if (const auto after = AfterKeyword(a, "#define")) {
+            const sv r = *after;
             if (!r.empty() && r[0] == ' ') {
                 sv group, members;
                 SplitFirstWord(Trim(r), group, members);
@@ -281,9 +272,9 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
         }
         const bool hasEq = Contains(a, '=');
         if (a.starts_with("End") && Exp && !hasEq) Exp = false;
-        if (a.starts_with("ExperienceLevel ") && !hasEq) {
+        if (const auto name = AfterKeyword(a, "ExperienceLevel "); name && !hasEq) {
             TExperienceLevel* lvl = Db.Neu<TExperienceLevel>(Db.Arena, Db.ModifierList[0]);
-            lvl->Name = LowerAZ(Trim(a.substr(15)));
+            lvl->Name = LowerAZ(Trim(*name));
             Db.ExperienceLevelList.push_back(lvl);
             Exp = true;
         }
@@ -313,8 +304,8 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
         Zeile1(a0, *lvl->Rank, C.K);
         ReadWords(a0, "Upgrades", lvl->Upgrade);
         // "AttributeModifiers = ListA ListB": every list named counts.
-        if (a.starts_with("AttributeModifiers")) {
-            const sv rest = Trim(a.substr(18));
+        if (const auto after = AfterKeyword(a, "AttributeModifiers")) {
+            const sv rest = Trim(*after);
             if (!rest.empty() && rest[0] == '=') {
                 lvl->Modifier = LowerAZ(Trim(rest.substr(1)));
                 lvl->Modifiers.clear();
@@ -328,140 +319,153 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
 
 void TDefinitionParsers::Weapon(TLoadContext& C) {
     TLineStream& L = *C.L;
-    TDatabase& Db = C.Db;
-    const std::string& TAB = C.TAB;
     const std::unordered_set<sv> nuggetHeaders(C.NuggetList.begin(), C.NuggetList.end());
-
     while (L.Next()) {
         const sv a = L.A;
-        const std::string& a0 = L.A0;
-
-        // 1. Header. There is no end-of-weapon test: every line up to the
-        // next header belongs to the last weapon.
-        if (a.starts_with("Weapon ") && !Contains(a, '=')) {
-            TWeapon* w = Db.Neu<TWeapon>(Db.Arena);
-            w->Name = std::string(Trim(a.substr(6)));
-            w->StringList.push_back("Weapon " + w->Name);
-            Db.WeaponList.push_back(w);
-            Weap2 = true;
-            Nugget = false;
-        }
-        if (!Weap2 || Db.WeaponList.size() < 2) continue;
-        TWeapon* w = Db.WeaponList.back();
-
-        // 2. The display text: the nugget blocks named in NuggetList, with
-        // constants replaced by their values.
-        if (a == "End") {
-            w->StringList.push_back(Nugget ? TAB + "End" : std::string("End"));
-            Nugget = false;
-        } else if (Nugget && !a.empty() && !Contains(a, "DeathType") && !Contains(a, "DamageFXType") &&
-                   !Contains(a, "DelayTime")) {
-            // The line is built where it is kept: two indents, then the text.
-            std::string& line = w->StringList.emplace_back();
-            const auto eq = a.find('=');
-            if (eq == npos) {
-                line.reserve(2 * TAB.size() + a.size());
-                line.append(TAB).append(TAB).append(a);
-            } else {
-                // A constant is shown by its value; any other value as
-                // written, so that lists of words stay apart.
-                const sv written = Trim(a.substr(eq + 1));
-                const std::string key = RemoveBlanks(written);
-                const TGame* g = IsStrANumber(key) ? nullptr : Db.GameDataList.Find(key);
-                const sv value = g != nullptr ? sv(g->Wert) : written;
-                line.reserve(2 * TAB.size() + eq + 2 + value.size());
-                line.append(TAB).append(TAB).append(a.substr(0, eq + 1)).append(" ").append(value);
-                // A macro is shown with the number it comes to beside it
-                // (the line's own reader notes a problem with it).
-                if (value.starts_with("#")) {
-                    TDouble scratch = TDouble::Create(' ', "", 0);
-                    if (auto d = Zahl0(value, scratch, TNumberContext{C.K.Constants, nullptr, C.K.Texts}))
-                        line.append("  = ").append(SRunden(*d, C.DecimalSeparator));
-                }
-            }
-        }
-        if (a != "End" && nuggetHeaders.contains(a)) {
-            Nugget = true;
-            w->StringList.push_back(TAB + std::string(a));
-        }
-
-        // 3. Projectile warheads.
-        if (a == "ProjectileNugget") {
-            Warhead = true;
-            w->Warhead.push_back(Db.Neu<TWarhead>());
-        }
-        if (Warhead && !w->Warhead.empty()) {
-            TWarhead* h = w->Warhead.back();
-            Zeile2(a0, "WarheadTemplateName", &h->Name);
-            ReadWords(a0, "RequiredUpgradeNames", h->Required);
-            ReadWords(a0, "ForbiddenUpgradeNames", h->Forbidden);
-        }
+        const sv a0 = L.A0;
+        OpenWeapon(C, a);
+        if (!Weap2 || C.Db.WeaponList.size() < 2) continue;
+        TWeapon& w = *C.Db.WeaponList.back();
+        AddDisplayLine(C, w, a, nuggetHeaders);
+        ReadWarhead(C, w, a, a0);
         if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
+        ReadDamageParts(C, w, a, a0);
+        ReadWeaponValues(C, w, a, a0);
+    }
+}
 
-        // 4. Damage parts. A sub-block left open by a weapon before has no
-        // part in this weapon to fill.
-        if (a == "DamageNugget") {
-            Weap3 = true;
-            w->DamageNugget.push_back(Db.Neu<TDamageNugget>(Db.Arena));
-        }
-        if (Weap3 && !w->DamageNugget.empty()) {
-            TDamageNugget* n = w->DamageNugget.back();
-            Zeile2N(a0, "DamageType", &n->DamageType);
-            Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-            Zeile1(a0, *n->Damage, C.K);
-            Zeile1(a0, *n->Radius, C.K);
-            Trigger(a0, n->Triggers);
-        }
-        if (a == "DOTNugget") {
-            BoolDOTNugget = true;
-            w->DOTNugget.push_back(Db.Neu<TDOTNugget>(Db.Arena));
-        }
-        if (BoolDOTNugget && !w->DOTNugget.empty()) {
-            TDOTNugget* n = w->DOTNugget.back();
-            Zeile2N(a0, "DamageType", &n->DamageType);
-            Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-            Zeile1(a0, *n->Damage, C.K);
-            Zeile1(a0, *n->Radius, C.K);
-            Zeile1(a0, *n->DamageInterval, C.K);
-            Zeile1(a0, *n->DamageDuration, C.K);
-            Trigger(a0, n->Triggers);
-        }
+// A header starts a weapon. There is no end-of-weapon test: every line up
+// to the next header belongs to the last weapon.
+void TDefinitionParsers::OpenWeapon(TLoadContext& C, sv a) {
+    const auto name = AfterKeyword(a, "Weapon ");
+    if (!name || Contains(a, '=')) return;
+    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena);
+    w->Name = std::string(Trim(*name));
+    w->StringList.push_back("Weapon " + w->Name);
+    C.Db.WeaponList.push_back(w);
+    Weap2 = true;
+    Nugget = false;
+}
 
-        // 5. The weapon's own values.
-        Zeile1(a0, *w->Range, C.K);
-        // "DelayBetweenShots = Min:500 Max:1000": the game draws the delay
-        // from the range; its mean stands for it, as for the reload time.
-        sv lo, hi;
-        const sv delay = a.starts_with("DelayBetweenShots") ? Trim(a.substr(17)) : sv();
-        if (!delay.empty() && delay[0] == '=' && Range(delay.substr(1), lo, hi)) {
-            TDouble& d = *w->DelayBetweenShots;
-            double l = d.Wert, h = d.Wert;
-            if (auto x = Zahl0(lo, d, C.K)) l = *x;
-            if (auto x = Zahl0(hi, d, C.K)) h = *x;
-            d.Wert = (l + h) / 2;
+// The display text: the nugget blocks named in NuggetList, with constants
+// replaced by their values.
+void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
+                                        const std::unordered_set<sv>& NuggetHeaders) {
+    const std::string& TAB = C.TAB;
+    if (a == "End") {
+        w.StringList.push_back(Nugget ? TAB + "End" : std::string("End"));
+        Nugget = false;
+    } else if (Nugget && !a.empty() && !Contains(a, "DeathType") && !Contains(a, "DamageFXType") &&
+               !Contains(a, "DelayTime")) {
+        // The line is built where it is kept: two indents, then the text.
+        std::string& line = w.StringList.emplace_back();
+        const auto eq = a.find('=');
+        if (eq == npos) {
+            line.reserve(2 * TAB.size() + a.size());
+            line.append(TAB).append(TAB).append(a);
         } else {
-            Zeile1(a0, *w->DelayBetweenShots, C.K);
-        }
-        Zeile1(a0, *w->FiringDuration, C.K);
-        Zeile1(a0, *w->PreAttackDelay, C.K);
-        Zeile1(a0, *w->HitPercentage, C.K);
-        Zeile2N(a0, "PreAttackType", &w->PreAttackType);
-
-        // 6. "ClipReloadTime = 3000" or "ClipReloadTime = Min:2000 Max:4000";
-        // a range reloads in its mean time.
-        if (a.starts_with("ClipReloadTime")) {
-            const sv rest = Trim(a.substr(14));
-            if (!rest.empty() && rest[0] == '=') {
-                const sv value = Trim(rest.substr(1));
-                if (!Range(value, lo, hi)) {
-                    SetNumber(w->ClipReloadTime->Wert, value, *w->ClipReloadTime, C.K);
-                } else {
-                    SetNumber(w->ClipMin->Wert, lo, *w->ClipMin, C.K);
-                    SetNumber(w->ClipMax->Wert, hi, *w->ClipMax, C.K);
-                    w->ClipReloadTime->Wert = (w->ClipMin->Wert + w->ClipMax->Wert) / 2;
-                }
+            // A constant is shown by its value; any other value as
+            // written, so that lists of words stay apart.
+            const sv written = Trim(a.substr(eq + 1));
+            const std::string key = RemoveBlanks(written);
+            const TGame* g = IsStrANumber(key) ? nullptr : C.Db.GameDataList.Find(key);
+            const sv value = g != nullptr ? sv(g->Wert) : written;
+            line.reserve(2 * TAB.size() + eq + 2 + value.size());
+            line.append(TAB).append(TAB).append(a.substr(0, eq + 1)).append(" ").append(value);
+            // A macro is shown with the number it comes to beside it
+            // (the line's own reader notes a problem with it).
+            if (value.starts_with("#")) {
+                TDouble scratch = TDouble::Create(' ', "", 0);
+                if (auto d = Zahl0(value, scratch, TNumberContext{C.K.Constants, nullptr, C.K.Texts}))
+                    line.append("  = ").append(SRunden(*d, C.DecimalSeparator));
             }
         }
+    }
+    if (a != "End" && NuggetHeaders.contains(a)) {
+        Nugget = true;
+        w.StringList.push_back(TAB + std::string(a));
+    }
+}
+
+// Projectile warheads.
+void TDefinitionParsers::ReadWarhead(TLoadContext& C, TWeapon& w, sv a, sv a0) {
+    if (a == "ProjectileNugget") {
+        Warhead = true;
+        w.Warhead.push_back(C.Db.Neu<TWarhead>());
+    }
+    if (!Warhead || w.Warhead.empty()) return;
+    TWarhead* h = w.Warhead.back();
+    Zeile2(a0, "WarheadTemplateName", &h->Name);
+    ReadWords(a0, "RequiredUpgradeNames", h->Required);
+    ReadWords(a0, "ForbiddenUpgradeNames", h->Forbidden);
+}
+
+// Damage parts. A sub-block left open by a weapon before has no part in
+// this weapon to fill.
+void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a0) {
+    if (a == "DamageNugget") {
+        Weap3 = true;
+        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena));
+    }
+    if (Weap3 && !w.DamageNugget.empty()) {
+        TDamageNugget* n = w.DamageNugget.back();
+        Zeile2N(a0, "DamageType", &n->DamageType);
+        Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
+        Zeile1(a0, *n->Damage, C.K);
+        Zeile1(a0, *n->Radius, C.K);
+        Trigger(a0, n->Triggers);
+    }
+    if (a == "DOTNugget") {
+        BoolDOTNugget = true;
+        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena));
+    }
+    if (BoolDOTNugget && !w.DOTNugget.empty()) {
+        TDOTNugget* n = w.DOTNugget.back();
+        Zeile2N(a0, "DamageType", &n->DamageType);
+        Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
+        Zeile1(a0, *n->Damage, C.K);
+        Zeile1(a0, *n->Radius, C.K);
+        Zeile1(a0, *n->DamageInterval, C.K);
+        Zeile1(a0, *n->DamageDuration, C.K);
+        Trigger(a0, n->Triggers);
+    }
+}
+
+// The weapon's own values.
+void TDefinitionParsers::ReadWeaponValues(TLoadContext& C, TWeapon& w, sv a, sv a0) {
+    Zeile1(a0, *w.Range, C.K);
+    // "DelayBetweenShots = Min:500 Max:1000": the game draws the delay
+    // from the range; its mean stands for it, as for the reload time.
+    sv lo, hi;
+    const auto delayAfter = AfterKeyword(a, "DelayBetweenShots");
+    const sv delay = delayAfter ? Trim(*delayAfter) : sv();
+    if (!delay.empty() && delay[0] == '=' && Range(delay.substr(1), lo, hi)) {
+        TDouble& d = *w.DelayBetweenShots;
+        double l = d.Wert, h = d.Wert;
+        if (auto x = Zahl0(lo, d, C.K)) l = *x;
+        if (auto x = Zahl0(hi, d, C.K)) h = *x;
+        d.Wert = (l + h) / 2;
+    } else {
+        Zeile1(a0, *w.DelayBetweenShots, C.K);
+    }
+    Zeile1(a0, *w.FiringDuration, C.K);
+    Zeile1(a0, *w.PreAttackDelay, C.K);
+    Zeile1(a0, *w.HitPercentage, C.K);
+    Zeile2N(a0, "PreAttackType", &w.PreAttackType);
+
+    // "ClipReloadTime = 3000" or "ClipReloadTime = Min:2000 Max:4000"; a
+    // range reloads in its mean time.
+    const auto clipAfter = AfterKeyword(a, "ClipReloadTime");
+    if (!clipAfter) return;
+    const sv rest = Trim(*clipAfter);
+    if (rest.empty() || rest[0] != '=') return;
+    const sv value = Trim(rest.substr(1));
+    if (!Range(value, lo, hi)) {
+        SetNumber(w.ClipReloadTime->Wert, value, *w.ClipReloadTime, C.K);
+    } else {
+        SetNumber(w.ClipMin->Wert, lo, *w.ClipMin, C.K);
+        SetNumber(w.ClipMax->Wert, hi, *w.ClipMax, C.K);
+        w.ClipReloadTime->Wert = (w.ClipMin->Wert + w.ClipMax->Wert) / 2;
     }
 }
 

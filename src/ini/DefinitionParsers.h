@@ -10,6 +10,7 @@
 // of a kind to the next and start cleared.
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +52,15 @@ public:
     bool Aggresiv = false;
     bool Normal = false;
     bool Passiv = false;
+
+private:
+    // The steps of Weapon for one line.
+    void OpenWeapon(TLoadContext& C, std::string_view a);
+    void AddDisplayLine(TLoadContext& C, TWeapon& w, std::string_view a,
+                        const std::unordered_set<std::string_view>& NuggetHeaders);
+    void ReadWarhead(TLoadContext& C, TWeapon& w, std::string_view a, std::string_view a0);
+    void ReadDamageParts(TLoadContext& C, TWeapon& w, std::string_view a, std::string_view a0);
+    void ReadWeaponValues(TLoadContext& C, TWeapon& w, std::string_view a, std::string_view a0);
 };
 
 }  // namespace mr

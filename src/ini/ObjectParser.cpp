@@ -4,6 +4,7 @@
 #include "model/Records.h"
 #include "model/Text.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,166 @@ T* Open(TLoadContext& C, std::vector<T*>& List, bool& Flag, T*& Target, Args&&..
     Flag = true;
     Target = t;
     return t;
+}
+
+// Zeile1 for each of the values.
+void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDouble*> Values) {
+    for (TDouble* v : Values) Zeile1(A, *v, C.K);
+}
+
+// The readers of one line of an open block, one per record kind.
+
+void Read(TLoadContext&, std::string_view A, TArmorSet& m) {
+    ReadWords(A, "Conditions", m.Conditions);
+    Zeile2(A, "Armor", &m.Name);
+}
+
+// An armor set upgrade (its tag is not wanted).
+void Read(TLoadContext&, std::string_view A, TArmorUpgrade& m) {
+    Zeile2(A, "ArmorSetFlag", &m.Conditions);
+    ReadTriggers(A, m.Triggers);
+}
+
+void Read(TLoadContext& C, std::string_view A, TLocomotorSet& m) {
+    ReadWords(A, "Condition", m.Conditions);
+    Zeile2(A, "Locomotor", &m.Locomotor);
+    Zeile1(A, *m.Speed, C.K);
+}
+
+// A locomotor set upgrade: its flag is always SET_NORMAL_UPGRADED.
+void Read(TLoadContext&, std::string_view A, TLocomotorSetUpgrade& m) { ReadTriggers(A, m.Triggers); }
+
+// A weapon set: every line beginning with "Weapon", the header itself
+// included, makes a slot; its value gives position and weapon.
+void Read(TLoadContext& C, std::string_view A, TWeaponSet& m) {
+    ReadWords(A, "Conditions", m.Conditions);
+    if (A.starts_with("Weapon")) {
+        auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
+        m.WeaponList.push_back(slot);
+        Zeile2C(A, "Weapon", &slot->Position);
+        Zeile2D(A, "Weapon", &slot->WeaponName);
+    }
+}
+
+// A weapon set upgrade (its tag is not wanted).
+void Read(TLoadContext&, std::string_view A, TWeaponUpgrade& m) {
+    Zeile2(A, "WeaponSetFlags", &m.Conditions);
+    ReadTriggers(A, m.Triggers);
+}
+
+void Read(TLoadContext&, std::string_view A, TAttributeModifier& m) {
+    Zeile2(A, "AttributeModifier", &m.BonusName);
+    ReadTriggers(A, m.Triggers);
+}
+
+void Read(TLoadContext&, std::string_view A, TUnpauseSpecialPowerUpgrade& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    ReadTriggers(A, m.Triggers);
+}
+
+void Read(TLoadContext& C, std::string_view A, TSpecialPowerModule& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "AttributeModifier", &m.AttributeModifier);
+    Zeile2(A, "AttributeModifierAffects", &m.AttributeModifierAffects);
+    Zeile1(A, *m.AttributeModifierRange, C.K);
+    Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
+    Zeile4(A, "StartsPaused", &m.StartsPaused);
+    Zeile4(A, "AttributeModifierAffectsSelf", &m.AttributeModifierAffectsSelf);
+}
+
+void Read(TLoadContext& C, std::string_view A, TAttributeModifierAuraUpdate& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "BonusName", &m.BonusName);
+    Zeile2(A, "ObjectFilter", &m.ObjectFilter);
+    Zeile1(A, *m.Range, C.K);
+    Zeile1(A, *m.RefreshDelay, C.K);
+    Zeile4(A, "AllowSelf", &m.AllowSelf);
+    Zeile4(A, "StartsActive", &m.StartsActive);
+    ReadTriggers(A, m.Triggers);
+}
+
+// The timing fields that the abilities firing a weapon and mounting share.
+void ReadAbilityTiming(TLoadContext& C, std::string_view A, TSpecialAbilityUpdate& m) {
+    ReadNumbers(C, A,
+                {m.StartAbilityRange, m.AwardXPForTriggering, m.UnpackTime, m.PreparationTime, m.PersistentPrepTime,
+                 m.PackTime, m.BusyForDuration});
+    Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
+    Zeile4(A, "SkipContinue", &m.SkipContinue);
+}
+
+// An ability that fires a special weapon.
+void Read(TLoadContext& C, std::string_view A, TWeaponFireSpecialAbilityUpdate& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "SpecialWeapon", &m.SpecialWeapon);
+    Zeile1(A, *m.WhichSpecialWeapon, C.K);
+    ReadAbilityTiming(C, A, m);
+}
+
+// Mount and dismount.
+void Read(TLoadContext& C, std::string_view A, TToggleMountedSpecialAbilityUpdate& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "MountedTemplate", &m.MountedTemplateName);
+    ReadAbilityTiming(C, A, m);
+}
+
+// A special power that runs an object creation list.
+void Read(TLoadContext&, std::string_view A, TOCLSpecialPower& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "OCL", &m.OCL);
+    Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
+    Zeile4(A, "StartsPaused", &m.StartsPaused);
+}
+
+void Read(TLoadContext& C, std::string_view A, THeroModeSpecialAbilityUpdate& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "HeroAttributeModifier", &m.HeroAttributeModifier);
+    Zeile1(A, *m.HeroEffectDuration, C.K);
+}
+
+void Read(TLoadContext& C, std::string_view A, TWeaponModeSpecialPowerUpdate& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "AttributeModifier", &m.AttributeModifier);
+    Zeile2(A, "LockWeaponSlot", &m.LockWeaponSlot);
+    Zeile2(A, "WeaponSetFlags", &m.WeaponSetFlags);
+    Zeile1(A, *m.Duration, C.K);
+}
+
+void Read(TLoadContext&, std::string_view A, TCommandSetUpgrade& m) {
+    Zeile2(A, "CommandSet", &m.CommandSetName);
+    ReadTriggers(A, m.Triggers);
+}
+
+// Command sets by model condition.
+void Read(TLoadContext&, std::string_view A, TMonitorConditionUpdate& m) {
+    Zeile2(A, "ModelConditionCommandSet", &m.ModelConditionCommandSet);
+    Zeile2(A, "WeaponToggleCommandSet", &m.WeaponToggleCommandSet);
+    ReadWords(A, "ModelConditionFlags", m.ModelConditionFlags);
+    ReadWords(A, "WeaponSetFlags", m.WeaponSetFlags);
+}
+
+// Income (AutoDepositUpdate or TerrainResourceBehavior).
+void Read(TLoadContext& C, std::string_view A, TMoneyproduction& m) {
+    ReadNumbers(C, A, {m.MaxIncome, m.IncomeInterval, m.DepositAmount, m.DepositTiming, m.UpgradeBonusPercent});
+    Zeile2(A, "SpecialPowerTemplate", &m.UpgradeMustBePresent);
+    ReadTriggers(A, m.Triggers);
+}
+
+// Block: a new record appended to the object's list becomes the block's
+// target while the block is open; Module: the same for a module named by
+// its tag. Every line of an open block goes to its record's reader below.
+template <class T, class... Args>
+void Block(TLoadContext& C, std::string_view A, bool Opens, std::vector<T*>& List, bool& Flag, T*& Target,
+           Args&&... args) {
+    if (Opens) Open(C, List, Flag, Target, std::forward<Args>(args)...);
+    if (Flag && Target) Read(C, A, *Target);
+}
+
+template <class T, class... Args>
+void Module(TLoadContext& C, std::string_view A, std::string_view Kind, std::string_view Keyword, std::vector<T*>& List,
+            bool& Flag, T*& Target, Args&&... args) {
+    if (Kind.starts_with(Keyword))
+        Zeile2B(A, "Behavior", Keyword, &Open(C, List, Flag, Target, std::forward<Args>(args)...)->Name);
+    if (Flag && Target) Read(C, A, *Target);
 }
 
 }  // namespace
@@ -234,235 +395,41 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
 }
 
 void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A) {
+    // The blocks opened by a header line of their own.
+    Block(C, A, A == "ArmorSet", O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
+    Block(C, A, StartsWithNoBlanks(A, "Behavior=ArmorUpgrade"), O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
+    Block(C, A, A == "LocomotorSet", O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
     const std::string_view kind = BehaviorValue(A);
-    auto module = [kind](std::string_view T) { return kind.starts_with(T); };
+    Block(C, A, kind.starts_with("LocomotorSetUpgrade"), O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
+    Block(C, A, A == "WeaponSet", O.WeaponSet, Weap1, CurWeaponSet);
+    Block(C, A, StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade"), O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
 
-    // 1. Armor set.
-    if (A == "ArmorSet") Open(C, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
-    if (Armor1 && CurArmorSet) {
-        ReadWords(A, "Conditions", CurArmorSet->Conditions);
-        Zeile2(A, "Armor", &CurArmorSet->Name);
-    }
-
-    // 2. Armor set upgrade (its tag is not wanted).
-    if (StartsWithNoBlanks(A, "Behavior=ArmorUpgrade")) Open(C, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
-    if (ArmorUpgrade && CurArmorUpgrade) {
-        Zeile2(A, "ArmorSetFlag", &CurArmorUpgrade->Conditions);
-        ReadTriggers(A, CurArmorUpgrade->Triggers);
-    }
-
-    // 3. Locomotor set.
-    if (A == "LocomotorSet") Open(C, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
-    if (Loco && CurLocomotorSet) {
-        ReadWords(A, "Condition", CurLocomotorSet->Conditions);
-        Zeile2(A, "Locomotor", &CurLocomotorSet->Locomotor);
-        Zeile1(A, *CurLocomotorSet->Speed, C.K);
-    }
-
-    // 4. Locomotor set upgrade: its flag is always SET_NORMAL_UPGRADED.
-    if (module("LocomotorSetUpgrade")) Open(C, O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
-    if (LocoUpgrade && CurLocomotorSetUpgrade) ReadTriggers(A, CurLocomotorSetUpgrade->Triggers);
-
-    // 5. Weapon set: every line beginning with "Weapon", the header itself
-    // included, makes a slot; its value gives position and weapon.
-    if (A == "WeaponSet") Open(C, O.WeaponSet, Weap1, CurWeaponSet);
-    if (Weap1 && CurWeaponSet) {
-        ReadWords(A, "Conditions", CurWeaponSet->Conditions);
-        if (A.starts_with("Weapon")) {
-            auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
-            CurWeaponSet->WeaponList.push_back(slot);
-            Zeile2C(A, "Weapon", &slot->Position);
-            Zeile2D(A, "Weapon", &slot->WeaponName);
-        }
-    }
-
-    // 6. Weapon set upgrade (its tag is not wanted).
-    if (StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade")) Open(C, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
-    if (WeaponUpgrade && CurWeaponUpgrade) {
-        Zeile2(A, "WeaponSetFlags", &CurWeaponUpgrade->Conditions);
-        ReadTriggers(A, CurWeaponUpgrade->Triggers);
-    }
-
-    // 7. Attribute modifier upgrade.
-    static constexpr std::string_view kAttributeModifierUpgrade = "AttributeModifierUpgrade";
-    if (module(kAttributeModifierUpgrade))
-        Zeile2B(A, "Behavior", kAttributeModifierUpgrade,
-                &Open(C, O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena, C.Db.ModifierList[0])->Name);
-    if (Modi && CurAttributeModifier) {
-        Zeile2(A, "AttributeModifier", &CurAttributeModifier->BonusName);
-        ReadTriggers(A, CurAttributeModifier->Triggers);
-    }
-
-    // 8. Unpause special power upgrade.
-    static constexpr std::string_view kUnpause = "UnpauseSpecialPowerUpgrade";
-    if (module(kUnpause))
-        Zeile2B(A, "Behavior", kUnpause,
-                &Open(C, O.UnpauseSpecialPowerUpgrade, BoolUnpauseSpecialPowerUpgrade, CurUnpauseSpecialPowerUpgrade,
-                      C.Db.Arena)->Name);
-    if (BoolUnpauseSpecialPowerUpgrade && CurUnpauseSpecialPowerUpgrade) {
-        Zeile2(A, "SpecialPowerTemplate", &CurUnpauseSpecialPowerUpgrade->SpecialPowerTemplate);
-        ReadTriggers(A, CurUnpauseSpecialPowerUpgrade->Triggers);
-    }
-
-    // 9. Special power module.
-    static constexpr std::string_view kSpecialPowerModule = "SpecialPowerModule";
-    if (module(kSpecialPowerModule))
-        Zeile2B(A, "Behavior", kSpecialPowerModule,
-                &Open(C, O.SpecialPowerModule, BoolSpecialPowerModule, CurSpecialPowerModule, C.Db.Arena)->Name);
-    if (BoolSpecialPowerModule && CurSpecialPowerModule) {
-        TSpecialPowerModule& m = *CurSpecialPowerModule;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "AttributeModifier", &m.AttributeModifier);
-        Zeile2(A, "AttributeModifierAffects", &m.AttributeModifierAffects);
-        Zeile1(A, *m.AttributeModifierRange, C.K);
-        Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
-        Zeile4(A, "StartsPaused", &m.StartsPaused);
-        Zeile4(A, "AttributeModifierAffectsSelf", &m.AttributeModifierAffectsSelf);
-    }
-
-    // 10. Aura.
-    static constexpr std::string_view kAura = "AttributeModifierAuraUpdate";
-    if (module(kAura))
-        Zeile2B(A, "Behavior", kAura,
-                &Open(C, O.AttributeModifierAuraUpdate, BoolAttributeModifierAuraUpdate,
-                      CurAttributeModifierAuraUpdate, C.Db.Arena)->Name);
-    if (BoolAttributeModifierAuraUpdate && CurAttributeModifierAuraUpdate) {
-        TAttributeModifierAuraUpdate& m = *CurAttributeModifierAuraUpdate;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "BonusName", &m.BonusName);
-        Zeile2(A, "ObjectFilter", &m.ObjectFilter);
-        Zeile1(A, *m.Range, C.K);
-        Zeile1(A, *m.RefreshDelay, C.K);
-        Zeile4(A, "AllowSelf", &m.AllowSelf);
-        Zeile4(A, "StartsActive", &m.StartsActive);
-        ReadTriggers(A, m.Triggers);
-    }
-
-    // 11. Ability that fires a special weapon.
-    static constexpr std::string_view kWeaponFire = "WeaponFireSpecialAbilityUpdate";
-    if (module(kWeaponFire))
-        Zeile2B(A, "Behavior", kWeaponFire,
-                &Open(C, O.WeaponFireSpecialAbilityUpdate, BoolWeaponFireSpecialAbilityUpdate,
-                      CurWeaponFireSpecialAbilityUpdate, C.Db.Arena)->Name);
-    if (BoolWeaponFireSpecialAbilityUpdate && CurWeaponFireSpecialAbilityUpdate) {
-        TWeaponFireSpecialAbilityUpdate& m = *CurWeaponFireSpecialAbilityUpdate;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "SpecialWeapon", &m.SpecialWeapon);
-        Zeile1(A, *m.StartAbilityRange, C.K);
-        Zeile1(A, *m.WhichSpecialWeapon, C.K);
-        Zeile1(A, *m.AwardXPForTriggering, C.K);
-        Zeile1(A, *m.UnpackTime, C.K);
-        Zeile1(A, *m.PreparationTime, C.K);
-        Zeile1(A, *m.PersistentPrepTime, C.K);
-        Zeile1(A, *m.PackTime, C.K);
-        Zeile1(A, *m.BusyForDuration, C.K);
-        Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
-        Zeile4(A, "SkipContinue", &m.SkipContinue);
-    }
-
-    // 12. Mount and dismount.
-    static constexpr std::string_view kToggleMounted = "ToggleMountedSpecialAbilityUpdate";
-    if (module(kToggleMounted))
-        Zeile2B(A, "Behavior", kToggleMounted,
-                &Open(C, O.ToggleMountedSpecialAbilityUpdate, BoolToggleMountedSpecialAbilityUpdate,
-                      CurToggleMountedSpecialAbilityUpdate, C.Db.Arena, C.Db.ObjectList[0])->Name);
-    if (BoolToggleMountedSpecialAbilityUpdate && CurToggleMountedSpecialAbilityUpdate) {
-        TToggleMountedSpecialAbilityUpdate& m = *CurToggleMountedSpecialAbilityUpdate;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "MountedTemplate", &m.MountedTemplateName);
-        Zeile1(A, *m.StartAbilityRange, C.K);
-        Zeile1(A, *m.AwardXPForTriggering, C.K);
-        Zeile1(A, *m.UnpackTime, C.K);
-        Zeile1(A, *m.PreparationTime, C.K);
-        Zeile1(A, *m.PersistentPrepTime, C.K);
-        Zeile1(A, *m.PackTime, C.K);
-        Zeile1(A, *m.BusyForDuration, C.K);
-        Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
-        Zeile4(A, "SkipContinue", &m.SkipContinue);
-    }
-
-    // 13. Special power that runs an object creation list.
-    static constexpr std::string_view kOCLSpecialPower = "OCLSpecialPower";
-    if (module(kOCLSpecialPower))
-        Zeile2B(A, "Behavior", kOCLSpecialPower,
-                &Open(C, O.OCLSpecialPower, BoolOCLSpecialPower, CurOCLSpecialPower, C.Db.Arena)->Name);
-    if (BoolOCLSpecialPower && CurOCLSpecialPower) {
-        TOCLSpecialPower& m = *CurOCLSpecialPower;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "OCL", &m.OCL);
-        Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
-        Zeile4(A, "StartsPaused", &m.StartsPaused);
-    }
-
-    // 14. Hero mode.
-    static constexpr std::string_view kHeroMode = "HeroModeSpecialAbilityUpdate";
-    if (module(kHeroMode))
-        Zeile2B(A, "Behavior", kHeroMode,
-                &Open(C, O.HeroModeSpecialAbilityUpdate, BoolHeroModeSpecialAbilityUpdate,
-                      CurHeroModeSpecialAbilityUpdate, C.Db.Arena)->Name);
-    if (BoolHeroModeSpecialAbilityUpdate && CurHeroModeSpecialAbilityUpdate) {
-        THeroModeSpecialAbilityUpdate& m = *CurHeroModeSpecialAbilityUpdate;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "HeroAttributeModifier", &m.HeroAttributeModifier);
-        Zeile1(A, *m.HeroEffectDuration, C.K);
-    }
-
-    // 15. Weapon mode.
-    static constexpr std::string_view kWeaponMode = "WeaponModeSpecialPowerUpdate";
-    if (module(kWeaponMode))
-        Zeile2B(A, "Behavior", kWeaponMode,
-                &Open(C, O.WeaponModeSpecialPowerUpdate, BoolWeaponModeSpecialPowerUpdate,
-                      CurWeaponModeSpecialPowerUpdate, C.Db.Arena)->Name);
-    if (BoolWeaponModeSpecialPowerUpdate && CurWeaponModeSpecialPowerUpdate) {
-        TWeaponModeSpecialPowerUpdate& m = *CurWeaponModeSpecialPowerUpdate;
-        Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
-        Zeile2(A, "AttributeModifier", &m.AttributeModifier);
-        Zeile2(A, "LockWeaponSlot", &m.LockWeaponSlot);
-        Zeile2(A, "WeaponSetFlags", &m.WeaponSetFlags);
-        Zeile1(A, *m.Duration, C.K);
-    }
-
-    // 16. Command set upgrade.
-    static constexpr std::string_view kCommandSetUpgrade = "CommandSetUpgrade";
-    if (module(kCommandSetUpgrade))
-        Zeile2B(A, "Behavior", kCommandSetUpgrade,
-                &Open(C, O.CommandSetUpgrade, BoolCommandSetUpgrade, CurCommandSetUpgrade, C.Db.Arena)->Name);
-    if (BoolCommandSetUpgrade && CurCommandSetUpgrade) {
-        Zeile2(A, "CommandSet", &CurCommandSetUpgrade->CommandSetName);
-        ReadTriggers(A, CurCommandSetUpgrade->Triggers);
-    }
-
-    // 17. Command sets by model condition.
-    static constexpr std::string_view kMonitor = "MonitorConditionUpdate";
-    if (module(kMonitor))
-        Zeile2B(A, "Behavior", kMonitor,
-                &Open(C, O.MonitorConditionUpdate, BoolMonitorConditionUpdate, CurMonitorConditionUpdate,
-                      C.Db.Arena)->Name);
-    if (BoolMonitorConditionUpdate && CurMonitorConditionUpdate) {
-        TMonitorConditionUpdate& m = *CurMonitorConditionUpdate;
-        Zeile2(A, "ModelConditionCommandSet", &m.ModelConditionCommandSet);
-        Zeile2(A, "WeaponToggleCommandSet", &m.WeaponToggleCommandSet);
-        ReadWords(A, "ModelConditionFlags", m.ModelConditionFlags);
-        ReadWords(A, "WeaponSetFlags", m.WeaponSetFlags);
-    }
-
-    // 18. Income: two module kinds, one record class.
+    // The modules named by their tag: "Behavior = <kind> <tag>".
+    Module(C, A, kind, "AttributeModifierUpgrade", O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena,
+           C.Db.ModifierList[0]);
+    Module(C, A, kind, "UnpauseSpecialPowerUpgrade", O.UnpauseSpecialPowerUpgrade, BoolUnpauseSpecialPowerUpgrade,
+           CurUnpauseSpecialPowerUpgrade, C.Db.Arena);
+    Module(C, A, kind, "SpecialPowerModule", O.SpecialPowerModule, BoolSpecialPowerModule, CurSpecialPowerModule,
+           C.Db.Arena);
+    Module(C, A, kind, "AttributeModifierAuraUpdate", O.AttributeModifierAuraUpdate, BoolAttributeModifierAuraUpdate,
+           CurAttributeModifierAuraUpdate, C.Db.Arena);
+    Module(C, A, kind, "WeaponFireSpecialAbilityUpdate", O.WeaponFireSpecialAbilityUpdate,
+           BoolWeaponFireSpecialAbilityUpdate, CurWeaponFireSpecialAbilityUpdate, C.Db.Arena);
+    Module(C, A, kind, "ToggleMountedSpecialAbilityUpdate", O.ToggleMountedSpecialAbilityUpdate,
+           BoolToggleMountedSpecialAbilityUpdate, CurToggleMountedSpecialAbilityUpdate, C.Db.Arena, C.Db.ObjectList[0]);
+    Module(C, A, kind, "OCLSpecialPower", O.OCLSpecialPower, BoolOCLSpecialPower, CurOCLSpecialPower, C.Db.Arena);
+    Module(C, A, kind, "HeroModeSpecialAbilityUpdate", O.HeroModeSpecialAbilityUpdate, BoolHeroModeSpecialAbilityUpdate,
+           CurHeroModeSpecialAbilityUpdate, C.Db.Arena);
+    Module(C, A, kind, "WeaponModeSpecialPowerUpdate", O.WeaponModeSpecialPowerUpdate, BoolWeaponModeSpecialPowerUpdate,
+           CurWeaponModeSpecialPowerUpdate, C.Db.Arena);
+    Module(C, A, kind, "CommandSetUpgrade", O.CommandSetUpgrade, BoolCommandSetUpgrade, CurCommandSetUpgrade,
+           C.Db.Arena);
+    Module(C, A, kind, "MonitorConditionUpdate", O.MonitorConditionUpdate, BoolMonitorConditionUpdate,
+           CurMonitorConditionUpdate, C.Db.Arena);
+    // Income: two module kinds, one record class.
     static constexpr std::string_view kAutoDeposit = "AutoDepositUpdate";
-    static constexpr std::string_view kTerrainResource = "TerrainResourceBehavior";
-    const bool autoDeposit = module(kAutoDeposit);
-    if (autoDeposit || module(kTerrainResource))
-        Zeile2B(A, "Behavior", autoDeposit ? kAutoDeposit : kTerrainResource,
-                &Open(C, O.MoneyProduction, BoolMoneyProduction, CurMoneyProduction, C.Db.Arena)->Name);
-    if (BoolMoneyProduction && CurMoneyProduction) {
-        TMoneyproduction& m = *CurMoneyProduction;
-        Zeile1(A, *m.MaxIncome, C.K);
-        Zeile1(A, *m.IncomeInterval, C.K);
-        Zeile1(A, *m.DepositAmount, C.K);
-        Zeile1(A, *m.DepositTiming, C.K);
-        Zeile1(A, *m.UpgradeBonusPercent, C.K);
-        Zeile2(A, "SpecialPowerTemplate", &m.UpgradeMustBePresent);
-        ReadTriggers(A, m.Triggers);
-    }
+    Module(C, A, kind, kind.starts_with(kAutoDeposit) ? kAutoDeposit : "TerrainResourceBehavior", O.MoneyProduction,
+           BoolMoneyProduction, CurMoneyProduction, C.Db.Arena);
 }
 
 }  // namespace mr

@@ -45,21 +45,7 @@ std::string PathText(const std::filesystem::path& p) {
             c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(w[++i]) - 0xDC00);
         else if (c >= 0xD800 && c <= 0xDFFF)
             c = U'?';
-        if (c < 0x80) {
-            s.push_back(char(c));
-        } else if (c < 0x800) {
-            s.push_back(char(0xC0 | (c >> 6)));
-            s.push_back(char(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            s.push_back(char(0xE0 | (c >> 12)));
-            s.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(char(0x80 | (c & 0x3F)));
-        } else {
-            s.push_back(char(0xF0 | (c >> 18)));
-            s.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            s.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(char(0x80 | (c & 0x3F)));
-        }
+        AppendUtf8(s, c);
     }
     return s;
 #else

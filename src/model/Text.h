@@ -4,10 +4,32 @@
 // of the data), LowerFull also lowers letters with umlauts and accents
 // (what the finder compares).
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mr {
+
+// Appends the UTF-8 bytes of the code point c.
+void AppendUtf8(std::string& Out, char32_t c);
+
+// Decodes the well-formed UTF-8 code point at s[i] into c; returns its
+// length in bytes, 0 when the bytes there are no well-formed sequence (an
+// overlong form, a surrogate or a cut-off sequence).
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c);
+
+// The number of characters (code points) of a UTF-8 text: every byte that
+// is no continuation byte counts.
+inline std::size_t CodePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
 
 // True when the bytes are well-formed UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view s);
@@ -29,6 +51,57 @@ std::string LowerFull(std::string_view s);
 
 // Cuts blanks (spaces and control characters up to 0x20) at both ends.
 std::string_view Trim(std::string_view s);
+
+// The text with every space removed.
+std::string RemoveBlanks(std::string_view s);
+// The same into Out (replacing its text, keeping its room).
+void RemoveBlanksInto(std::string_view s, std::string& Out);
+
+// The text with every From replaced by To, left to right.
+std::string ReplaceAll(std::string s, std::string_view From, std::string_view To);
+
+// What follows Keyword when the line begins with it (letter case counts),
+// untrimmed and possibly empty; nothing when the line does not begin with it.
+inline std::optional<std::string_view> AfterKeyword(std::string_view Line, std::string_view Keyword) {
+    if (!Line.starts_with(Keyword)) return std::nullopt;
+    return Line.substr(Keyword.size());
+}
+
+// Splits a text into lines at CR LF, LF or CR; a line end after the last
+// line adds no empty line.
+std::vector<std::string> SplitLines(std::string_view Text);
+
+// The search for a byte eight bytes at a time, for the scans of the load.
+// Load8 reads eight bytes from any address; in MatchBytes the bytes of v
+// that equal b have their high bit set. Only the lowest set bit is exact (a
+// borrow can mark a byte above a match), which is all a test for any match
+// or a search for the first one needs.
+inline constexpr std::uint64_t kByteOnes = 0x0101010101010101ull;
+inline constexpr std::uint64_t kByteHighs = 0x8080808080808080ull;
+inline std::uint64_t Load8(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+inline std::uint64_t MatchBytes(std::uint64_t v, unsigned char b) {
+    const std::uint64_t x = v ^ (kByteOnes * b);
+    return (x - kByteOnes) & ~x & kByteHighs;
+}
+inline bool HasByte(std::uint64_t v, unsigned char b) { return MatchBytes(v, b) != 0; }
+// The first of the bytes a or b in [p, e), or e.
+inline const char* FindEither(const char* p, const char* e, char a, char b) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The lowest marked byte is the first in memory.
+        for (; e - p >= 8; p += 8) {
+            const std::uint64_t v = Load8(p);
+            const std::uint64_t m =
+                MatchBytes(v, static_cast<unsigned char>(a)) | MatchBytes(v, static_cast<unsigned char>(b));
+            if (m != 0) return p + std::countr_zero(m) / 8;
+        }
+    }
+    while (p < e && *p != a && *p != b) ++p;
+    return p;
+}
 
 }  // namespace mr
 

@@ -16,17 +16,12 @@ namespace {
 // Decodes one UTF-8 code point at s[i] and advances i; a byte that does not
 // start a well-formed sequence stands for itself.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    std::uint8_t b0 = b(i);
-    std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 1 || n == 0 || i + n > s.size()) { ++i; return b0; }
-    char32_t c = b0 & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) { ++i; return b0; }
-        c = (c << 6) | (b(i + k) & 0x3F);
+    char32_t c;
+    if (const std::size_t n = DecodeUtf8(s, i, c); n > 0) {
+        i += n;
+        return c;
     }
-    i += n;
-    return c;
+    return static_cast<std::uint8_t>(s[i++]);
 }
 
 // The base letters of the lower-case Latin-1 letters U+00DF..U+00FF.

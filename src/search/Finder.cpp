@@ -72,12 +72,7 @@ void Passes(const TFinderListIndex::TColumn& c, std::string_view T, std::size_t 
         if (c.Bytes[c.Starts[e]] == T[0] && c.Entry(e).starts_with(T) && Counts(e)) Front.push_back(e);
 }
 
-int Characters(std::string_view s) {
-    int n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
+int Characters(std::string_view s) { return int(CodePoints(s)); }
 
 const std::string& DisplayText(const TObjecte& O) {
     static const std::string none;

@@ -8,21 +8,6 @@ int CompareNames(std::string_view a, std::string_view b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-TStringList SplitTextLines(std::string_view A) {
-    TStringList r;
-    std::size_t i = 0;
-    while (i < A.size()) {
-        std::size_t e = A.find_first_of("\r\n", i);
-        if (e == std::string_view::npos) {
-            r.emplace_back(A.substr(i));
-            break;
-        }
-        r.emplace_back(A.substr(i, e - i));
-        i = e + ((A[e] == '\r' && e + 1 < A.size() && A[e + 1] == '\n') ? 2 : 1);
-    }
-    return r;
-}
-
 namespace {
 
 // Keeps one entry of every run of exactly equal neighbours (Pairs false),

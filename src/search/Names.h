@@ -33,15 +33,10 @@ template <class T>
 int SuchenIndex(std::string_view A, const std::vector<T*>& OL) {
     if (OL.empty()) return -1;
     if (OL[0]->Name == A) return 0;
-    int i = 1, j = int(OL.size()) - 1;
-    while (i <= j) {
-        int m = i + (j - i) / 2;
-        int c = CompareNames(A, std::string_view(OL[m]->Name));
-        if (c == 0) return m;
-        if (c < 0) j = m - 1;
-        else i = m + 1;
-    }
-    return 0;
+    // The names after the placeholder ascend in byte order, as CompareNames.
+    const auto name = [](const T* t) { return std::string_view(t->Name); };
+    const auto it = std::ranges::lower_bound(OL.begin() + 1, OL.end(), A, {}, name);
+    return it != OL.end() && name(*it) == A ? int(it - OL.begin()) : 0;
 }
 
 // The record named A, or the placeholder at index 0 when there is none.
@@ -89,7 +84,7 @@ void ObjectListAussortieren(std::vector<T*>& OL) {
 
 // Splits a text into lines at CR LF, LF or CR; a line break at the end
 // makes no empty last line.
-TStringList SplitTextLines(std::string_view A);
+inline TStringList SplitTextLines(std::string_view A) { return SplitLines(A); }
 
 // Sorted without regard to letter case, exact duplicates dropped.
 TStringList Sortieren(std::string_view A);

@@ -7,14 +7,9 @@
 #include "model/FsPath.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <io.h>
-#include <windows.h>
+
+#include "model/WinApi.h"
 #else
 #include <unistd.h>
 #endif

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "model/Text.h"
+
 namespace mr {
 
 void TConsoleUi::ShowMessage(const std::string& text) {
@@ -18,11 +20,6 @@ int TConsoleUi::Ask(const std::string& text, const std::vector<std::string>&) {
     return -1;
 }
 
-int TConsoleUi::TextWidth(const std::string&, const std::string& text) {
-    // Every byte but a continuation byte starts a character.
-    int n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return 7 * n;
-}
+int TConsoleUi::TextWidth(const std::string&, const std::string& text) { return 7 * int(CodePoints(text)); }
 
 }  // namespace mr

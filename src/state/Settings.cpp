@@ -8,6 +8,13 @@
 
 namespace mr {
 
+namespace {
+
+// The start of the settings line that carries the error switch.
+constexpr std::string_view kFehlerKey = "Fehler=";
+
+}  // namespace
+
 std::optional<bool> TryStrToBool(std::string_view s) {
     std::string low = LowerAZ(s);
     if (low == "true") return true;
@@ -45,8 +52,8 @@ void TSettingsFile::Write(const TStringList& lines) const {
 bool TSettingsFile::Valid(const TStringList& lines) {
     if (lines.size() < std::size_t(Zeilen)) return false;
     if (!TryStrToBool(lines[QyxZeile]) || !TryStrToBool(lines[SpracheZeile])) return false;
-    std::string_view f = lines[Fehler];
-    return !f.starts_with("Fehler=") || TryStrToBool(f.substr(7)).has_value();
+    const auto value = AfterKeyword(lines[Fehler], kFehlerKey);
+    return !value || TryStrToBool(*value).has_value();
 }
 
 std::optional<std::filesystem::path> TSettingsFile::SetLine(int index, const std::string& text) const {
@@ -65,7 +72,10 @@ std::optional<std::filesystem::path> TSettingsFile::SetLine(int index, const std
             std::string& l = lines[std::size_t(i)];
             bool ok = true;
             if (i == QyxZeile || i == SpracheZeile) ok = TryStrToBool(l).has_value();
-            if (i == Fehler) ok = !l.starts_with("Fehler=") || TryStrToBool(std::string_view(l).substr(7));
+            if (i == Fehler) {
+                const auto value = AfterKeyword(l, kFehlerKey);
+                ok = !value || TryStrToBool(*value);
+            }
             if (!ok) l = defaults[i];
         }
     }
@@ -90,8 +100,7 @@ bool TSettingsFile::Bool(const TStringList& lines, int index) const {
 }
 
 void TSettingsFile::CheckFehler(const TStringList& lines) const {
-    std::string_view f = lines.at(Fehler);
-    if (f.starts_with("Fehler=")) BoolOrThrow(File, f.substr(7), Fehler);
+    if (const auto value = AfterKeyword(lines.at(Fehler), kFehlerKey)) BoolOrThrow(File, *value, Fehler);
 }
 
 std::string ArchiveFolder(std::string_view path) {

@@ -13,13 +13,7 @@
 #include "state/Errors.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "model/WinApi.h"
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,23 +28,6 @@ bool FileExists(std::string_view utf8) {
     if (utf8.empty()) return false;
     std::error_code ec;
     return fs::is_regular_file(FsPath(utf8), ec);
-}
-
-TStringList SplitLines(std::string_view text) {
-    TStringList lines;
-    std::size_t start = 0, i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "model/FsPath.h"
+#include "model/Text.h"
 #include "model/Values.h"
 
 namespace mr {
@@ -21,9 +22,6 @@ namespace mr {
 // True when a regular file exists at the path; false for an empty path and
 // for a text that cannot name a file (see FsPath).
 bool FileExists(std::string_view utf8);
-
-// Splits a text into lines; a line end after the last line adds no empty line.
-TStringList SplitLines(std::string_view text);
 
 // Reads a whole text file (a UTF-8 byte-order mark is dropped).
 // Throws TFileError naming the file: Missing, NotAFile (a folder in its

@@ -24,12 +24,7 @@ int CategoryIndex(const TComboBoxView& ComboBox) {
     return i >= 1 && i <= 7 ? i : 0;
 }
 
-int Characters(std::string_view s) {
-    int n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
+int Characters(std::string_view s) { return int(CodePoints(s)); }
 
 void SetLines(TListBoxView& ListBox, TStringList Lines) {
     ListBox.Lines = std::move(Lines);

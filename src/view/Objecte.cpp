@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -66,12 +67,6 @@ void Sorted(TModifierLists& SL) {
         if (i == 0 || keyed[i].first != keyed[i - 1].first) SL.push_back(keyed[i].second);
 }
 
-std::string Replaced(std::string s, std::string_view from, std::string_view to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-        s.replace(p, from.size(), to);
-    return s;
-}
-
 // The modifier lists a level switches on: every list its AttributeModifiers
 // line names (a level built without the cross-linking has only MModifier).
 void AddLevel(TModifierLists& SL, const TExperienceLevel* E) {
@@ -134,6 +129,122 @@ void ColumnButtons(const TObjecte& Z, const std::vector<TButtonView*>& cbl, cons
     }
 }
 
+// Ticks the upgrades the chosen level grants (Level is the level's index,
+// 0 for level 1) and clears those of the levels above it.
+void TickLevelUpgrades(const TObjecte& Z, TCheckList& Upgrades, int Level) {
+    for (const TExperienceLevel* E : Z.ExperienceLevel)
+        for (const std::string& U : E->Upgrade)
+            for (TCheckListItem& item : Upgrades)
+                if (item.Text == U) item.Checked = Level + 1 >= E->Rank->Wert;
+}
+
+// The command set in force: condition monitors, then command-set upgrades;
+// the last match wins.
+void ChooseCommandSet(TObjecte& Z, const TCheckList& Upgrades) {
+    Z.CommandSet = Z.CommandSet0;
+    for (const TMonitorConditionUpdate* M : Z.MonitorConditionUpdate) {
+        if (!M->ModelConditionCommandSet.empty() && Vergleichen2(M->ModelConditionFlags, {}, true, true, Z.Conditions))
+            Z.CommandSet = M->CommandSet1;
+        if (!M->WeaponToggleCommandSet.empty() && Vergleichen2(M->WeaponSetFlags, {}, true, true, Z.Conditions))
+            Z.CommandSet = M->CommandSet2;
+    }
+    const TStringList ticked = CheckListBoxToStringList(Upgrades);
+    for (const TCommandSetUpgrade* U : Z.CommandSetUpgrade)
+        if (Vergleichen(U->Triggers, ticked)) Z.CommandSet = U->CommandSet;
+}
+
+// The fixed ability buttons of the unit's command set, placed and captioned.
+void PlaceAbilityButtons(const TObjecte& Z, bool eins, bool Spellbook, const std::vector<TButtonView*>& Cbl, TUi& ui) {
+    std::vector<TAbilityButton> cbl(Cbl.size());
+    const std::vector<std::string> names = CblNames(eins);
+    Buttons1(Z, eins, Spellbook, cbl,
+             [&](int j, const std::string& caption) { return ui.TextWidth(names[std::size_t(j)], caption); });
+    for (std::size_t j = 0; j < cbl.size(); ++j) {
+        if (cbl[j].Slot == 0) continue;  // not placed: stays hidden
+        TButtonView& b = *Cbl[j];
+        b.Caption = cbl[j].Caption;
+        b.Hint = cbl[j].Hint;
+        b.Visible = cbl[j].Visible;
+        b.Left = cbl[j].Left;
+        b.Top = cbl[j].Top;
+        b.Width = cbl[j].Width;
+        b.Height = cbl[j].Height;
+        b.Slot = cbl[j].Slot;
+    }
+}
+
+// The lists of the parts, one after the other, in sorted form.
+TModifierLists Joined(std::initializer_list<const TModifierLists*> Parts) {
+    TModifierLists r;
+    for (const TModifierLists* p : Parts) r.insert(r.end(), p->begin(), p->end());
+    Sorted(r);
+    return r;
+}
+
+// The modifier lists of the levels up to index Last.
+TModifierLists LevelLists(const TObjecte& Z, int Last) {
+    TModifierLists r;
+    for (int i = 0; i <= Last && std::size_t(i) < Z.ExperienceLevel.size(); ++i)
+        AddLevel(r, Z.ExperienceLevel[std::size_t(i)]);
+    return r;
+}
+
+// The unit's bonuses as they stand (Now), and the states each bonus block
+// of the report compares Now with, with the upgrades ticked in each.
+struct TBonusStates {
+    TModifierLists Now;               // abilities, levels, upgrades and stance
+    TModifierLists LevelBefore;       // as at the level before
+    TModifierLists FromLevel1;        // without the levels and what they grant
+    TModifierLists NormalStance;      // in the normal stance
+    TModifierLists WithoutUpgrades;   // without the upgrades the player ticked
+    TModifierLists WithoutAbilities;  // without the abilities switched on
+    TCheckList Own;                   // the upgrades the player ticked alone
+    TCheckList Before;                // the upgrades as they stood at the level before
+    TCheckList LevelOnly;             // the upgrades the levels grant
+};
+
+// What a level's upgrades bring belongs to the level: the upgrades the
+// player ticked alone, those a level grants, and the upgrades as they stood
+// at the level before.
+TBonusStates BonusStates(const TObjecte& Z, const TCheckList& Upgrades, int Level, int Stance) {
+    TBonusStates B;
+    B.Own = B.Before = B.LevelOnly = Upgrades;
+    for (TCheckListItem& item : B.Own)
+        if (!item.Enabled) item.Checked = false;
+    for (TCheckListItem& item : B.LevelOnly)
+        if (item.Enabled) item.Checked = false;
+    for (const TExperienceLevel* E : Z.ExperienceLevel)
+        for (const std::string& U : E->Upgrade)
+            for (TCheckListItem& item : B.Before)
+                if (item.Text == U) item.Checked = Level >= E->Rank->Wert;
+    const TModifierLists upgrades = AttributeModifier(Z.AttributeModifier, Upgrades);
+    const TModifierLists chosen = AttributeModifier(Z.AttributeModifier, B.Own);
+    const TModifierLists previous = AttributeModifier(Z.AttributeModifier, B.Before);
+    TModifierLists granted = upgrades;
+    for (const TModifierList* m : chosen)
+        if (auto it = std::find(granted.begin(), granted.end(), m); it != granted.end()) granted.erase(it);
+    TModifierLists stance;
+    if (Stance == 0 && Z.Stances->OffensivModifierList != nullptr) stance.push_back(Z.Stances->OffensivModifierList);
+    if (Stance == 2 && Z.Stances->DeffensivModifierList != nullptr) stance.push_back(Z.Stances->DeffensivModifierList);
+    const TModifierLists normal{Z.Stances->NormalModifierList};
+    const TModifierLists levels = LevelLists(Z, Level), levelsBefore = LevelLists(Z, Level - 1);
+
+    B.Now = Joined({&Z.Boni, &levels, &upgrades, &stance});
+    B.LevelBefore = Joined({&Z.Boni, &previous, &levelsBefore, &stance});
+    B.WithoutUpgrades = Joined({&Z.Boni, &levels, &granted, &stance});
+    B.NormalStance = Joined({&Z.Boni, &levels, &upgrades, &normal});
+    B.FromLevel1 = Joined({&Z.Boni, &chosen, &stance});
+    B.WithoutAbilities = Joined({&levels, &upgrades, &stance});
+    return B;
+}
+
+// One bonus block of the report: what the unit has over another state.
+struct TBonusBlock {
+    std::string Header;
+    const TModifierLists* B;
+    const TCheckList* ListB;
+};
+
 }  // namespace
 
 void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
@@ -149,49 +260,14 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     st.Analyse = false;
     // Only the unit whose button was clicked switches its ability.
     const bool clicked = st.ButtonBool && (st.ButtonEinheit == 0 || st.ButtonEinheit == (eins ? 1 : 2));
-    TModifierLists SL, SL2, SL3, SL4, SL5, SL6;
     TAbilityEffects fx;
 
     const int L = C.Level.ItemIndex;
-    for (const TExperienceLevel* E : Z->ExperienceLevel)
-        for (const std::string& U : E->Upgrade)
-            for (TCheckListItem& item : C.List.Items)
-                if (item.Text == U) item.Checked = L + 1 >= E->Rank->Wert;
-
+    TickLevelUpgrades(*Z, C.List.Items, L);
     Buttons(K, *Z, C.ButtonZ, clicked, {C.M5, v.Memo16.Lines, v.Memo17.Lines, v.Memo18.Lines}, C.List.Items, fx);
     ListAussortieren(Z->Conditions);
-
-    // The command set in force: condition monitors, then command-set
-    // upgrades; the last match wins.
-    Z->CommandSet = Z->CommandSet0;
-    for (const TMonitorConditionUpdate* M : Z->MonitorConditionUpdate) {
-        if (!M->ModelConditionCommandSet.empty() && Vergleichen2(M->ModelConditionFlags, {}, true, true, Z->Conditions))
-            Z->CommandSet = M->CommandSet1;
-        if (!M->WeaponToggleCommandSet.empty() && Vergleichen2(M->WeaponSetFlags, {}, true, true, Z->Conditions))
-            Z->CommandSet = M->CommandSet2;
-    }
-    const TStringList ticked = CheckListBoxToStringList(C.List.Items);
-    for (const TCommandSetUpgrade* U : Z->CommandSetUpgrade)
-        if (Vergleichen(U->Triggers, ticked)) Z->CommandSet = U->CommandSet;
-
-    {
-        std::vector<TAbilityButton> cbl(C.Cbl.size());
-        const std::vector<std::string> names = CblNames(eins);
-        Buttons1(*Z, eins, st.Spellbook, cbl,
-                 [&](int j, const std::string& caption) { return ui.TextWidth(names[std::size_t(j)], caption); });
-        for (std::size_t j = 0; j < cbl.size(); ++j) {
-            if (cbl[j].Slot == 0) continue;  // not placed: stays hidden
-            TButtonView& b = *C.Cbl[j];
-            b.Caption = cbl[j].Caption;
-            b.Hint = cbl[j].Hint;
-            b.Visible = cbl[j].Visible;
-            b.Left = cbl[j].Left;
-            b.Top = cbl[j].Top;
-            b.Width = cbl[j].Width;
-            b.Height = cbl[j].Height;
-            b.Slot = cbl[j].Slot;
-        }
-    }
+    ChooseCommandSet(*Z, C.List.Items);
+    PlaceAbilityButtons(*Z, eins, st.Spellbook, C.Cbl, ui);
 
     // A second click on the same ability takes its bonuses away again.
     std::map<int, const TModifierList*>& switched = s.SwitchedOn[eins ? 0 : 1];
@@ -202,46 +278,15 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     ObjectListAussortieren(Z->Boni);
     ColumnButtons(*Z, C.Cbl, CblNames(eins), switched, C.List.Items, ui);
 
-    const TModifierLists upgrades = AttributeModifier(Z->AttributeModifier, C.List.Items);
-    // What a level's upgrades bring belongs to the level: the upgrades the
-    // player ticked alone, those a level grants, and the upgrades as they
-    // stood at the level before.
-    TCheckList own = C.List.Items, before = C.List.Items, levelOnly = C.List.Items;
-    for (TCheckListItem& item : own)
-        if (!item.Enabled) item.Checked = false;
-    for (TCheckListItem& item : levelOnly)
-        if (item.Enabled) item.Checked = false;
-    for (const TExperienceLevel* E : Z->ExperienceLevel)
-        for (const std::string& U : E->Upgrade)
-            for (TCheckListItem& item : before)
-                if (item.Text == U) item.Checked = L >= E->Rank->Wert;
-    const TModifierLists chosen = AttributeModifier(Z->AttributeModifier, own);
-    const TModifierLists previous = AttributeModifier(Z->AttributeModifier, before);
-    TModifierLists granted = upgrades;
-    for (const TModifierList* m : chosen)
-        if (auto it = std::find(granted.begin(), granted.end(), m); it != granted.end()) granted.erase(it);
     const int stance = C.Stance.ItemIndex;
-    TModifierList* S = stance == 0   ? Z->Stances->OffensivModifierList
-                       : stance == 2 ? Z->Stances->DeffensivModifierList
-                                     : nullptr;
-    for (TModifierLists* l : {&SL, &SL2, &SL3, &SL4, &SL5}) l->insert(l->end(), Z->Boni.begin(), Z->Boni.end());
-    for (int i = 0; i <= L && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
-        for (TModifierLists* l : {&SL, &SL3, &SL4, &SL6}) AddLevel(*l, Z->ExperienceLevel[std::size_t(i)]);
-    for (TModifierLists* l : {&SL, &SL4, &SL6}) l->insert(l->end(), upgrades.begin(), upgrades.end());
-    SL2.insert(SL2.end(), previous.begin(), previous.end());
-    SL3.insert(SL3.end(), granted.begin(), granted.end());
-    SL5.insert(SL5.end(), chosen.begin(), chosen.end());
-    for (int i = 0; i <= L - 1 && std::size_t(i) < Z->ExperienceLevel.size(); ++i)
-        AddLevel(SL2, Z->ExperienceLevel[std::size_t(i)]);
-    SL4.push_back(Z->Stances->NormalModifierList);
-    if (S != nullptr)
-        for (TModifierLists* l : {&SL, &SL2, &SL3, &SL5, &SL6}) l->push_back(S);
-    for (TModifierLists* l : {&SL, &SL2, &SL3, &SL4, &SL5, &SL6}) Sorted(*l);
+    const TBonusStates B = BonusStates(*Z, C.List.Items, L, stance);
+    const TModifierLists& SL = B.Now;
 
+    // The unit: its name and description, then the full report.
     C.M1.clear();
     C.M2.clear();
     C.M1.push_back(SS.NameBeschreibung);
-    C.M1.push_back(Replaced(Z->Lotr1->Wert, "\\n", "\t"));
+    C.M1.push_back(ReplaceAll(Z->Lotr1->Wert, "\\n", "\t"));
     for (std::string& line : Zeile3S(Z->Lotr2->Wert)) C.M1.push_back(std::move(line));
 
     TCheckList& list = C.List.Items;
@@ -256,20 +301,16 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         F.Category = CategoryOf(horde ? *Z->Horde : *Z, *s.Db());
     }
 
+    // The bonus blocks: what the unit has over each other state.
     const std::string level = std::to_string(L + 1);
     const std::string stanceText =
         stance >= 0 && std::size_t(stance) < C.Stance.Items.size() ? C.Stance.Items[std::size_t(stance)] : "";
-    struct TBlock {
-        std::string Header;
-        const TModifierLists* B;
-        const TCheckList* ListB;
-    };
-    const TBlock blocks[] = {
-        {SS.Boni + SS.Fuer + " Level " + level, &SL2, &before},
-        {SS.Boni + SS.Von + " Level 1 " + SS.Bis + " Level " + level, &SL5, &own},
-        {SS.Boni + SS.Fuer + " " + stanceText, &SL4, &list},
-        {SS.Boni + SS.Fuer + SS.AusgewaehlteUpgrades, &SL3, &levelOnly},
-        {SS.Boni + SS.Fuer + SS.AusgewaehlteFaehigkeiten, &SL6, &list},
+    const TBonusBlock blocks[] = {
+        {SS.Boni + SS.Fuer + " Level " + level, &B.LevelBefore, &B.Before},
+        {SS.Boni + SS.Von + " Level 1 " + SS.Bis + " Level " + level, &B.FromLevel1, &B.Own},
+        {SS.Boni + SS.Fuer + " " + stanceText, &B.NormalStance, &list},
+        {SS.Boni + SS.Fuer + SS.AusgewaehlteUpgrades, &B.WithoutUpgrades, &B.LevelOnly},
+        {SS.Boni + SS.Fuer + SS.AusgewaehlteFaehigkeiten, &B.WithoutAbilities, &list},
     };
     // A unit without levels has no level blocks (no "Level 0").
     const std::size_t first = Z->ExperienceLevel.empty() ? 2 : 0;
@@ -279,6 +320,7 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         if (i + 1 < std::size(blocks)) C.M2.push_back("");
     }
 
+    // The ability of the button clicked: its weapon, its bonuses and what it creates.
     C.M5.push_back("");
     if (TAbilityEffects::Found(fx.Weapon)) {
         // The unit with the ability's weapon in hand, for as long as the

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace mr {
 namespace {
 
@@ -45,6 +49,82 @@ TEST(Text, AQuotedLineIsCutToAboutTwoHundredCharacters) {
         EXPECT_EQ(QuotedLine(c.in), c.out) << c.in.size();
         EXPECT_TRUE(IsValidUtf8(QuotedLine(c.in)));
     }
+}
+
+TEST(Text, Utf8EncodesAndDecodesEveryLengthAndRefusesMalformedBytes) {
+    struct Case {
+        char32_t c;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {U'A', "A"},
+        {0xFC, "\xC3\xBC"},             // ü: two bytes
+        {0x20AC, "\xE2\x82\xAC"},       // €: three bytes
+        {0x1F5E1, "\xF0\x9F\x97\xA1"},  // a dagger: four bytes
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        AppendUtf8(out, c.c);
+        EXPECT_EQ(out, "x" + c.bytes);
+        char32_t back = 0;
+        EXPECT_EQ(DecodeUtf8(out, 1, back), c.bytes.size());
+        EXPECT_EQ(back, c.c);
+    }
+    for (const std::string bad : {"\x80", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF8\x88\x80\x80\x80"}) {
+        char32_t c = 0;
+        EXPECT_EQ(DecodeUtf8(bad, 0, c), 0u) << bad.size();
+    }
+}
+
+TEST(Text, CodePointsCountCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        std::size_t n;
+    };
+    const Case cases[] = {
+        {"", 0}, {"Ork", 3}, {"M\xC3\xBChle", 5}, {"5\xE2\x82\xAC", 2}, {"\xF0\x9F\x97\xA1", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CodePoints(c.text), c.n) << c.text;
+}
+
+TEST(Text, AfterKeywordGivesTheRestOnlyWhenTheLineBeginsWithTheKeyword) {
+    struct Case {
+        std::string_view line, keyword;
+        std::optional<std::string_view> rest;
+    };
+    const Case cases[] = {
+        {"DelayBetweenShots = 500", "DelayBetweenShots", " = 500"},
+        {"Weapon OrcSword", "Weapon ", "OrcSword"},
+        {"Fehler=1", "Fehler=", "1"},
+        {"CommandSet", "CommandSet", ""},              // the keyword alone: an empty rest
+        {"weapon OrcSword", "Weapon ", std::nullopt},  // letter case counts
+        {"Delay", "DelayBetweenShots", std::nullopt},
+        {"", "End", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AfterKeyword(c.line, c.keyword), c.rest) << c.line;
+}
+
+TEST(Text, BlanksRemovedAndTextsReplaced) {
+    EXPECT_EQ(RemoveBlanks(" Command Set  Orc "), "CommandSetOrc");
+    EXPECT_EQ(RemoveBlanks("\tTab"), "\tTab");  // only spaces go
+    EXPECT_EQ(ReplaceAll("a\\nb\\n", "\\n", "\t"), "a\tb\t");
+    EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");  // a replacement is not searched again
+    EXPECT_EQ(ReplaceAll("abc", "x", "y"), "abc");
+}
+
+TEST(Text, TheByteSearchFindsTheFirstOfEitherByteAtAnyPlace) {
+    // Every place of the line end in texts longer and shorter than eight bytes.
+    for (std::size_t n = 0; n < 20; ++n) {
+        for (std::size_t at = 0; at <= n; ++at) {
+            std::string text(n, 'x');
+            if (at < n) text[at] = (at % 2 == 0) ? '\r' : '\n';
+            if (at + 3 < n) text[at + 3] = '\n';  // a later match does not count
+            const char* b = text.data();
+            EXPECT_EQ(FindEither(b, b + n, '\n', '\r') - b, std::ptrdiff_t(at)) << n << " " << at;
+        }
+    }
+    EXPECT_TRUE(HasByte(Load8("abcdefg;"), ';'));
+    EXPECT_FALSE(HasByte(Load8("abcdefgh"), ';'));
 }
 
 }  // namespace
