@@ -15,15 +15,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "Generated.h"
 #include "SilentUi.h"
-#include "bigwriter/BigWriter.h"
-#include "gen/Generator.h"
 #include "ini/Analysieren.h"
 
 namespace {
@@ -31,34 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace mr;
 
-// A working directory with the nugget list and the two archives of n objects.
-struct TArchives {
-    fs::path Root;
-    std::string Main, English;
-    std::size_t Bytes = 0;
-};
-
-const TArchives& Archives(int n) {
-    static std::map<int, TArchives> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    TArchives a;
-    a.Root = fs::temp_directory_path() / ("mr_bench_load_" + std::to_string(n));
-    fs::create_directories(a.Root / "Einstellungen");
-    std::ofstream(a.Root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
-        << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
-    gen::TGenerated g = gen::Generate(n);
-    a.Main = (a.Root / "main.big").string();
-    a.English = (a.Root / "english.big").string();
-    const std::vector<char> image = PackBig(std::move(g.Main));
-    a.Bytes = image.size();
-    WriteFile(a.Main, image);
-    WriteFile(a.English, PackBig(std::move(g.English)));
-    return made.emplace(n, std::move(a)).first->second;
-}
-
 void BM_Load(benchmark::State& state) {
-    const TArchives& a = Archives(int(state.range(0)));
+    const bench::TArchives& a = bench::Archives("load", int(state.range(0)));
     TSprache ss;
     ss.Englisch();
     TSilentUi ui;
