@@ -33,9 +33,12 @@ std::vector<TBigEntry> Entries(const std::uint8_t* data, std::size_t size, const
     };
     for (std::size_t i = 0; i < size; ++i) {
         const auto b = data[i];
-        if (b == 0) flush();
-        else if (b < Pieces) text += pieces[b];
-        else text.push_back(char(b));
+        if (b == 0)
+            flush();
+        else if (b < Pieces)
+            text += pieces[b];
+        else
+            text.push_back(char(b));
     }
     flush();
     return entries;

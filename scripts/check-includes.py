@@ -7,7 +7,10 @@
    do not link each other.
 2. No circle: the units of src/ (a header and its .cpp are one unit) do not
    include each other in a circle, so that every unit can be read, tested
-   and moved after the units it needs.
+   and moved after the units it needs. A header that holds nothing but
+   includes (model/Records.h gathers every record class) is no unit of its
+   own: including it says nothing about which unit is needed, so the circle
+   check does not follow it.
 
    python3 scripts/check-includes.py [ROOT]
 
@@ -62,6 +65,18 @@ def resolve(src, file, name):
 
 def unit(file):
     return os.path.splitext(file)[0]
+
+
+def gathers_only(path):
+    """True for a header whose only lines are includes, comments and "#pragma once"."""
+    if not path.endswith(".h"):
+        return False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            text = line.strip()
+            if text and not text.startswith("//") and not re.match(r"#\s*(pragma\s+once|include)\b", text):
+                return False
+    return True
 
 
 def circles(graph):
@@ -156,7 +171,7 @@ def main():
                       f"{layer} may include only {', '.join(allowed)}")
                 faults += 1
             a, b = unit(file), unit(target)
-            if a != b:
+            if a != b and not gathers_only(os.path.join(src, target)):
                 graph.setdefault(a, set()).add(b)
                 where.setdefault((a, b), f"src/{file}:{number}")
     for members in circles(graph):

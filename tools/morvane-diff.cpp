@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
         const TTable before = roster(olds, oldEnglish, "old");
         const TTable after = roster(news, newEnglish, "new");
         const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
-        if (format == "text") std::cout << DiffText(diff);
-        else cli::WriteTable(std::cout, DiffTable(diff), format);
+        if (format == "text")
+            std::cout << DiffText(diff);
+        else
+            cli::WriteTable(std::cout, DiffTable(diff), format);
         return 0;
     });
 }

@@ -32,9 +32,12 @@ int Run(const std::string& tool, Work&& work) {
 // The table as "json" (an array of objects, one per row), "tsv"
 // (tab-separated) or else CSV (RFC 4180).
 inline void WriteTable(std::ostream& out, const TTable& table, const std::string& format) {
-    if (format == "json") out << TableJson(table).dump(2) << "\n";
-    else if (format == "tsv") WriteTsv(out, table);
-    else WriteCsv(out, table);
+    if (format == "json")
+        out << TableJson(table).dump(2) << "\n";
+    else if (format == "tsv")
+        WriteTsv(out, table);
+    else
+        WriteCsv(out, table);
 }
 
 }  // namespace mr::cli
