@@ -6,15 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-
-#include "SilentUi.h"
-#include "bigwriter/BigWriter.h"
-#include "gen/Generator.h"
-#include "ini/Analysieren.h"
+#include "Generated.h"
+#include "state/ConsoleUi.h"
 #include "model/Records.h"
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
@@ -22,29 +15,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace mr;
 
 struct TShown {
     TSession S;
     TView V;
-    TSilentUi Ui;
+    TConsoleUi Ui;
 
     explicit TShown(int objects) {
-        const fs::path root = fs::temp_directory_path() / ("mr_bench_eval_" + std::to_string(objects));
-        fs::create_directories(root / "Einstellungen");
-        std::ofstream(root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
-            << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
-        gen::TGenerated g = gen::Generate(objects);
-        const std::string main = (root / "main.big").string(), english = (root / "english.big").string();
-        WriteFile(main, PackBig(std::move(g.Main)));
-        WriteFile(english, PackBig(std::move(g.English)));
-        S.State.Root = root;
-        S.State.SS.Deutsch();
-        S.State.Sprache = "Deutsch";
-        TLoadResult r = Analysieren(TLoadRequest{main, english, root}, S.State.SS, Ui);
-        S.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
-        S.State.Geladen = true;
+        bench::LoadGerman(S, bench::Archives("eval", objects), Ui);
 
         const auto& heroes = S.Db()->Helden;
         V.Edit1.Text = heroes.at(0)->Name;

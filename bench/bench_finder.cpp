@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "SilentUi.h"
+#include "state/ConsoleUi.h"
 #include "bigwriter/BigWriter.h"
 #include "gen/Generator.h"
 #include "ini/Analysieren.h"
@@ -39,7 +39,7 @@ TSession& Loaded() {
         WriteFile(english, PackBig(std::move(g.English)));
         auto session = std::make_unique<TSession>();
         session->State.SS.Deutsch();
-        TSilentUi ui;
+        TConsoleUi ui;
         TLoadResult r = Analysieren(TLoadRequest{main, english, root}, session->State.SS, ui);
         session->ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
         session->PrepareFinder();
@@ -53,7 +53,7 @@ TSession& Loaded() {
 void BM_Keystroke(benchmark::State& state, const std::string& Text, int Mode) {
     TSession& s = Loaded();
     TView v;
-    TSilentUi ui;
+    TConsoleUi ui;
     v.ComboBox2.ItemIndex = 1;  // "Alle"
     v.ComboBox7.ItemIndex = Mode;
     const char32_t key = char32_t(Text.back());

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SilentUi.h"
+#include "state/ConsoleUi.h"
 #include "bigwriter/BigWriter.h"
 #include "gen/Generator.h"
 #include "ini/Analysieren.h"
@@ -100,7 +100,7 @@ const TArchive& Archive(const std::string& name, const std::function<std::vector
 void Run(benchmark::State& state, const TArchive& a) {
     TSprache ss;
     ss.Englisch();
-    TSilentUi ui;
+    TConsoleUi ui;
     double peakMb = 0;
     std::size_t problems = 0;
     for (auto _ : state) {

@@ -15,15 +15,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "SilentUi.h"
-#include "bigwriter/BigWriter.h"
-#include "gen/Generator.h"
+#include "Generated.h"
+#include "state/ConsoleUi.h"
 #include "ini/Analysieren.h"
 
 namespace {
@@ -31,37 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace mr;
 
-// A working directory with the nugget list and the two archives of n objects.
-struct TArchives {
-    fs::path Root;
-    std::string Main, English;
-    std::size_t Bytes = 0;
-};
-
-const TArchives& Archives(int n) {
-    static std::map<int, TArchives> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    TArchives a;
-    a.Root = fs::temp_directory_path() / ("mr_bench_load_" + std::to_string(n));
-    fs::create_directories(a.Root / "Einstellungen");
-    std::ofstream(a.Root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
-        << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
-    gen::TGenerated g = gen::Generate(n);
-    a.Main = (a.Root / "main.big").string();
-    a.English = (a.Root / "english.big").string();
-    const std::vector<char> image = PackBig(std::move(g.Main));
-    a.Bytes = image.size();
-    WriteFile(a.Main, image);
-    WriteFile(a.English, PackBig(std::move(g.English)));
-    return made.emplace(n, std::move(a)).first->second;
-}
-
 void BM_Load(benchmark::State& state) {
-    const TArchives& a = Archives(int(state.range(0)));
+    const bench::TArchives& a = bench::Archives("load", int(state.range(0)));
     TSprache ss;
     ss.Englisch();
-    TSilentUi ui;
+    TConsoleUi ui;
     double archives = 0, resolution = 0;
     for (auto _ : state) {
         TLoadResult r = Analysieren(TLoadRequest{a.Main, a.English, a.Root}, ss, ui);
@@ -82,7 +52,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && argc <= 4 && std::string_view(argv[1]) == "--once") {
         TSprache ss;
         ss.Englisch();
-        TSilentUi ui;
+        TConsoleUi ui;
         const TLoadResult r = Analysieren(
             TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
         return r.Db != nullptr ? 0 : 1;

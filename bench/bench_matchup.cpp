@@ -5,15 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <vector>
 
-#include "SilentUi.h"
-#include "bigwriter/BigWriter.h"
+#include "Generated.h"
+#include "state/ConsoleUi.h"
 #include "eval/Matchup.h"
-#include "gen/Generator.h"
-#include "ini/Analysieren.h"
 #include "model/Records.h"
 #include "view/AgainstAll.h"
 #include "view/Auswerten.h"
@@ -21,30 +17,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace mr;
 
 // A generated modification with a horde as unit 1 and a hero as unit 2.
 struct TLoaded {
     TSession S;
     TView V;
-    TSilentUi Ui;
+    TConsoleUi Ui;
 
     explicit TLoaded(int objects) {
-        const fs::path root = fs::temp_directory_path() / ("mr_bench_matchup_" + std::to_string(objects));
-        fs::create_directories(root / "Einstellungen");
-        std::ofstream(root / "Einstellungen" / "NuggetList.txt", std::ios::binary)
-            << "DamageNugget\r\nDOTNugget\r\nMetaImpactNugget\r\nProjectileNugget\r\n";
-        gen::TGenerated g = gen::Generate(objects);
-        const std::string main = (root / "main.big").string(), english = (root / "english.big").string();
-        WriteFile(main, PackBig(std::move(g.Main)));
-        WriteFile(english, PackBig(std::move(g.English)));
-        S.State.Root = root;
-        S.State.SS.Deutsch();
-        S.State.Sprache = "Deutsch";
-        TLoadResult r = Analysieren(TLoadRequest{main, english, root}, S.State.SS, Ui);
-        S.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
-        S.State.Geladen = true;
+        bench::LoadGerman(S, bench::Archives("matchup", objects), Ui);
 
         const std::vector<TOpponent> all = Opponents(*S.Db());
         for (const TOpponent& o : all)

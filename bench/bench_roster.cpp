@@ -6,47 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
+#include <vector>
 
-#include "SilentUi.h"
-#include "bigwriter/BigWriter.h"
-#include "gen/Generator.h"
+#include "Generated.h"
+#include "state/ConsoleUi.h"
 #include "view/Roster.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace mr;
 
-struct TArchives {
-    fs::path Root;
-    std::string Main, English;
-};
-
-// The installation files and the two archives of n objects, made once per run.
-const TArchives& Archives(int n) {
-    static std::map<int, TArchives> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    TArchives a;
-    a.Root = fs::temp_directory_path() / ("mr_bench_roster_" + std::to_string(n));
-    fs::create_directories(a.Root);
-    fs::copy(fs::path(MR_SOURCE_DIR) / "data" / "Einstellungen", a.Root / "Einstellungen",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    gen::TGenerated g = gen::Generate(n);
-    a.Main = (a.Root / "main.big").string();
-    a.English = (a.Root / "english.big").string();
-    WriteFile(a.Main, PackBig(std::move(g.Main)));
-    WriteFile(a.English, PackBig(std::move(g.English)));
-    return made.emplace(n, std::move(a)).first->second;
-}
-
 void BM_Roster(benchmark::State& state) {
-    const TArchives& a = Archives(int(state.range(0)));
-    TSilentUi ui;
+    const bench::TArchives& a = bench::Archives("roster", int(state.range(0)), bench::TSettings::Installation);
+    TConsoleUi ui;
     TSession s;
     LoadForTool(s, a.Main, a.English, false, a.Root, ui);
     std::size_t rows = 0;
@@ -61,8 +33,8 @@ void BM_Roster(benchmark::State& state) {
 BENCHMARK(BM_Roster)->Args({1000, 1})->Args({20000, 1})->Args({20000, 0})->Unit(benchmark::kMillisecond);
 
 void BM_RosterDiff(benchmark::State& state) {
-    const TArchives& a = Archives(int(state.range(0)));
-    TSilentUi ui;
+    const bench::TArchives& a = bench::Archives("roster", int(state.range(0)), bench::TSettings::Installation);
+    TConsoleUi ui;
     std::size_t entries = 0;
     for (auto _ : state) {
         auto roster = [&] {

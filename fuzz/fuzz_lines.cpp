@@ -4,6 +4,7 @@
 // targets, cycles), so that includes are found quickly. Every line handed
 // out must be normalised and the stream must end.
 
+#include "Entries.h"
 #include "archive/Big.h"
 #include "archive/LineStream.h"
 #include "bigwriter/BigWriter.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using mr::fuzz::Check;
 
 const char* const kNames[] = {
     "data\\ini\\object\\orks\\a.ini", "data\\ini\\object\\orks\\b.inc", "data\\ini\\c.inc",
@@ -34,10 +37,6 @@ const char* const kIncludes[] = {
     "\n#include \\b.inc\n",
 };
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
-
 // StringA step by step, the slow way: convert, cut at "//", cut at ";",
 // tabs to blanks, trim.
 std::string Reference(std::string_view raw) {
@@ -54,20 +53,7 @@ std::string Reference(std::string_view raw) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<mr::TBigEntry> entries;
-    std::string text;
-    std::size_t next = 0;
-    auto flush = [&] {
-        if (next < std::size(kNames)) entries.push_back({kNames[next++], text});
-        text.clear();
-    };
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto b = data[i];
-        if (b == 0) flush();
-        else if (b < std::size(kIncludes)) text += kIncludes[b];
-        else text.push_back(char(b));
-    }
-    flush();
+    const std::vector<mr::TBigEntry> entries = mr::fuzz::Entries(data, size, kNames, kIncludes);
 
     mr::TBig big;
     mr::TLoadProblems problems;

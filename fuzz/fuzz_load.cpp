@@ -3,9 +3,10 @@
 // entries with fixed names, one of each kind the load reads plus included
 // ones; the bytes 1 to 8 stand for "#include" lines that find an entry and
 // for pieces of macros and blocks, so that they are found quickly (the
-// dictionary fuzz_load.dict gives the keywords). The load must end, and no
+// dictionary ini.dict gives the keywords). The load must end, and no
 // value of the database may be left infinite or not a number.
 
+#include "Entries.h"
 #include "bigwriter/BigWriter.h"
 #include "ini/Analysieren.h"
 #include "model/Records.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using mr::fuzz::Check;
 
 const char* const kNames[] = {
     "data\\ini\\gamedata.ini",          "data\\ini\\weapon.ini",          "data\\ini\\object\\a.ini",
@@ -42,27 +45,11 @@ const char* const kTokens[] = {
     "\n  DamageNugget\n    Damage = ",
 };
 
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<mr::TBigEntry> entries;
-    std::string text;
-    std::size_t next = 0;
-    auto flush = [&] {
-        if (next < std::size(kNames)) entries.push_back({kNames[next++], text});
-        text.clear();
-    };
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto b = data[i];
-        if (b == 0) flush();
-        else if (b < std::size(kTokens)) text += kTokens[b];
-        else text.push_back(char(b));
-    }
-    flush();
+    const std::vector<mr::TBigEntry> entries = mr::fuzz::Entries(data, size, kNames, kTokens);
 
     mr::TConsoleUi ui;
     // A small include budget keeps the runs short; the limit itself is what is tested.

@@ -10,17 +10,7 @@ cd "$(dirname "$0")/.."
 src=$PWD
 jobs=$(nproc)
 
-pkgs=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-deps.sh --windows
 
 # wine in a prefix of its own, without a display, quiet, its server kept
 # running for the many short starts of the test run.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the whole program (window tests
-# offscreen), then the core tests again under ASan and UBSan.
+# Checks the sources, builds everything and runs every test: first the
+# quick checks of scripts/check.sh (format, include layers), then the whole
+# program (window tests offscreen), then the core tests again under ASan and
+# UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check.sh
 jobs=$(nproc)
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"

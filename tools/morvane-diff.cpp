@@ -6,14 +6,13 @@
 // and name. Unchanged objects are not printed. The exit code is 0 whether
 // or not something changed.
 
-#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/CommandLine.h"
+#include "cli/Output.h"
 #include "state/Arguments.h"
 #include "state/Console.h"
 #include "state/Errors.h"
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     const bool deutsch = lang == "de";
-    try {
+    return cli::Run("morvane-diff", [&] {
         const std::filesystem::path root = ToolRoot(args[0]);
         TToolUi ui(std::cerr);
         // One version after the other: only one database is held at a time.
@@ -58,14 +57,10 @@ int main(int argc, char** argv) {
         const TTable before = roster(olds, oldEnglish, "old");
         const TTable after = roster(news, newEnglish, "new");
         const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
-        if (format == "json") std::cout << TableJson(DiffTable(diff)).dump(2) << "\n";
-        else if (format == "csv") WriteCsv(std::cout, DiffTable(diff));
-        else std::cout << DiffText(diff);
-    } catch (const TCloseWindow&) {
-        return 2;  // the load has told why it cannot open the archive
-    } catch (const std::exception& e) {
-        std::cerr << "morvane-diff: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+        if (format == "text")
+            std::cout << DiffText(diff);
+        else
+            cli::WriteTable(std::cout, DiffTable(diff), format);
+        return 0;
+    });
 }

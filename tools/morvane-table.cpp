@@ -4,15 +4,13 @@
 // its figures at the first and the last level, as the window's balance
 // table has it, to a file or standard output for spreadsheets and scripts.
 
-#include <exception>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/CommandLine.h"
+#include "cli/Output.h"
 #include "model/FsPath.h"
 #include "state/Arguments.h"
 #include "state/Console.h"
@@ -41,7 +39,7 @@ int main(int argc, char** argv) {
             std::cerr << "morvane-table: the archive \"" << f << "\" does not exist\n";
             return 2;
         }
-    try {
+    return cli::Run("morvane-table", [&] {
         TToolUi ui(std::cerr);
         TSession s;
         LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui);
@@ -53,16 +51,9 @@ int main(int argc, char** argv) {
             if (!file) throw TFileError(output, "cannot be written");
         }
         std::ostream& out = output.empty() ? std::cout : file;
-        if (format == "json") out << TableJson(table).dump(2) << "\n";
-        else if (format == "tsv") WriteTsv(out, table);
-        else WriteCsv(out, table);
+        cli::WriteTable(out, table, format);
         out.flush();
         if (!out) throw TFileError(output.empty() ? "standard output" : output, "cannot be written");
-    } catch (const TCloseWindow&) {
-        return 2;  // the load has told why it cannot open the archive
-    } catch (const std::exception& e) {
-        std::cerr << "morvane-table: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

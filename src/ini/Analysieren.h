@@ -1,10 +1,12 @@
 #pragma once
 // The load: reads the main archive's definition files into a new database,
 // the English string table from the second archive, and resolves the
-// database (CrossLink). The window's part of a load (hiding the progress
-// bar, the first unit page, the focus, the message box, Geladen and the
-// interface descriptions) stays with the window; it calls Analysieren and
-// shows LoadFinishedText.
+// database (CrossLink). The window runs it on a worker thread and reaches
+// the user only through Ui, whose calls (progress, messages) the window
+// carries over to its own thread. The window's part of a load (hiding the
+// progress bar, the first unit page, the focus, the message box, Geladen
+// and the interface descriptions) runs on the window's thread once the
+// load has finished; it shows LoadFinishedText.
 
 #include <cstddef>
 #include <filesystem>

@@ -1,7 +1,9 @@
 #pragma once
 // The one interface through which the core talks to the GUI toolkit. The
-// main window implements it; the tests fake it. Everything here is modal or
-// immediate: the program has one thread and the load runs on it.
+// main window implements it; the tests fake it. Every call returns when it
+// is done (a dialog is modal). The load runs on a worker thread: the window
+// hands it an implementation that carries each call over to the window's
+// thread and waits for it there.
 
 #include <optional>
 #include <string>
@@ -33,8 +35,8 @@ public:
     // The path fitted into a pixel width in the font of the named control;
     // the file name stays whole, leading folders give way to "...".
     virtual std::string ShortenPath(const std::string& control, const std::string& path, int width) = 0;
-    // Load progress: the bar shows position of max and is repainted at once,
-    // because the load runs on the GUI thread and no event is handled meanwhile.
+    // Load progress: the bar shows position of max. In the window the load
+    // calls it from its worker thread and the bar is updated on the window's.
     virtual void Progress(int position, int max) = 0;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 // Compares the lines of a pane with a golden file of tests/golden/eval (or
 // another folder below tests/golden).
-// On a difference the failure shows both sides line by line, with tabs
-// drawn as "→" so that a missing or extra tab is visible.
+// On a difference the failure shows the first line that differs with three
+// lines around it on both sides, with tabs drawn as "→" so that a missing or
+// extra tab is visible, and says how to take the new lines as the golden
+// ones.
 //
 // MR_UPDATE_GOLDEN=1 in the environment writes the pane into the file
-// instead; check such a file by hand before committing it.
+// instead; check such a file by hand (git diff) before committing it.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,27 @@ inline std::string LineDiff(const TMemo& expected, const TMemo& got) {
     return out.str();
 }
 
+// The first line where the two differ (a missing line differs too), with
+// `context` lines before and after it on each side, numbered from 1; the
+// differing line is marked with ">".
+inline std::string FirstDifference(const TMemo& expected, const TMemo& got, std::size_t context = 3) {
+    std::size_t k = 0;
+    while (k < expected.size() && k < got.size() && expected[k] == got[k]) ++k;
+    const std::size_t from = k > context ? k - context : 0;
+    std::ostringstream out;
+    out << "first difference at line " << k + 1 << " (expected " << expected.size() << " lines, got " << got.size()
+        << "):\n";
+    auto side = [&](const char* title, const TMemo& lines) {
+        out << title << "\n";
+        for (std::size_t i = from; i <= k + context && i < lines.size(); ++i)
+            out << (i == k ? "> " : "  ") << i + 1 << ": " << ShowTabs(lines[i]) << "\n";
+        if (k >= lines.size()) out << "> " << k + 1 << ": (no more lines)\n";
+    };
+    side("--- expected (golden)", expected);
+    side("+++ got", got);
+    return out.str();
+}
+
 // folder: below tests/golden.
 inline ::testing::AssertionResult MatchesGolden(const TMemo& got, const std::string& name,
                                                const std::string& folder = "eval") {
@@ -69,7 +92,11 @@ inline ::testing::AssertionResult MatchesGolden(const TMemo& got, const std::str
     text << f.rdbuf();
     const TMemo expected = SplitTextLines(text.str());
     if (expected == got) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " differs:\n" << LineDiff(expected, got);
+    return ::testing::AssertionFailure()
+           << name << " differs from " << path << "\n"
+           << FirstDifference(expected, got)
+           << "If the new lines are right, run the test again with MR_UPDATE_GOLDEN=1 in the environment to write "
+              "them into the golden file, and check it with git diff.";
 }
 
 }  // namespace mr::test

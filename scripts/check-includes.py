@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The include rules of src/, checked without a build.
+
+1. Layers: a file under src/<layer>/ includes project headers only from its
+   own layer or from a lower one. Layers of the same rank (archive, state and
+   search) know nothing of each other, as their libraries in CMakeLists.txt
+   do not link each other.
+2. No circle: the units of src/ (a header and its .cpp are one unit) do not
+   include each other in a circle, so that every unit can be read, tested
+   and moved after the units it needs. A header that holds nothing but
+   includes (model/Records.h gathers every record class) is no unit of its
+   own: including it says nothing about which unit is needed, so the circle
+   check does not follow it.
+
+   python3 scripts/check-includes.py [ROOT]
+
+ROOT is the project's folder (default: the folder above this script). Every
+fault is printed as "file:line: ..." and the exit code is 1 when there is
+one, else 0.
+"""
+
+import os
+import re
+import sys
+
+# The layers bottom up; a layer may include its own and every lower rank.
+RANKS = {
+    "model": 0,
+    "archive": 1,
+    "state": 1,
+    "search": 1,
+    "ini": 2,
+    "eval": 3,
+    "abilities": 4,
+    "view": 5,
+    "app": 6,
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def sources(src):
+    for dirpath, _, names in os.walk(src):
+        for name in sorted(names):
+            if name.endswith((".h", ".cpp")):
+                yield os.path.relpath(os.path.join(dirpath, name), src).replace(os.sep, "/")
+
+
+def includes(path):
+    """The quoted includes of a file: (line number, included name)."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield number, m.group(1)
+
+
+def resolve(src, file, name):
+    """The file under src/ an include names, or None for a header from elsewhere."""
+    for candidate in (name, os.path.normpath(os.path.join(os.path.dirname(file), name)).replace(os.sep, "/")):
+        if os.path.isfile(os.path.join(src, candidate)):
+            return candidate
+    return None
+
+
+def unit(file):
+    return os.path.splitext(file)[0]
+
+
+def gathers_only(path):
+    """True for a header whose only lines are includes, comments and "#pragma once"."""
+    if not path.endswith(".h"):
+        return False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            text = line.strip()
+            if text and not text.startswith("//") and not re.match(r"#\s*(pragma\s+once|include)\b", text):
+                return False
+    return True
+
+
+def circles(graph):
+    """Every strongly connected set of more than one unit, each as one circle through it."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    counter = [0]
+
+    def connect(v):
+        # Tarjan's algorithm, iteratively: the include graph may be deep.
+        work = [(v, iter(sorted(graph.get(v, ()))))]
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        while work:
+            node, edges = work[-1]
+            advanced = False
+            for w in edges:
+                if w not in index:
+                    index[w] = low[w] = counter[0]
+                    counter[0] += 1
+                    stack.append(w)
+                    on_stack.add(w)
+                    work.append((w, iter(sorted(graph.get(w, ())))))
+                    advanced = True
+                    break
+                if w in on_stack:
+                    low[node] = min(low[node], index[w])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                members = []
+                while True:
+                    w = stack.pop()
+                    on_stack.discard(w)
+                    members.append(w)
+                    if w == node:
+                        break
+                if len(members) > 1:
+                    found.append(sorted(members))
+
+    for v in sorted(graph):
+        if v not in index:
+            connect(v)
+    return found
+
+
+def path_within(graph, members, start):
+    """A shortest circle from start back to start through the given units."""
+    inside = set(members)
+    previous = {start: None}
+    queue = [start]
+    while queue:
+        node = queue.pop(0)
+        for w in sorted(graph.get(node, ())):
+            if w == start:
+                path = [node]
+                while previous[path[-1]] is not None:
+                    path.append(previous[path[-1]])
+                return list(reversed(path)) + [start]
+            if w in inside and w not in previous:
+                previous[w] = node
+                queue.append(w)
+    return [start]
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    src = os.path.join(root, "src")
+    faults = 0
+    graph = {}  # unit -> units it includes
+    where = {}  # (unit, unit) -> the first "file:line" of such an include
+    for file in sources(src):
+        layer = file.split("/")[0]
+        rank = RANKS.get(layer)
+        for number, name in includes(os.path.join(src, file)):
+            target = resolve(src, file, name)
+            if target is None:
+                continue
+            to_layer = target.split("/")[0]
+            to_rank = RANKS.get(to_layer)
+            if rank is None or to_rank is None:
+                print(f"src/{file}:{number}: the layer of \"{name}\" is not known; name it in {__file__}'s RANKS")
+                faults += 1
+            elif to_layer != layer and to_rank >= rank:
+                kind = "of the same rank as" if to_rank == rank else "above"
+                allowed = [layer] + sorted((l for l, r in RANKS.items() if r < rank), key=lambda l: (RANKS[l], l))
+                print(f"src/{file}:{number}: includes \"{name}\": {to_layer} is a layer {kind} {layer}; "
+                      f"{layer} may include only {', '.join(allowed)}")
+                faults += 1
+            a, b = unit(file), unit(target)
+            if a != b and not gathers_only(os.path.join(src, target)):
+                graph.setdefault(a, set()).add(b)
+                where.setdefault((a, b), f"src/{file}:{number}")
+    for members in circles(graph):
+        path = path_within(graph, members, members[0])
+        print("circle of includes: " + " -> ".join(path))
+        if len(members) > len(path) - 1:
+            print("  (the units " + ", ".join(members) + " all reach each other)")
+        for a, b in zip(path, path[1:]):
+            print(f"  {where[(a, b)]}: {a} includes {b}")
+        faults += 1
+    if faults:
+        print(f"check-includes: {faults} fault(s)")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
