@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "app/Controls.h"
-#include "app/RosterWindow.h"
 #include "app/HelpWindow.h"
 #include "app/ProblemsDialog.h"
 #include "model/Numbers.h"
@@ -78,7 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectReport();
     ConnectAbilities();
     CreateMatchup();
-    AddRosterButton(*this);
+    CreateRoster();
     // The whole screen, also where no window manager maximizes the window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);

@@ -161,6 +161,7 @@ protected:
 private:
     int LaidOutDy = 0;
     void CreateMatchup();         // MatchupWindow.cpp: the button and its window
+    void CreateRoster();          // RosterWindow.cpp: the button and its window
     // One per panel, each in its own file.
     void CreateCommands();        // LayoutCommands.cpp: top left, bottom left, hidden helpers
     void CreateUnitPages();       // LayoutUnits.cpp: name fields, lists, upgrade pages

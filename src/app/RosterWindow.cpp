@@ -285,7 +285,10 @@ bool TRosterWindow::ExportCsv(const QString& file) const {
     return bool(out);
 }
 
-void AddRosterButton(TForm1& form) {
+// The button "Tabelle" / "Roster", which opens the roster window; its
+// caption follows the interface language.
+void TForm1::CreateRoster() {
+    TForm1& form = *this;
     QPushButton* b = mrapp::PlaceButton(form.Client, "ButtonRoster", QStringLiteral("Tabelle"), 256, 56, 86, 37);
     auto* window = new TRosterWindow(form);
     QObject::connect(b, &QPushButton::clicked, &form, [window] { window->Open(); });

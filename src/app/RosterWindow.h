@@ -63,7 +63,3 @@ private:
     mrapp::TRosterModel* Model;
     mrapp::TRosterFilter* FilterModel;
 };
-
-// Creates the button "Tabelle" / "Roster" of the main window, which opens
-// the roster window, and keeps its caption in the interface language.
-void AddRosterButton(TForm1& form);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ini/CrossLink.h"
+#include "model/Database.h"
+#include "model/Objecte.h"
 #include "model/Text.h"
 
 namespace mr {
@@ -50,6 +53,18 @@ std::string CategoryName(TCategory c, bool deutsch) {
             break;
     }
     return deutsch ? "Sonstiges" : "Other";
+}
+
+TCategory CategoryOf(const TObjecte& O, const TDatabase& Db) {
+    const std::string_view K = CategoryKey(O, Db.GameDataList2);
+    const auto Has = [K](std::string_view word) { return K.find(word) != std::string_view::npos; };
+    if (Has("HERO")) return TCategory::Hero;
+    if (Has("HORDE")) return TCategory::Horde;
+    if (Has("INFANTRY") || Has("ARCHER") || Has("CAVALRY") || Has("MACHINE") || Has("SIEGEENGINE"))
+        return TCategory::Unit;
+    if (Has("STRUCTURE")) return TCategory::Structure;
+    if (Has("UNATTACKABLE")) return TCategory::Egg;
+    return TCategory::Other;
 }
 
 }  // namespace mr

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Forward.h"
+
 namespace mr {
 
 // The finder's category of an object, as a table shows it. An object in
@@ -89,5 +91,9 @@ double TotalDamage(const TFigures& F);
 
 // "Hero", "Horde", "Unit", ... in the interface language.
 std::string CategoryName(TCategory c, bool deutsch);
+
+// The finder's category of a database object (the first that applies of
+// hero, horde, unit, structure, unattackable, other).
+TCategory CategoryOf(const TObjecte& O, const TDatabase& Db);
 
 }  // namespace mr

@@ -21,8 +21,6 @@ bool Known(const TDatabase& Db, const std::string& name) {
     return o != nullptr && o->Name == key;
 }
 
-bool Has(std::string_view K, std::string_view word) { return K.find(word) != std::string_view::npos; }
-
 }  // namespace
 
 TFigureBench::TFigureBench(const TSession& s) {
@@ -67,15 +65,5 @@ std::optional<TFigures> EvaluateFigures(const TSession& s, const TEvalSettings& 
     return bench.Evaluate(e, ui);
 }
 
-TCategory CategoryOf(const TObjecte& O, const TDatabase& Db) {
-    const std::string_view K = CategoryKey(O, Db.GameDataList2);
-    if (Has(K, "HERO")) return TCategory::Hero;
-    if (Has(K, "HORDE")) return TCategory::Horde;
-    if (Has(K, "INFANTRY") || Has(K, "ARCHER") || Has(K, "CAVALRY") || Has(K, "MACHINE") || Has(K, "SIEGEENGINE"))
-        return TCategory::Unit;
-    if (Has(K, "STRUCTURE")) return TCategory::Structure;
-    if (Has(K, "UNATTACKABLE")) return TCategory::Egg;
-    return TCategory::Other;
-}
 
 }  // namespace mr

@@ -52,8 +52,4 @@ private:
 // many keeps one bench.
 std::optional<TFigures> EvaluateFigures(const TSession& s, const TEvalSettings& e, TUi& ui);
 
-// The finder's category of a database object (the first that applies of
-// hero, horde, unit, structure, unattackable, other).
-TCategory CategoryOf(const TObjecte& O, const TDatabase& Db);
-
 }  // namespace mr

@@ -15,7 +15,6 @@
 #include "model/Records.h"
 #include "model/Text.h"
 #include "search/Names.h"
-#include "view/Evaluate.h"
 
 namespace mr {
 
