@@ -42,10 +42,34 @@ fi
 cmake -S . -B build/win/project -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMR_WITH_APP=OFF \
   -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build build/win/project -j "$jobs"
-# A test is tried up to three times: under wine a test program's start now
-# and then fails for wine's own reasons (a failure that is the test's own
-# repeats and still fails the run).
-ctest --test-dir build/win/project -j "$jobs" --output-on-failure --no-tests=error --repeat until-pass:3
+# Each test program runs once under wine with all its tests, in the folder
+# ctest would run it in: one start of wine per program instead of one per
+# test. Under wine a program's start now and then fails for wine's own
+# reasons; such a start (no test summary printed) is tried again, up to
+# three times. A test that fails fails the run at once.
+mapfile -t programs < <(find build/win/project/tests -maxdepth 1 -name 'test_*.exe' | sort)
+if [ ${#programs[@]} -eq 0 ]; then
+  echo "no test programs in build/win/project/tests" >&2
+  exit 1
+fi
+for exe in "${programs[@]}"; do
+  name=$(basename "$exe" .exe)
+  for try in 1 2 3; do
+    rc=0
+    (cd build/win/project/tests && timeout 1800 wine "$src/$exe") >"$work/$name.log" 2>&1 || rc=$?
+    if [ "$rc" -eq 0 ] && grep -q '^\[  PASSED  \]' "$work/$name.log"; then
+      echo "$name: $(grep '^\[  PASSED  \]' "$work/$name.log")"
+      break
+    fi
+    if grep -q '^\[==========\] .* ran\.' "$work/$name.log" || [ "$rc" -eq 124 ] || [ "$try" -eq 3 ]; then
+      # The program ran and a test failed, it hung, or wine failed three times.
+      tail -n 80 "$work/$name.log"
+      echo "$name failed under wine (exit code $rc, start $try)" >&2
+      exit 1
+    fi
+    echo "$name: wine did not start the program (exit code $rc), trying again"
+  done
+done
 
 # morvane-dump.exe against the Linux build on the demo archives, every demo
 # object printed. bigpack.exe packed the same archives as bigpack.
