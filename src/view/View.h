@@ -110,6 +110,7 @@ struct TRunButtonView {
 
 // Every control of the view, as (type, name). The window has a widget of
 // the same object name for each; a test checks that.
+// clang-format off
 #define MR_VIEW_CONTROLS(X)                                                                                          \
     X(TControlView, Label1) X(TControlView, Label2) X(TControlView, Label3) X(TControlView, Label4) X(TControlView, Label5)                 \
     X(TControlView, Label6) X(TControlView, Label7) X(TControlView, Label8) X(TControlView, Label9)                 \
@@ -149,6 +150,7 @@ struct TRunButtonView {
     X(TPageView, TabSheet13) X(TPageView, TabSheet14) X(TPageView, TabSheet15) X(TPageView, TabSheet16)             \
     X(TControlView, Panel1) X(TControlView, ScrollBox1) X(TControlView, ScrollBox2)                                 \
     X(TControlView, RadioGroup1) X(TControlView, RadioGroup2) X(TProgressView, ProgressBar1)
+// clang-format on
 
 struct TView {
     TView();
