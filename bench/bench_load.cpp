@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         TSprache ss;
         ss.Englisch();
         TConsoleUi ui;
-        const TLoadResult r = Analysieren(
-            TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
+        const TLoadResult r =
+            Analysieren(TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
         return r.Db != nullptr ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -32,11 +32,20 @@
 namespace {
 
 const char* const kNames[] = {
-    "data\\ini\\gamedata.ini",       "data\\lotr.str",          "data\\ini\\stances.ini",
-    "data\\ini\\armor.ini",          "data\\ini\\attributemodifier.ini", "data\\ini\\experiencelevels.ini",
-    "data\\ini\\weapon.ini",         "data\\ini\\commandset.ini", "data\\ini\\commandbutton.ini",
-    "data\\ini\\specialpower.ini",   "data\\ini\\upgrade.ini",  "data\\ini\\objectcreationlist.ini",
-    "data\\ini\\playertemplate.ini", "data\\ini\\object\\a.ini",
+    "data\\ini\\gamedata.ini",
+    "data\\lotr.str",
+    "data\\ini\\stances.ini",
+    "data\\ini\\armor.ini",
+    "data\\ini\\attributemodifier.ini",
+    "data\\ini\\experiencelevels.ini",
+    "data\\ini\\weapon.ini",
+    "data\\ini\\commandset.ini",
+    "data\\ini\\commandbutton.ini",
+    "data\\ini\\specialpower.ini",
+    "data\\ini\\upgrade.ini",
+    "data\\ini\\objectcreationlist.ini",
+    "data\\ini\\playertemplate.ini",
+    "data\\ini\\object\\a.ini",
 };
 
 const char* const kTokens[] = {
@@ -53,20 +62,48 @@ void Parse(std::size_t Kind, mr::TLoadContext& C) {
     mr::TCommandParsers c;
     mr::TObjectParser o;
     switch (Kind) {
-        case 0: d.GameData(C); break;
-        case 1: d.LotrStr(C, C.Db.LotrList); break;
-        case 2: d.Stances(C); break;
-        case 3: d.Armor(C); break;
-        case 4: d.AttributeModifier(C); break;
-        case 5: d.ExperienceLevels(C); break;
-        case 6: d.Weapon(C); break;
-        case 7: c.CommandSet(C); break;
-        case 8: c.CommandButton(C); break;
-        case 9: c.SpecialPower(C); break;
-        case 10: c.Upgrade(C); break;
-        case 11: c.ObjectCreationList(C); break;
-        case 12: c.PlayerTemplate(C); break;
-        default: o.Parse(C); break;
+        case 0:
+            d.GameData(C);
+            break;
+        case 1:
+            d.LotrStr(C, C.Db.LotrList);
+            break;
+        case 2:
+            d.Stances(C);
+            break;
+        case 3:
+            d.Armor(C);
+            break;
+        case 4:
+            d.AttributeModifier(C);
+            break;
+        case 5:
+            d.ExperienceLevels(C);
+            break;
+        case 6:
+            d.Weapon(C);
+            break;
+        case 7:
+            c.CommandSet(C);
+            break;
+        case 8:
+            c.CommandButton(C);
+            break;
+        case 9:
+            c.SpecialPower(C);
+            break;
+        case 10:
+            c.Upgrade(C);
+            break;
+        case 11:
+            c.ObjectCreationList(C);
+            break;
+        case 12:
+            c.PlayerTemplate(C);
+            break;
+        default:
+            o.Parse(C);
+            break;
     }
 }
 
@@ -82,8 +119,10 @@ void ReadValues(std::string_view Text, const mr::TNumberContext& K) {
         mr::TVar o('=', "Value");
         o.GameData = {"EARLIER"};
         const auto d = mr::Zahl0(mr::Trim(std::string_view(line).substr(eq + 1)), o, K);
-        if (d) Check(std::isfinite(*d));
-        else Check(o.GameData.size() == 1 && o.GameData[0] == "EARLIER");
+        if (d)
+            Check(std::isfinite(*d));
+        else
+            Check(o.GameData.size() == 1 && o.GameData[0] == "EARLIER");
     }
 }
 
@@ -95,8 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text;
     for (std::size_t i = 1; i < size; ++i) {
         const auto b = data[i];
-        if (b < std::size(kTokens)) text += kTokens[b];
-        else text.push_back(char(b));
+        if (b < std::size(kTokens))
+            text += kTokens[b];
+        else
+            text.push_back(char(b));
     }
 
     mr::TDatabase db;

@@ -22,8 +22,12 @@ namespace {
 using mr::fuzz::Check;
 
 const char* const kNames[] = {
-    "data\\ini\\object\\orks\\a.ini", "data\\ini\\object\\orks\\b.inc", "data\\ini\\c.inc",
-    "data\\ini\\weapon.ini",          "data\\d.inc",                    "data\\ini\\object\\orks\\E.inc",
+    "data\\ini\\object\\orks\\a.ini",
+    "data\\ini\\object\\orks\\b.inc",
+    "data\\ini\\c.inc",
+    "data\\ini\\weapon.ini",
+    "data\\d.inc",
+    "data\\ini\\object\\orks\\E.inc",
 };
 
 const char* const kIncludes[] = {
@@ -82,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(a0.find('\t') == std::string_view::npos);
             Check(a0.find(';') == std::string_view::npos);
             Check(a0.find("//") == std::string_view::npos);
-            Check(a0.empty() || (static_cast<unsigned char>(a0.front()) > ' ' &&
-                                 static_cast<unsigned char>(a0.back()) > ' '));
+            Check(a0.empty() ||
+                  (static_cast<unsigned char>(a0.front()) > ' ' && static_cast<unsigned char>(a0.back()) > ' '));
             Check(big.OL.size() <= big.Inis.size());
             Check(stream.Line >= 1);
         }

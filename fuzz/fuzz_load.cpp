@@ -25,26 +25,27 @@ namespace {
 using mr::fuzz::Check;
 
 const char* const kNames[] = {
-    "data\\ini\\gamedata.ini",          "data\\ini\\weapon.ini",          "data\\ini\\object\\a.ini",
-    "data\\ini\\armor.ini",             "data\\ini\\attributemodifier.ini", "data\\ini\\experiencelevels.ini",
-    "data\\ini\\stances.ini",           "data\\ini\\commandset.ini",      "data\\ini\\commandbutton.ini",
-    "data\\ini\\specialpower.ini",      "data\\ini\\upgrade.ini",         "data\\ini\\objectcreationlist.ini",
-    "data\\ini\\playertemplate.ini",    "data\\lotr.str",                 "data\\ini\\object\\b.inc",
-    "data\\ini\\c.inc",
+    "data\\ini\\gamedata.ini",          "data\\ini\\weapon.ini",
+    "data\\ini\\object\\a.ini",         "data\\ini\\armor.ini",
+    "data\\ini\\attributemodifier.ini", "data\\ini\\experiencelevels.ini",
+    "data\\ini\\stances.ini",           "data\\ini\\commandset.ini",
+    "data\\ini\\commandbutton.ini",     "data\\ini\\specialpower.ini",
+    "data\\ini\\upgrade.ini",           "data\\ini\\objectcreationlist.ini",
+    "data\\ini\\playertemplate.ini",    "data\\lotr.str",
+    "data\\ini\\object\\b.inc",         "data\\ini\\c.inc",
 };
 
 const char* const kTokens[] = {
     "",
-    "\n#include \"c.inc\"\n",            // from a file in data\ini
-    "\n#include \"..\\c.inc\"\n",        // from an object file
-    "\n#include \"b.inc\"\n",            // from an object file
-    "\n#include \"object\\b.inc\"\n",    // from a file in data\ini
+    "\n#include \"c.inc\"\n",          // from a file in data\ini
+    "\n#include \"..\\c.inc\"\n",      // from an object file
+    "\n#include \"b.inc\"\n",          // from an object file
+    "\n#include \"object\\b.inc\"\n",  // from a file in data\ini
     " = #ADD(",
     " = #MULTIPLY(",
     "\nEnd\n",
     "\n  DamageNugget\n    Damage = ",
 };
-
 
 }  // namespace
 
@@ -53,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     mr::TConsoleUi ui;
     // A small include budget keeps the runs short; the limit itself is what is tested.
-    const mr::TLoadResult r = mr::LoadImage(mr::PackBig(entries), {"DamageNugget", "DOTNugget", "ProjectileNugget"},
-                                            ui, std::size_t(1) << 16);
+    const mr::TLoadResult r = mr::LoadImage(mr::PackBig(entries), {"DamageNugget", "DOTNugget", "ProjectileNugget"}, ui,
+                                            std::size_t(1) << 16);
     const mr::TDatabase& db = *r.Db;
 
     // Every number of the database is finite: a value that would not be

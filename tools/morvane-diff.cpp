@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     using namespace mr;
     const std::vector<std::string> args = Utf8Arguments(argc, argv);
     CLI::App app{"", "morvane-diff"};
-    cli::Describe(app, "Compares the rosters of two versions of a modification: objects added and removed, and "
-                       "every value that changed. Exit code 0 whether or not something changed.");
+    cli::Describe(app,
+                  "Compares the rosters of two versions of a modification: objects added and removed, and "
+                  "every value that changed. Exit code 0 whether or not something changed.");
     std::string olds, news, oldEnglish, newEnglish, lang = "de", format = "text";
     app.add_option("OLD.big", olds, "The old version's main archive")->required();
     app.add_option("NEW.big", news, "The new version's main archive")->required();

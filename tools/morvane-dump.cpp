@@ -117,10 +117,9 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
     std::cout << "  Description " << o->Description << " = " << Text(o->Lotr2) << '\n';
     std::cout << "  KindOf " << o->KindOf << " (categories by: " << CategoryKey(*o, Db.GameDataList2) << ")\n";
     if (!o->ChildObject.empty()) std::cout << "  ChildObject of " << o->ChildObject << '\n';
-    for (const TDouble* d :
-         {o->BuildCost, o->BuildTime, o->CP, o->Health, o->Anzahl, o->MinLifetime, o->MaxLifetime, o->BountyValue,
-          o->FrontAngle, o->FlankedDelay, o->ShroudClearingRange, o->VisionRange, o->MinCrushVelocityPercent,
-          o->CrushDecelerationPercent})
+    for (const TDouble* d : {o->BuildCost, o->BuildTime, o->CP, o->Health, o->Anzahl, o->MinLifetime, o->MaxLifetime,
+                             o->BountyValue, o->FrontAngle, o->FlankedDelay, o->ShroudClearingRange, o->VisionRange,
+                             o->MinCrushVelocityPercent, o->CrushDecelerationPercent})
         if (d->Wert != d->Anfangswert) std::cout << "  " << d->Wort << " " << Num(d) << '\n';
     if (!o->Einheit.empty()) std::cout << "  Einheit " << o->Einheit << '\n';
     std::cout << "  CommandSet " << Ref(o->CommandSetName, o->CommandSet) << '\n';
@@ -145,8 +144,8 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
         }
     }
     for (const TLocomotorSet* s : o->LocomotorSet)
-        std::cout << "  LocomotorSet " << s->Locomotor << " [" << Joined(s->Conditions) << "] speed "
-                  << Num(s->Speed) << '\n';
+        std::cout << "  LocomotorSet " << s->Locomotor << " [" << Joined(s->Conditions) << "] speed " << Num(s->Speed)
+                  << '\n';
     for (const TArmorUpgrade* m : o->ArmorUpgrade)
         std::cout << "  ArmorUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
     for (const TWeaponUpgrade* m : o->WeaponUpgrade)
@@ -167,21 +166,20 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
                   << Num(m->SpecialPower->ReloadTime) << ", modifier " << Ref(m->AttributeModifier, m->ModifierList)
                   << '\n';
     for (const TWeaponFireSpecialAbilityUpdate* m : o->WeaponFireSpecialAbilityUpdate)
-        std::cout << "  WeaponFireSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
-                  << ", weapon " << Ref(m->SpecialWeapon, m->Weapon) << '\n';
+        std::cout << "  WeaponFireSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", weapon "
+                  << Ref(m->SpecialWeapon, m->Weapon) << '\n';
     for (const TOCLSpecialPower* m : o->OCLSpecialPower)
         std::cout << "  OCLSpecialPower " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", OCL "
                   << Ref(m->OCL, m->ObjectCreationList) << '\n';
     for (const THeroModeSpecialAbilityUpdate* m : o->HeroModeSpecialAbilityUpdate)
-        std::cout << "  HeroModeSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
-                  << ", modifier " << Ref(m->HeroAttributeModifier, m->ModifierList) << '\n';
+        std::cout << "  HeroModeSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
+                  << Ref(m->HeroAttributeModifier, m->ModifierList) << '\n';
     for (const TToggleMountedSpecialAbilityUpdate* m : o->ToggleMountedSpecialAbilityUpdate)
         std::cout << "  ToggleMountedSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
                   << ", mounted " << Ref(m->MountedTemplateName, m->MountedTemplate) << '\n';
     for (const TWeaponModeSpecialPowerUpdate* m : o->WeaponModeSpecialPowerUpdate)
-        std::cout << "  WeaponModeSpecialPowerUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
-                  << ", modifier " << Ref(m->AttributeModifier, m->ModifierList) << ", slot " << m->LockWeaponSlot
-                  << '\n';
+        std::cout << "  WeaponModeSpecialPowerUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
+                  << Ref(m->AttributeModifier, m->ModifierList) << ", slot " << m->LockWeaponSlot << '\n';
     for (const TCommandSetUpgrade* m : o->CommandSetUpgrade)
         std::cout << "  CommandSetUpgrade " << Ref(m->CommandSetName, m->CommandSet) << Triggers(m->Triggers) << '\n';
     for (const TMonitorConditionUpdate* m : o->MonitorConditionUpdate)
@@ -227,8 +225,9 @@ double Ms(std::chrono::system_clock::duration d) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args = Utf8Arguments(argc, argv);
     CLI::App app{"", "morvane-dump"};
-    cli::Describe(app, "Loads the archives without a window and prints the size of every list, the load's "
-                       "problems and times, and the objects asked for as the load left them.");
+    cli::Describe(app,
+                  "Loads the archives without a window and prints the size of every list, the load's "
+                  "problems and times, and the objects asked for as the load left them.");
     std::string main, english;
     std::vector<std::string> objects;
     app.add_option("MAIN.big", main, "The modification's main archive")->required();

@@ -17,8 +17,9 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"", "morvane-gen"};
-    mr::cli::Describe(app, "Writes an invented modification of N objects (and its English string table) for "
-                           "measuring the program on large data.");
+    mr::cli::Describe(app,
+                      "Writes an invented modification of N objects (and its English string table) for "
+                      "measuring the program on large data.");
     int n = 0;
     std::string out, english;
     app.add_option("N", n, "Number of objects to write")->required()->check(CLI::NonNegativeNumber);

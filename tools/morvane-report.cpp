@@ -23,8 +23,9 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args = mr::Utf8Arguments(argc, argv);
     CLI::App app{"", "morvane-report"};
-    mr::cli::Describe(app, "Shows one unit, or two side by side, as the window does and prints every pane, the "
-                           "check list, the level and the ability buttons.");
+    mr::cli::Describe(app,
+                      "Shows one unit, or two side by side, as the window does and prints every pane, the "
+                      "check list, the level and the ability buttons.");
     mr::TReportOptions o;
     mr::AddReportOptions(app, o);
     if (const int rc = mr::cli::Parse(app, args); rc >= 0) return rc;

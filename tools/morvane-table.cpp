@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
     using namespace mr;
     const std::vector<std::string> args = Utf8Arguments(argc, argv);
     CLI::App app{"", "morvane-table"};
-    cli::Describe(app, "Writes the roster of a modification: every unit, horde, hero and building with its "
-                       "figures at the first and the last level.");
+    cli::Describe(app,
+                  "Writes the roster of a modification: every unit, horde, hero and building with its "
+                  "figures at the first and the last level.");
     std::string main, english, lang = "de", format = "csv", output;
     app.add_option("MAIN.big", main, "The modification's main archive")->required();
     app.add_option("ENGLISH.big", english, "The archive with the English string table");

@@ -278,8 +278,8 @@ void ObjectButtons(const TObjecte& O, std::vector<TObjectButton>& ButtonList) {
     ButtonList.push_back(std::move(b));
 }
 
-void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7, std::vector<TObjectButton>& ButtonList,
-                int I) {
+void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7,
+                std::vector<TObjectButton>& ButtonList, int I) {
     for (const TCreateObject* C : OCL.CreateObject) {
         const TObjecte* X = C->Objecte;
         if (X == nullptr || X->Name.empty()) {

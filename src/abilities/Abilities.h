@@ -18,13 +18,15 @@ namespace mr {
 // null until the command names a record; a holder counts as found when its
 // record has a name.
 struct TAbilityEffects {
-    TWeapon* Weapon = nullptr;                // the weapon the ability fires
-    TObjectCreationList* OCL = nullptr;       // what it creates
-    TModifierList* MModifierList = nullptr;   // the bonus list it switches on
-    TObjecte* O = nullptr;                    // what it builds or turns the unit into
+    TWeapon* Weapon = nullptr;               // the weapon the ability fires
+    TObjectCreationList* OCL = nullptr;      // what it creates
+    TModifierList* MModifierList = nullptr;  // the bonus list it switches on
+    TObjecte* O = nullptr;                   // what it builds or turns the unit into
 
     template <class T>
-    static bool Found(const T* r) { return r != nullptr && !r->Name.empty(); }
+    static bool Found(const T* r) {
+        return r != nullptr && !r->Name.empty();
+    }
 };
 
 // The panes the ability pane writes: the ability pane itself and the three
@@ -83,7 +85,7 @@ void ObjectButtons(const TObjecte& O, std::vector<TObjectButton>& ButtonList);
 // Lists what OCL creates in M7 and adds a button per object. A short-lived
 // carrier (both lifetimes below 1500 ms) with a death list is replaced by
 // what its death creates, at most five lists deep (I is the depth).
-void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7, std::vector<TObjectButton>& ButtonList,
-                int I);
+void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7,
+                std::vector<TObjectButton>& ButtonList, int I);
 
 }  // namespace mr

@@ -67,7 +67,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // and the archive's date stamp its date and time formats.
     QLocale loc;
     const QString point = loc.decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 0x80) Session.State.Locale.DecimalSeparator = char(point[0].unicode());
+    if (point.size() == 1 && point[0].unicode() < 0x80)
+        Session.State.Locale.DecimalSeparator = char(point[0].unicode());
     Session.State.Locale.ShortDateFormat = loc.dateFormat(QLocale::ShortFormat).toStdString();
     Session.State.Locale.LongTimeFormat = loc.timeFormat(QLocale::LongFormat).toStdString();
     Run([](mr::TSession& s, mr::TView& v, mr::TUi&) { mr::FormCreate(s, v); });
@@ -151,7 +152,12 @@ private:
     template <class F>
     void Call(F&& f) {
         if (Form->Closing) return;
-        QMetaObject::invokeMethod(Form, [&] { if (!Form->Closing) f(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            Form,
+            [&] {
+                if (!Form->Closing) f();
+            },
+            Qt::BlockingQueuedConnection);
     }
     TForm1* Form;
 };
@@ -174,7 +180,8 @@ void TForm1::StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::T
             outcome->Error = std::current_exception();
         }
         WorkerDone = true;
-        QMetaObject::invokeMethod(this, [this, outcome] { FinishLoad(outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { FinishLoad(outcome); }, Qt::QueuedConnection);
     });
 }
 
@@ -230,7 +237,8 @@ void TForm1::LayoutClient() {
     for (QPushButton* b : CBL2) b->move(column, b->y());
     PageControl3->resize(408, 731 + dy);
     PageControl4->resize(PageControl4->width(), PageControl4->height() + dy - LaidOutDy);
-    for (QWidget* w : {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Image1), static_cast<QWidget*>(CheckBox17)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Image1), static_cast<QWidget*>(CheckBox17)})
         w->move(w->x(), w->y() + dy - LaidOutDy);
     LaidOutDy = dy;
 }
@@ -355,6 +363,4 @@ void TForm1::Progress(int position, int max) {
     ProgressBar1->raise();
 }
 
-void TForm1::ShowError(const std::string& text) {
-    QMessageBox::critical(this, Caption, Shown(text));
-}
+void TForm1::ShowError(const std::string& text) { QMessageBox::critical(this, Caption, Shown(text)); }

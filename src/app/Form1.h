@@ -82,7 +82,7 @@ public:
     QPushButton* Button(int n) const;
 
     // --- Controls ---
-    QWidget* Client;  // the client area all positions refer to
+    QWidget* Client;      // the client area all positions refer to
     QScrollArea* Scroll;  // scrolls the client area when the window is smaller than designed
     static constexpr int DesignWidth = 1760, DesignHeight = 980;
     // Places the panes, pages and the ability column for the window's size:
@@ -160,19 +160,19 @@ protected:
 
 private:
     int LaidOutDy = 0;
-    void CreateMatchup();         // MatchupWindow.cpp: the button and its window
-    void CreateRoster();          // RosterWindow.cpp: the button and its window
+    void CreateMatchup();  // MatchupWindow.cpp: the button and its window
+    void CreateRoster();   // RosterWindow.cpp: the button and its window
     // One per panel, each in its own file.
-    void CreateCommands();        // LayoutCommands.cpp: top left, bottom left, hidden helpers
-    void CreateUnitPages();       // LayoutUnits.cpp: name fields, lists, upgrade pages
-    void CreateReport();          // LayoutReport.cpp: panes, pages, progress bar
-    void CreateCorrectionPanel(); // LayoutReport.cpp: Panel1
-    void CreateAbilityButtons();  // LayoutAbilities.cpp: the 32 fixed buttons
-    void ConnectCommands();       // SignalsCommands.cpp: file, help, boxes, language
+    void CreateCommands();          // LayoutCommands.cpp: top left, bottom left, hidden helpers
+    void CreateUnitPages();         // LayoutUnits.cpp: name fields, lists, upgrade pages
+    void CreateReport();            // LayoutReport.cpp: panes, pages, progress bar
+    void CreateCorrectionPanel();   // LayoutReport.cpp: Panel1
+    void CreateAbilityButtons();    // LayoutAbilities.cpp: the 32 fixed buttons
+    void ConnectCommands();         // SignalsCommands.cpp: file, help, boxes, language
     void ConnectCorrectionPanel();  // SignalsCorrections.cpp
-    void ConnectFinder();         // SignalsFinder.cpp: name fields, result lists, finder buttons
-    void ConnectReport();       // SignalsReport.cpp: "Suchen", levels, stances, upgrades
-    void ConnectAbilities();    // SignalsAbilities.cpp: the fixed and the object buttons
+    void ConnectFinder();           // SignalsFinder.cpp: name fields, result lists, finder buttons
+    void ConnectReport();           // SignalsReport.cpp: "Suchen", levels, stances, upgrades
+    void ConnectAbilities();        // SignalsAbilities.cpp: the fixed and the object buttons
     // Carries out the view's requests to the window (focus, Timer2).
     void Requests();
     int Depth = 0;  // handlers running; only the outermost writes back

@@ -78,7 +78,8 @@ void TForm1::CreateCorrectionPanel() {
     Panel1 = Place<QFrame>(Client, "Panel1", 896, 441, 616, 480);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setAutoFillBackground(true);
-    Label8 = PlaceAuto<QLabel>(Panel1, "Label8", 56, 0, QStringLiteral("Klicken Sie auf eine Fähigkeit, um diese zu korrigieren."));
+    Label8 = PlaceAuto<QLabel>(Panel1, "Label8", 56, 0,
+                               QStringLiteral("Klicken Sie auf eine Fähigkeit, um diese zu korrigieren."));
     Label9 = PlaceAuto<QLabel>(Panel1, "Label9", 0, 15, QStringLiteral("TextLabel"));
     Memo16 = PlaceMemo(Panel1, "Memo16", 0, 31, 616, 100, false);
     Label10 = PlaceAuto<QLabel>(Panel1, "Label10", 0, 135, QStringLiteral("DescriptLabel"));

@@ -29,12 +29,12 @@ void TForm1::CreateUnitPages() {
     // page 2, where it lies, and its caption (none for lists and fields).
     using W = TForm1;
     struct TPageControl {
-        std::variant<QComboBox* W::*, QPushButton* W::*, QLabel* W::*, QCheckBox* W::*, QLineEdit* W::*,
-                     QListWidget* W::*>
+        std::variant<QComboBox * W::*, QPushButton * W::*, QLabel * W::*, QCheckBox * W::*, QLineEdit * W::*,
+                     QListWidget * W::*>
             Unit1, Unit2;
         const char *Name1, *Name2;
-        QRect Geometry;      // the size of a label or check box follows its caption
-        QString Caption;     // a button without one shows its name
+        QRect Geometry;   // the size of a label or check box follows its caption
+        QString Caption;  // a button without one shows its name
         bool Enabled = true;
     };
     const TPageControl page[] = {

@@ -33,10 +33,11 @@ TProblemsDialog::TProblemsDialog(QWidget* parent, const mr::TSession& session)
     lay->addWidget(buttons);
     connect(Close, &QPushButton::clicked, this, &QDialog::reject);
     connect(Save, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getSaveFileName(this, Q(Texts("ProblemeSpeichern")), QStringLiteral("Probleme.txt"),
-                                                       QStringLiteral("*.txt"));
+        const QString f = QFileDialog::getSaveFileName(this, Q(Texts("ProblemeSpeichern")),
+                                                       QStringLiteral("Probleme.txt"), QStringLiteral("*.txt"));
         if (f.isEmpty()) return;
-        if (SaveTo(f)) QMessageBox::information(this, windowTitle(), Q(Texts.Format("ProblemeGespeichert", {f.toStdString()})));
+        if (SaveTo(f))
+            QMessageBox::information(this, windowTitle(), Q(Texts.Format("ProblemeGespeichert", {f.toStdString()})));
     });
     resize(900, 500);
 }

@@ -52,14 +52,16 @@ public:
         const mr::TCell& c = Table->Rows[std::size_t(i.row())][std::size_t(i.column())];
         const double* d = std::get_if<double>(&c);
         switch (role) {
-            case Qt::DisplayRole: return d != nullptr ? Q(mr::SRunden(*d, Separator)) : Q(mr::CellText(c));
+            case Qt::DisplayRole:
+                return d != nullptr ? Q(mr::SRunden(*d, Separator)) : Q(mr::CellText(c));
             case Qt::UserRole:
                 if (d != nullptr) return *d;
                 if (const std::string* s = std::get_if<std::string>(&c)) return Q(*s);
                 return {};
             case Qt::TextAlignmentRole:
                 return d != nullptr ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-            default: return {};
+            default:
+                return {};
         }
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -116,10 +118,10 @@ bool Deutsch(const TForm1& form) { return form.Session.State.Sprache != "Englisc
 // The columns shown before the user chooses: names and the main figures;
 // the armor rows and the last level on request.
 bool ShownAtFirst(const std::string& column) {
-    static const std::set<std::string> hidden = {"members_last", "cost_last", "build_time_last",
-                                                 "command_points_last", "armor_last", "speed_last",
-                                                 "main_damage_type_last", "attack_duration_last", "range_last",
-                                                 "damage_last", "dps_member_last"};
+    static const std::set<std::string> hidden = {
+        "members_last", "cost_last",   "build_time_last",       "command_points_last",
+        "armor_last",   "speed_last",  "main_damage_type_last", "attack_duration_last",
+        "range_last",   "damage_last", "dps_member_last"};
     return column.rfind("armor_", 0) != 0 && hidden.count(column) == 0;
 }
 
@@ -210,9 +212,9 @@ void TRosterWindow::Build() {
     Model->Set(nullptr);
     const bool deutsch = Deutsch(Form);
     if (Form.Session.Db()) {
-        QProgressDialog progress(deutsch ? QStringLiteral("Die Tabelle wird berechnet…")
-                                         : QStringLiteral("Evaluating the roster…"),
-                                 QString(), 0, 100, &Form);
+        QProgressDialog progress(
+            deutsch ? QStringLiteral("Die Tabelle wird berechnet…") : QStringLiteral("Evaluating the roster…"),
+            QString(), 0, 100, &Form);
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(300);
         progress.setCancelButton(nullptr);

@@ -41,10 +41,10 @@ public:
     // Writes the shown rows and columns, in the shown order, as CSV.
     bool ExportCsv(const QString& file) const;
 
-    QLineEdit* Filter;          // text filter over object and in-game names
-    QComboBox* Category;        // "all" or one category
-    QToolButton* Columns;       // the column chooser
-    QPushButton* Export;        // "Export CSV…"
+    QLineEdit* Filter;     // text filter over object and in-game names
+    QComboBox* Category;   // "all" or one category
+    QToolButton* Columns;  // the column chooser
+    QPushButton* Export;   // "Export CSV…"
     QTableView* Table;
     QSortFilterProxyModel* Proxy() const;
     const mr::TTable& Data() const { return Shown; }
@@ -58,7 +58,7 @@ private:
     std::vector<mr::TRosterRow> Rows;
     mr::TTable Shown;
     std::weak_ptr<mr::TDatabase> BuiltFor;  // the database the rows are of
-    bool BuiltDeutsch = true;  // the in-game names' language
+    bool BuiltDeutsch = true;               // the in-game names' language
     bool Built = false;
     mrapp::TRosterModel* Model;
     mrapp::TRosterFilter* FilterModel;

@@ -25,11 +25,15 @@ namespace {
 // it is; the Delete key and keys that type nothing hand none.
 std::optional<char32_t> KeyChar(const QKeyEvent& k) {
     switch (k.key()) {
-        case Qt::Key_Backspace: return char32_t(8);
+        case Qt::Key_Backspace:
+            return char32_t(8);
         case Qt::Key_Return:
-        case Qt::Key_Enter: return char32_t(13);
-        case Qt::Key_Delete: return std::nullopt;
-        default: break;
+        case Qt::Key_Enter:
+            return char32_t(13);
+        case Qt::Key_Delete:
+            return std::nullopt;
+        default:
+            break;
     }
     const QList<uint> text = k.text().toUcs4();
     if (text.isEmpty() || text[0] == 0x7F) return std::nullopt;
@@ -73,8 +77,8 @@ public:
                         });
                         return true;
                     }
-                }
-                else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut) Keying[std::size_t(i)] = false;
+                } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::FocusOut)
+                    Keying[std::size_t(i)] = false;
             }
         }
         return false;  // the widget handles the event as usual
@@ -120,18 +124,16 @@ void TForm1::ConnectFinder() {
         connect(box, &QComboBox::currentIndexChanged, this, [this, field = field] {
             Run([field](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::FinderBoxChange(s, v, ui, field); });
         });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        Run([](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::Button2Click(s, v, ui, 2); });
-    });
-    connect(Button28, &QPushButton::clicked, this, [this] {
-        Run([](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::Button2Click(s, v, ui, 28); });
-    });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Run([](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::Button2Click(s, v, ui, 2); }); });
+    connect(Button28, &QPushButton::clicked, this,
+            [this] { Run([](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::Button2Click(s, v, ui, 28); }); });
     connect(CheckBox11, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox11Change); });
     connect(CheckBox15, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox15Change); });
     const std::pair<QPushButton*, void (*)(mr::TSession&, mr::TView&, mr::TUi&)> buttons[] = {
-        {Button3, mr::Button3Click},   {Button29, mr::Button29Click}, {Button5, mr::Button5Click},
-        {Button8, mr::Button8Click},   {Button6, mr::Button6Click},   {Button11, mr::Button11Click},
-        {Button9, mr::Button9Click},   {Button10, mr::Button10Click}, {Button31, mr::Button31Click},
+        {Button3, mr::Button3Click}, {Button29, mr::Button29Click}, {Button5, mr::Button5Click},
+        {Button8, mr::Button8Click}, {Button6, mr::Button6Click},   {Button11, mr::Button11Click},
+        {Button9, mr::Button9Click}, {Button10, mr::Button10Click}, {Button31, mr::Button31Click},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });

@@ -36,9 +36,12 @@ QTabWidget* TabsOf(QWidget* page, int* index) {
 }
 
 void PullCommon(QWidget* w, mr::TControlView& c) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) c.Caption = S(b->text());
-    else if (auto* l = qobject_cast<QLabel*>(w)) c.Caption = S(l->text());
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) c.Caption = S(g->title());
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        c.Caption = S(b->text());
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        c.Caption = S(l->text());
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        c.Caption = S(g->title());
     c.Hint = S(w->property("Hint").toString());
     const QVariant show = w->property("ShowHint");
     c.ShowHint = !show.isValid() || show.toBool();
@@ -58,7 +61,8 @@ void PushCommon(QWidget* w, const mr::TControlView& c, const mr::TControlView& w
     const bool page = tabs && i >= 0;
     if (c.Caption != was.Caption) {
         const QString text = mrapp::Shown(c.Caption);
-        if (page) tabs->setTabText(i, text);
+        if (page)
+            tabs->setTabText(i, text);
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setText(text);
             if (qobject_cast<QCheckBox*>(w)) b->adjustSize();
@@ -75,8 +79,10 @@ void PushCommon(QWidget* w, const mr::TControlView& c, const mr::TControlView& w
         w->setToolTip(c.ShowHint ? mrapp::Shown(c.Hint) : QString());
     }
     if (c.Visible != was.Visible) {
-        if (page) tabs->setTabVisible(i, c.Visible);
-        else w->setVisible(c.Visible);
+        if (page)
+            tabs->setTabVisible(i, c.Visible);
+        else
+            w->setVisible(c.Visible);
     }
     if (c.Enabled != was.Enabled) w->setEnabled(c.Enabled);
 }
@@ -102,8 +108,10 @@ std::vector<std::string> SplitLines(const QString& text) {
 TViewBinding::TViewBinding(QWidget* client) {
     for (const std::string& name : mr::TView::ControlNames()) {
         QWidget* w = client->objectName() == Q(name) ? client : client->findChild<QWidget*>(Q(name));
-        if (w) Widgets[name] = w;
-        else MissingNames.push_back(name);
+        if (w)
+            Widgets[name] = w;
+        else
+            MissingNames.push_back(name);
     }
 }
 
@@ -135,7 +143,8 @@ void TViewBinding::PullAll(mr::TView& view) {
             c.Items.clear();
             for (int k = 0; k < l->count(); ++k) {
                 QListWidgetItem* it = l->item(k);
-                c.Items.push_back({S(it->text()), it->checkState() == Qt::Checked, bool(it->flags() & Qt::ItemIsEnabled)});
+                c.Items.push_back(
+                    {S(it->text()), it->checkState() == Qt::Checked, bool(it->flags() & Qt::ItemIsEnabled)});
             }
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {
             c.Lines = SplitLines(static_cast<QPlainTextEdit*>(w)->toPlainText());
@@ -173,7 +182,8 @@ void TViewBinding::Pull(mr::TView& view) {
             auto* l = static_cast<QListWidget*>(w);
             for (int k = 0; k < l->count() && std::size_t(k) < c.Items.size(); ++k) {
                 c.Items[std::size_t(k)].Checked = l->item(k)->checkState() == Qt::Checked;
-                if (std::size_t(k) < shown.Items.size()) shown.Items[std::size_t(k)].Checked = c.Items[std::size_t(k)].Checked;
+                if (std::size_t(k) < shown.Items.size())
+                    shown.Items[std::size_t(k)].Checked = c.Items[std::size_t(k)].Checked;
             }
         } else if constexpr (std::is_same_v<T, mr::TCheckBoxView>) {
             c.Checked = static_cast<QAbstractButton*>(w)->isChecked();
@@ -209,8 +219,10 @@ void TViewBinding::Push(mr::TView& view) {
         if constexpr (std::is_same_v<T, mr::TEditView>) {
             auto* e = static_cast<QLineEdit*>(w);
             if (c.Text != was.Text) e->setText(Q(c.Text));
-            if (c.SelLength > 0) e->setSelection(c.SelStart, c.SelLength);
-            else e->setCursorPosition(c.SelStart);
+            if (c.SelLength > 0)
+                e->setSelection(c.SelStart, c.SelLength);
+            else
+                e->setCursorPosition(c.SelStart);
         } else if constexpr (std::is_same_v<T, mr::TListBoxView>) {
             auto* l = static_cast<QListWidget*>(w);
             if (c.Lines != was.Lines) {

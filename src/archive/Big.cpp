@@ -95,7 +95,9 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const
 // The lookup index, when the directory is not sorted by name.
 void SortLookup(TBig& Big) {
     const auto& inis = Big.Inis;
-    const auto byName = [&](std::int32_t a, std::int32_t b) { return inis[std::size_t(a)].Name < inis[std::size_t(b)].Name; };
+    const auto byName = [&](std::int32_t a, std::int32_t b) {
+        return inis[std::size_t(a)].Name < inis[std::size_t(b)].Name;
+    };
     Big.Lookup.clear();
     bool sorted = true;
     for (std::size_t i = 1; i < inis.size() && sorted; ++i) sorted = !(inis[i].Name < inis[i - 1].Name);
@@ -183,8 +185,10 @@ TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
     const std::int64_t n = std::int64_t(st.st_size);
 #endif
     TBigStatus status = TBigStatus::Ok;
-    if (n > std::numeric_limits<std::int32_t>::max()) status = TBigStatus::TooLarge;
-    else if (n < kHeaderSize) status = TBigStatus::TooShort;
+    if (n > std::numeric_limits<std::int32_t>::max())
+        status = TBigStatus::TooLarge;
+    else if (n < kHeaderSize)
+        status = TBigStatus::TooShort;
     if (status == TBigStatus::Ok) {
         File.Size = std::size_t(n);
 #ifdef _WIN32
@@ -222,11 +226,16 @@ TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
 
 const char* BigStatusText(TBigStatus Status) {
     switch (Status) {
-        case TBigStatus::Ok: return "archive read";
-        case TBigStatus::CannotOpen: return "the archive could not be opened";
-        case TBigStatus::TooShort: return "the archive is shorter than its 16-byte header";
-        case TBigStatus::TooLarge: return "the archive is 2 GiB or larger";
-        case TBigStatus::BadStart: return "the archive header's data offset lies outside the archive";
+        case TBigStatus::Ok:
+            return "archive read";
+        case TBigStatus::CannotOpen:
+            return "the archive could not be opened";
+        case TBigStatus::TooShort:
+            return "the archive is shorter than its 16-byte header";
+        case TBigStatus::TooLarge:
+            return "the archive is 2 GiB or larger";
+        case TBigStatus::BadStart:
+            return "the archive header's data offset lies outside the archive";
     }
     return "";
 }

@@ -30,11 +30,11 @@ struct TBigFile;
 
 // One archive entry.
 struct TIni {
-    std::string Name;             // path, trimmed, A-Z lowered, backslashes
+    std::string Name;                // path, trimmed, A-Z lowered, backslashes
     std::int32_t Dateispeicher = 0;  // size of the data in bytes
     std::int32_t Offset = 0;         // offset of the data in the archive
-    TLines SL;                    // the lines once BinToSL has split them
-    std::string_view Data;        // the entry's bytes: a view into the image
+    TLines SL;                       // the lines once BinToSL has split them
+    std::string_view Data;           // the entry's bytes: a view into the image
     std::shared_ptr<TBigFile> File;  // the mapped file of the bytes; null for an image in memory
 };
 
@@ -44,9 +44,9 @@ struct TSl {
     TSl() = default;
     TSl(const TLines* S, std::string A, std::int32_t Index_ = -1) : Name(std::move(A)), SL(S), Index(Index_) {}
     std::string Name;
-    const TLines* SL = nullptr;   // not owned: the entry's TIni::SL
+    const TLines* SL = nullptr;  // not owned: the entry's TIni::SL
     std::int32_t I = 0;
-    std::int32_t Index = -1;      // the entry's index in TBig::Inis
+    std::int32_t Index = -1;  // the entry's index in TBig::Inis
 };
 
 // The directory of the archive read last, and its bytes.
@@ -59,8 +59,8 @@ struct TBig {
     // directory is not in that order itself (an archive written by hand or
     // by another tool); empty when it is, and the directory is bisected.
     std::vector<std::int32_t> Lookup;
-    std::vector<TSl> OL;             // include stack of the line stream
-    std::vector<char> BA;            // the archive image in memory; empty for a mapped file
+    std::vector<TSl> OL;   // include stack of the line stream
+    std::vector<char> BA;  // the archive image in memory; empty for a mapped file
 
     TBig() = default;
     TBig(const TBig&) = delete;
@@ -73,10 +73,10 @@ struct TBig {
 // the window shows the DateiNichtLaden message.
 enum class TBigStatus {
     Ok,
-    CannotOpen,   // missing, empty path, unreadable, locked by another program
-    TooShort,     // shorter than the 16 header bytes
-    TooLarge,     // 2 GiB or more: lengths are signed 32-bit
-    BadStart,     // the first entry's data offset lies below 25 or past the end
+    CannotOpen,  // missing, empty path, unreadable, locked by another program
+    TooShort,    // shorter than the 16 header bytes
+    TooLarge,    // 2 GiB or more: lengths are signed 32-bit
+    BadStart,    // the first entry's data offset lies below 25 or past the end
 };
 
 // A short English text for the status, for the load problems and logs.

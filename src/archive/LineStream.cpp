@@ -34,8 +34,10 @@ TScan ScanPlain(std::string_view s) {
     }
     for (; i < n; ++i) {
         const auto c = static_cast<unsigned char>(b[i]);
-        if (c >= 0x80) r.NonAscii = true;
-        else if (c == '\t') r.Tab = true;
+        if (c >= 0x80)
+            r.NonAscii = true;
+        else if (c == '\t')
+            r.Tab = true;
         else if (c == ';' || (c == '/' && i + 1 < n && b[i + 1] == '/')) {
             r.Cut = i;
             return r;
@@ -64,12 +66,13 @@ TScan ScanOutsideQuotes(std::string_view s) {
         }
         if (i >= n) break;
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) r.NonAscii = true;
-        else if (c == '"') quoted = !quoted;
+        if (c >= 0x80)
+            r.NonAscii = true;
+        else if (c == '"')
+            quoted = !quoted;
         else if (quoted) {
             if (c == '\\' && i + 1 < n && static_cast<unsigned char>(s[i + 1]) < 0x80) ++i;
-        }
-        else if (c == ';' || (c == '/' && i + 1 < n && s[i + 1] == '/')) {
+        } else if (c == ';' || (c == '/' && i + 1 < n && s[i + 1] == '/')) {
             r.Cut = i;
             return r;
         }
@@ -112,8 +115,10 @@ void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuote
     // that is Out's own text goes through a copy.
     const std::less<const char*> before;
     const bool own = !Out.empty() && !before(s.data(), Out.data()) && before(s.data(), Out.data() + Out.size());
-    if (own) IniToUtf8(std::string(s), Out);
-    else IniToUtf8(s, Out);
+    if (own)
+        IniToUtf8(std::string(s), Out);
+    else
+        IniToUtf8(s, Out);
     KeepUpTo(Out, Scan(Out, CommentsOnlyOutsideQuotes), Out);
 }
 

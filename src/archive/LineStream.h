@@ -60,13 +60,13 @@ public:
     TLineStream& operator=(const TLineStream&) = delete;
 
     TBig* Big;
-    TLoadProblems* Problems;   // may be null; its Current* follow the lines
+    TLoadProblems* Problems;  // may be null; its Current* follow the lines
 
-    std::int32_t I0 = -1;      // index of the top-level entry being read
+    std::int32_t I0 = -1;        // index of the top-level entry being read
     const TLines* SL = nullptr;  // the lines being read (top of the stack)
-    std::int32_t I = 0;        // index of the next line of SL
-    std::string A;             // working copy of the current line
-    std::string A0;            // unchanged copy of the current line
+    std::int32_t I = 0;          // index of the next line of SL
+    std::string A;               // working copy of the current line
+    std::string A0;              // unchanged copy of the current line
 
     // Where the current line came from: entry name and 1-based line number.
     // For the "#include" line it is the including entry.
@@ -118,7 +118,7 @@ private:
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;
-    std::size_t LargestEntry = 0;  // bytes of the archive's largest entry, once known
+    std::size_t LargestEntry = 0;        // bytes of the archive's largest entry, once known
     const TLines* EntryLines = nullptr;  // the lines Entry was taken for
     bool EntryReported = false;          // Problems->CurrentEntry set since Hilf1
     std::size_t IncludedSoFar = 0;

@@ -49,7 +49,8 @@ void FillUnit(TFigures& F, const TObjecte& Z, const TArmor* A, const TWeapon& W,
     F.Armor.clear();
     // Each row with its own bonus, as the armor page shows it.
     for (const TArmorZeile* z : A->ArmorZeilenList)
-        if (!z->DamageType.empty()) F.Armor.push_back({z->DamageType, (1 - ArmorBonus(K, SL, z->DamageType).Wert) * z->Wert});
+        if (!z->DamageType.empty())
+            F.Armor.push_back({z->DamageType, (1 - ArmorBonus(K, SL, z->DamageType).Wert) * z->Wert});
     F.HasArmor = !F.Armor.empty();
     F.WeaponName = W.Name;
     F.Damage.clear();

@@ -13,15 +13,22 @@ double ZahlModifier(std::string_view A, const TModifierLists& SL, double C, doub
             if (m->Name != A) continue;
             const double w = m->Wert;
             switch (E) {
-                case 1: R += m->Prozent ? D * w : w; break;
-                case 2: R *= w; break;
-                case 3: R += w; break;
+                case 1:
+                    R += m->Prozent ? D * w : w;
+                    break;
+                case 2:
+                    R *= w;
+                    break;
+                case 3:
+                    R += w;
+                    break;
                 case 4:
                     // A rate of 0 would make the time endless; there is no figure to show.
                     if (w == 0) return std::numeric_limits<double>::quiet_NaN();
                     R /= w;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -36,8 +43,8 @@ TModifierLists AttributeModifier(const std::vector<TAttributeModifier*>& SL, con
     return r;
 }
 
-TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2,
-                      const TCheckList& CheckListBox, std::string DamageType, int F) {
+TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2, const TCheckList& CheckListBox,
+                      std::string DamageType, int F) {
     TDouble result = TDouble::Create(' ', "", 0);
     const TStringList ticked = CheckListBoxToStringList(CheckListBox);
     double radius = 0;

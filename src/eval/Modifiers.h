@@ -37,8 +37,8 @@ TModifierLists AttributeModifier(const std::vector<TAttributeModifier*>& SL, con
 // "DAMAGE_MULT" for every other type. The radius is that of the last part
 // counted. The value lists the constants of the parts' damage (F = 1) or
 // radius (F = 2).
-TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2,
-                      const TCheckList& CheckListBox, std::string DamageType, int F);
+TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2, const TCheckList& CheckListBox,
+                      std::string DamageType, int F);
 
 // What the report shows of a damage-over-time part: its own tracked values,
 // and a damage per interval of its own under the modifiers. The part itself

@@ -46,21 +46,50 @@ std::int64_t ProgressEntry(std::int64_t Count, std::int64_t Step) {
 
 void ReadEntry(TEntryKind Kind, TLoadContext& C, TParsers& P) {
     switch (Kind) {
-        case TEntryKind::None: break;
-        case TEntryKind::Object: P.Objects.Parse(C); break;
-        case TEntryKind::LotrStr: P.Definitions.LotrStr(C, C.Db.LotrList); break;
-        case TEntryKind::GameData: P.Definitions.GameData(C); break;
-        case TEntryKind::Stances: P.Definitions.Stances(C); break;
-        case TEntryKind::Armor: P.Definitions.Armor(C); break;
-        case TEntryKind::AttributeModifier: P.Definitions.AttributeModifier(C); break;
-        case TEntryKind::ExperienceLevels: P.Definitions.ExperienceLevels(C); break;
-        case TEntryKind::Weapon: P.Definitions.Weapon(C); break;
-        case TEntryKind::CommandSet: P.Commands.CommandSet(C); break;
-        case TEntryKind::CommandButton: P.Commands.CommandButton(C); break;
-        case TEntryKind::SpecialPower: P.Commands.SpecialPower(C); break;
-        case TEntryKind::Upgrade: P.Commands.Upgrade(C); break;
-        case TEntryKind::ObjectCreationList: P.Commands.ObjectCreationList(C); break;
-        case TEntryKind::PlayerTemplate: P.Commands.PlayerTemplate(C); break;
+        case TEntryKind::None:
+            break;
+        case TEntryKind::Object:
+            P.Objects.Parse(C);
+            break;
+        case TEntryKind::LotrStr:
+            P.Definitions.LotrStr(C, C.Db.LotrList);
+            break;
+        case TEntryKind::GameData:
+            P.Definitions.GameData(C);
+            break;
+        case TEntryKind::Stances:
+            P.Definitions.Stances(C);
+            break;
+        case TEntryKind::Armor:
+            P.Definitions.Armor(C);
+            break;
+        case TEntryKind::AttributeModifier:
+            P.Definitions.AttributeModifier(C);
+            break;
+        case TEntryKind::ExperienceLevels:
+            P.Definitions.ExperienceLevels(C);
+            break;
+        case TEntryKind::Weapon:
+            P.Definitions.Weapon(C);
+            break;
+        case TEntryKind::CommandSet:
+            P.Commands.CommandSet(C);
+            break;
+        case TEntryKind::CommandButton:
+            P.Commands.CommandButton(C);
+            break;
+        case TEntryKind::SpecialPower:
+            P.Commands.SpecialPower(C);
+            break;
+        case TEntryKind::Upgrade:
+            P.Commands.Upgrade(C);
+            break;
+        case TEntryKind::ObjectCreationList:
+            P.Commands.ObjectCreationList(C);
+            break;
+        case TEntryKind::PlayerTemplate:
+            P.Commands.PlayerTemplate(C);
+            break;
     }
 }
 
@@ -192,8 +221,8 @@ TLoadResult Analysieren(const TProgramState& State, TUi& Ui) {
                        Ui);
 }
 
-std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times,
-                             const TLoadProblems& Problems, std::string_view LongTimeFormat) {
+std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times, const TLoadProblems& Problems,
+                             std::string_view LongTimeFormat) {
     std::string text = SS.Geladen + Duration(Times.NOW1, Times.NOW2, LongTimeFormat) + "\r\n" +
                        Duration(Times.NOW1, Times.NOW3, LongTimeFormat) + "\r\n" +
                        Duration(Times.NOW3, Times.NOW2, LongTimeFormat);
@@ -211,8 +240,9 @@ std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes&
         if (!p.Text.empty()) text += "\"" + p.Text + "\" - ";
         text += p.Reason;
     }
-    if (n > shown) text += Deutsch ? "\r\n... und " + std::to_string(n - shown) + " weitere"
-                                   : "\r\n... and " + std::to_string(n - shown) + " more";
+    if (n > shown)
+        text += Deutsch ? "\r\n... und " + std::to_string(n - shown) + " weitere"
+                        : "\r\n... and " + std::to_string(n - shown) + " more";
     return text;
 }
 

@@ -25,10 +25,10 @@ namespace mr {
 
 // What one load reads.
 struct TLoadRequest {
-    std::string Datei;           // the main archive (UTF-8 path)
-    std::string Datei2;          // the archive with the English string table; empty when none
-    std::filesystem::path Root;  // folder under which "Einstellungen" lies; empty: the working directory
-    char DecimalSeparator = '.'; // of the numbers the load writes into texts (a macro's result)
+    std::string Datei;            // the main archive (UTF-8 path)
+    std::string Datei2;           // the archive with the English string table; empty when none
+    std::filesystem::path Root;   // folder under which "Einstellungen" lies; empty: the working directory
+    char DecimalSeparator = '.';  // of the numbers the load writes into texts (a macro's result)
 };
 
 // What one load leaves behind.
@@ -83,8 +83,8 @@ TEntryKind EntryKind(std::string_view Name);
 // each as a time of day in the long time format. When values of the data
 // could not be read, a blank line, how many, and the first ten with entry,
 // line and text follow, so that a modder can mend the files.
-std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times,
-                             const TLoadProblems& Problems, std::string_view LongTimeFormat);
+std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times, const TLoadProblems& Problems,
+                             std::string_view LongTimeFormat);
 
 // The same with the language and the time format of the program state.
 std::string LoadFinishedText(const TProgramState& State, const TLoadTimes& Times, const TLoadProblems& Problems);

@@ -75,8 +75,7 @@ private:
         StringA(raw, Line_);
         std::string extra;
         if (AddConstant(Line_, Db_, &extra)) {
-            if (!extra.empty())
-                Problem(ini.Name, LineNumber(b, h), Line_, "extra words ignored: \"" + extra + "\"");
+            if (!extra.empty()) Problem(ini.Name, LineNumber(b, h), Line_, "extra words ignored: \"" + extra + "\"");
             return;
         }
         const sv a = Line_;
@@ -90,8 +89,8 @@ private:
         if (k < 0 || Seen_[std::size_t(k)]) return;
         if (depth >= kMaxIncludeDepth) {
             Problem(ini.Name, LineNumber(b, h), a,
-                    "#include nested more than " + std::to_string(kMaxIncludeDepth) +
-                        " files deep; the constants of " + target + " are left out");
+                    "#include nested more than " + std::to_string(kMaxIncludeDepth) + " files deep; the constants of " +
+                        target + " are left out");
             return;
         }
         Scan(k, top, depth + 1);
@@ -119,8 +118,8 @@ bool AddConstant(sv A, TDatabase& Db, std::string* ExtraWords) {
     const sv name = a.substr(0, blank);
     sv value = blank == sv::npos ? name : Trim(a.substr(blank + 1));
     // "#define X 1000 :800": the game takes the number and skips the rest.
-    if (const auto space = value.find(' '); space != sv::npos && value[0] != '#' &&
-                                            IsStrANumber(value.substr(0, space)) && Zahl(value.substr(0, space))) {
+    if (const auto space = value.find(' ');
+        space != sv::npos && value[0] != '#' && IsStrANumber(value.substr(0, space)) && Zahl(value.substr(0, space))) {
         if (ExtraWords != nullptr) *ExtraWords = std::string(Trim(value.substr(space)));
         value = value.substr(0, space);
     }

@@ -47,7 +47,8 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
     for (std::size_t i = 0; i < OL.size(); ++i) {
         T* t = OL[i];
         LowerAZInPlace(t->Name);
-        keys.push_back({{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
+        keys.push_back(
+            {{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
     }
     std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
         for (int k = 0; k < 4; ++k)
@@ -240,10 +241,12 @@ void Categorize(TDatabase& Db, TObjecte* O) {
     const std::string_view K = CategoryKey(*O, Db.GameDataList2);
     const bool unattackable = Has(K, "UNATTACKABLE"), structure = Has(K, "STRUCTURE");
     const bool horde = Has(K, "HORDE"), hero = Has(K, "HERO");
-    const bool troop = Has(K, "INFANTRY") || Has(K, "ARCHER") || Has(K, "CAVALRY") || Has(K, "MACHINE") ||
-                       Has(K, "SIEGEENGINE");
-    if (unattackable) Db.Eggs.push_back(O);
-    else Db.OhneEggs.push_back(O);
+    const bool troop =
+        Has(K, "INFANTRY") || Has(K, "ARCHER") || Has(K, "CAVALRY") || Has(K, "MACHINE") || Has(K, "SIEGEENGINE");
+    if (unattackable)
+        Db.Eggs.push_back(O);
+    else
+        Db.OhneEggs.push_back(O);
     if ((troop || hero || structure) && !horde) Db.Standard.push_back(O);
     if (structure) Db.Structure.push_back(O);
     if (troop && !horde && !hero) Db.Einheiten.push_back(O);
@@ -262,8 +265,7 @@ void LinkObject(TDatabase& Db, TObjecte* O) {
         for (TWeaponPositionList* P : S->WeaponList) P->Weapon = Suchen(P->WeaponName, Db.WeaponList);
     O->CommandSet = Suchen(O->CommandSetName, Db.CommandSet);
     if (!O->AlternateFormation.empty()) O->AlternateFormationObject = Suchen(O->AlternateFormation, Db.ObjectList);
-    if (!O->FormationModifierName.empty())
-        O->FormationModifierList = Suchen(O->FormationModifierName, Db.ModifierList);
+    if (!O->FormationModifierName.empty()) O->FormationModifierList = Suchen(O->FormationModifierName, Db.ModifierList);
 
     for (TAttributeModifier* M : O->AttributeModifier) M->ModifierList = Suchen(M->BonusName, Db.ModifierList);
     for (TAttributeModifierAuraUpdate* M : O->AttributeModifierAuraUpdate)
@@ -322,8 +324,9 @@ public:
             for (const TExperience* E : t->second)
                 if (auto l = Level.find(E->ExperienceLevel); l != Level.end()) O->ExperienceLevel.push_back(l->second);
         }
-        std::stable_sort(O->ExperienceLevel.begin(), O->ExperienceLevel.end(),
-                         [](const TExperienceLevel* a, const TExperienceLevel* b) { return a->Rank->Wert < b->Rank->Wert; });
+        std::stable_sort(
+            O->ExperienceLevel.begin(), O->ExperienceLevel.end(),
+            [](const TExperienceLevel* a, const TExperienceLevel* b) { return a->Rank->Wert < b->Rank->Wert; });
     }
 
 private:

@@ -122,8 +122,10 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
         if (!prev) continue;
         // Labels are plain ASCII as a rule: converted only when they are not.
         std::string label;
-        if (IsAscii(*prev)) label.assign(Trim(*prev));
-        else label.assign(Trim(IniToUtf8(*prev)));
+        if (IsAscii(*prev))
+            label.assign(Trim(*prev));
+        else
+            label.assign(Trim(IniToUtf8(*prev)));
         std::string name = label;
         LowerAZInPlace(name);
         Ziel.push_back(C.Db.Neu<TLotr>(std::move(name), std::move(label), std::string(sv(a).substr(1, a.size() - 2))));
@@ -152,9 +154,12 @@ void TDefinitionParsers::Stances(TLoadContext& C) {
 
         TStances* s = Db.Stances.back();
         const std::string b = RemoveBlanks(a);
-        if (b == "StanceAggressive") Aggresiv = true;
-        else if (b == "StanceBattle") Normal = true;
-        else if (b == "StanceHoldGround") Passiv = true;
+        if (b == "StanceAggressive")
+            Aggresiv = true;
+        else if (b == "StanceBattle")
+            Normal = true;
+        else if (b == "StanceHoldGround")
+            Passiv = true;
         if (a == "End" && !afterMelee) Aggresiv = Normal = Passiv = false;
         if (const auto rest = AfterKeyword(a, "AttributeModifier")) {
             const std::string v = LowerAZ(Trim(*rest));

@@ -135,8 +135,10 @@ TStringList Zeile3S(std::string_view A) {
 
 bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
     std::string_view v = RawValue(A, Begriff);
-    if (v == "Yes") *Ergebnis = true;
-    else if (v == "No") *Ergebnis = false;
+    if (v == "Yes")
+        *Ergebnis = true;
+    else if (v == "No")
+        *Ergebnis = false;
     return *Ergebnis;
 }
 

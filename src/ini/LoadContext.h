@@ -19,12 +19,12 @@ struct TLoadContext {
 
     TDatabase& Db;
     TLoadProblems& Problems;
-    TNumberContext K;             // every constant of the load, problems recorded
-    TLineStream* L = nullptr;     // the entry being read; set by the load per archive
+    TNumberContext K;          // every constant of the load, problems recorded
+    TLineStream* L = nullptr;  // the entry being read; set by the load per archive
 
-    TStringList NuggetList;       // nugget block headers the weapon text shows
-    TStringList ObjectText;       // every object header in reading order
-    char DecimalSeparator = '.';  // of numbers written into texts
+    TStringList NuggetList;         // nugget block headers the weapon text shows
+    TStringList ObjectText;         // every object header in reading order
+    char DecimalSeparator = '.';    // of numbers written into texts
     const std::string TAB = "   ";  // three blanks, not a tab
 };
 

@@ -70,8 +70,16 @@ bool OpensNestedBlock(std::string_view A) {
 void ReadTriggers(std::string_view A, TTriggers& T) {
     if (A.empty()) return;
     switch (A[0]) {
-    case 'T': case 'U': case 'N': case 'R': case 'C': case 'F': Trigger(A, T); break;
-    default: break;
+        case 'T':
+        case 'U':
+        case 'N':
+        case 'R':
+        case 'C':
+        case 'F':
+            Trigger(A, T);
+            break;
+        default:
+            break;
     }
 }
 
@@ -330,65 +338,65 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     // Fields of the object, read wherever the line stands. Every keyword
     // must begin the line, so its first letter picks the few that can match.
     switch (A[0]) {
-    case 'B':
-        Zeile1(A, *O.BuildCost, C.K);
-        Zeile1(A, *O.BuildTime, C.K);
-        Zeile1(A, *O.BountyValue, C.K);
-        break;
-    case 'C':
-        Zeile1(A, *O.CP, C.K);
-        Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
-        Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
-        Zeile1(A, *O.CrushDecelerationPercent, C.K);
-        // The first CommandSet line of the object wins, also one inside a module.
-        if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
-        break;
-    case 'D':
-        Zeile2(A, "DisplayName", &O.DisplayName);
-        Zeile2(A, "Description", &O.Description);
-        break;
-    case 'K':
-        // A module's own KindOf (which objects it affects) is not the object's.
-        if (ModuleDepth == 0 && A.starts_with("KindOf")) {
-            Zeile2N(A, "KindOf", &O.KindOf);
-            if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
-        }
-        break;
-    case 'M':
-        Zeile1(A, *O.Health, C.K);
-        Zeile1(A, *O.MinLifetime, C.K);
-        Zeile1(A, *O.MaxLifetime, C.K);
-        Zeile1(A, *O.MaxVisionBonusPercent, C.K);
-        Zeile1(A, *O.MinCrushVelocityPercent, C.K);
-        break;
-    case 'O':
-        // Any OCL line, also one of a death module; that of a power which
-        // creates objects is the power's, not the object's death list.
-        if (!BoolOCLSpecialPower) Zeile2D(A, "OCL", &O.DeathOCLName);
-        break;
-    case 'R':
-        ReadWords(A, "RequiredUpgrades", O.Upgrades);
-        ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
-        break;
-    case 'S':
-        Zeile1(A, *O.ShroudClearingRange, C.K);
-        break;
-    case 'T':
-        ReadWords(A, "TriggeredBy", O.Upgrades);
-        break;
-    case 'U':
-        ReadWords(A, "UpgradeRequired", O.Upgrades);
-        ReadWords(A, "Upgrade", O.Upgrades);
-        break;
-    case 'V':
-        Zeile1(A, *O.VisionRange, C.K);
-        Zeile1(A, *O.VisionSide, C.K);
-        Zeile1(A, *O.VisionRear, C.K);
-        Zeile1(A, *O.VisionBonusTestRadius, C.K);
-        Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
-        break;
-    default:
-        break;
+        case 'B':
+            Zeile1(A, *O.BuildCost, C.K);
+            Zeile1(A, *O.BuildTime, C.K);
+            Zeile1(A, *O.BountyValue, C.K);
+            break;
+        case 'C':
+            Zeile1(A, *O.CP, C.K);
+            Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
+            Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
+            Zeile1(A, *O.CrushDecelerationPercent, C.K);
+            // The first CommandSet line of the object wins, also one inside a module.
+            if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
+            break;
+        case 'D':
+            Zeile2(A, "DisplayName", &O.DisplayName);
+            Zeile2(A, "Description", &O.Description);
+            break;
+        case 'K':
+            // A module's own KindOf (which objects it affects) is not the object's.
+            if (ModuleDepth == 0 && A.starts_with("KindOf")) {
+                Zeile2N(A, "KindOf", &O.KindOf);
+                if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
+            }
+            break;
+        case 'M':
+            Zeile1(A, *O.Health, C.K);
+            Zeile1(A, *O.MinLifetime, C.K);
+            Zeile1(A, *O.MaxLifetime, C.K);
+            Zeile1(A, *O.MaxVisionBonusPercent, C.K);
+            Zeile1(A, *O.MinCrushVelocityPercent, C.K);
+            break;
+        case 'O':
+            // Any OCL line, also one of a death module; that of a power which
+            // creates objects is the power's, not the object's death list.
+            if (!BoolOCLSpecialPower) Zeile2D(A, "OCL", &O.DeathOCLName);
+            break;
+        case 'R':
+            ReadWords(A, "RequiredUpgrades", O.Upgrades);
+            ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
+            break;
+        case 'S':
+            Zeile1(A, *O.ShroudClearingRange, C.K);
+            break;
+        case 'T':
+            ReadWords(A, "TriggeredBy", O.Upgrades);
+            break;
+        case 'U':
+            ReadWords(A, "UpgradeRequired", O.Upgrades);
+            ReadWords(A, "Upgrade", O.Upgrades);
+            break;
+        case 'V':
+            Zeile1(A, *O.VisionRange, C.K);
+            Zeile1(A, *O.VisionSide, C.K);
+            Zeile1(A, *O.VisionRear, C.K);
+            Zeile1(A, *O.VisionBonusTestRadius, C.K);
+            Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
+            break;
+        default:
+            break;
     }
 
     ReadBlocks(C, O, A);

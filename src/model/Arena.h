@@ -119,8 +119,10 @@ private:
     // any other is remembered, so that nothing unbuilt is destroyed.
     template <class T>
     static void GiveBack(TKind& k, T* slot) {
-        if (static_cast<T*>(k.Blocks.back()) + (k.Used - 1) == slot) --k.Used;
-        else k.Unbuilt.push_back(slot);
+        if (static_cast<T*>(k.Blocks.back()) + (k.Used - 1) == slot)
+            --k.Used;
+        else
+            k.Unbuilt.push_back(slot);
     }
 
     // Where the arena's blocks come from: the large ones are asked for in a

@@ -8,9 +8,7 @@ namespace mr {
 namespace {
 // A command set of its own, on a button of its own: what a reference to a
 // command set starts with.
-TCommandSet* NewEmptyCommandSet(TArena& arena) {
-    return arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena));
-}
+TCommandSet* NewEmptyCommandSet(TArena& arena) { return arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena)); }
 }  // namespace
 
 TCommandButton::TCommandButton(TArena& arena)
@@ -92,9 +90,7 @@ TCreateObject::TCreateObject(TArena& arena, TObjecte* NullObject)
     : Objecte(NullObject), Count(NewInt(arena, "Count", 0)) {}
 
 TPlayerTemplate::TPlayerTemplate(TArena& arena)
-    : Lotr(arena.Neu<TLotr>()),
-      SpellBookMP(arena.Neu<TObjecte>(arena)),
-      StartMoney(NewPlain(arena, "StartMoney", 0)) {}
+    : Lotr(arena.Neu<TLotr>()), SpellBookMP(arena.Neu<TObjecte>(arena)), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
 
 TPlayerTemplate::TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
     : Lotr(Blank.Lotr), SpellBookMP(Blank.SpellBookMP), StartMoney(NewPlain(arena, "StartMoney", 0)) {}

@@ -30,27 +30,26 @@ public:
     // A button of the database: its upgrade and special power start on the
     // nameless records of Blank (the load's placeholder button); the
     // cross-linking points them at the list records.
-    TCommandButton(TArena&, const TCommandButton& Blank)
-        : Upgrade(Blank.Upgrade), SpecialPower(Blank.SpecialPower) {}
+    TCommandButton(TArena&, const TCommandButton& Blank) : Upgrade(Blank.Upgrade), SpecialPower(Blank.SpecialPower) {}
 
-    std::string Name;                 // lower case
-    TStringList TextLabelName;        // string-table keys, lower case
-    TStringList DescriptLabelName;    // string-table keys, lower case
+    std::string Name;               // lower case
+    TStringList TextLabelName;      // string-table keys, lower case
+    TStringList DescriptLabelName;  // string-table keys, lower case
     std::vector<TLotr*> TextLabel;
     std::vector<TLotr*> DescriptLabel;
     std::string FlagsUsedForToggle;
     std::string SpecialPowerName;
     std::string WeaponSlot;
     std::string ObjectName;
-    std::string Label1;               // reserved
-    std::string Command;              // as written
+    std::string Label1;   // reserved
+    std::string Command;  // as written
     std::string UpgradeName;
     bool InPalantir = false;
     bool Radial = false;
     TUpgrade* Upgrade;
     TSpecialPower* SpecialPower;
     TTriggers Triggers;
-    TObjecte* Objecte = nullptr;      // none until the cross-linking
+    TObjecte* Objecte = nullptr;  // none until the cross-linking
 };
 
 class TSpecialPower {
@@ -163,7 +162,7 @@ public:
     std::string LockWeaponSlot;  // becomes the unit's WeaponPosition when chosen
     std::string WeaponSetFlags;
     TModifierList* ModifierList;
-    TDouble* Duration;           // "Duration", 0
+    TDouble* Duration;  // "Duration", 0
     TSpecialPower* SpecialPower;
 };
 
@@ -210,7 +209,7 @@ public:
 
     std::string ObjectNames;  // one name, lower case
     TObjecte* Objecte;
-    TDouble* Count;           // whole, "Count", 0
+    TDouble* Count;  // whole, "Count", 0
     TTriggers Triggers;
 };
 
@@ -223,14 +222,14 @@ public:
     // cross-linking resolves them.
     TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank);
 
-    std::string Name;             // lower case
-    std::string Side;             // lower case
-    std::string DisplayName;      // string-table key, lower case
+    std::string Name;         // lower case
+    std::string Side;         // lower case
+    std::string DisplayName;  // string-table key, lower case
     std::string SpellBookMPName;
     TLotr* Lotr;
     TObjecte* SpellBookMP;
     bool PlayableSide = false;
-    TDouble* StartMoney;          // "StartMoney", 0
+    TDouble* StartMoney;                // "StartMoney", 0
     TStringList BuildableHeroesMPList;  // lower case
     TStringList InitialUpgrades;        // lower case; ticked on unit set-up
     std::vector<TObjecte*> BuildableHeroesMP;

@@ -24,7 +24,9 @@ public:
 
     // Creates a record in this load's arena.
     template <class T, class... Args>
-    T* Neu(Args&&... args) { return Arena.Neu<T>(std::forward<Args>(args)...); }
+    T* Neu(Args&&... args) {
+        return Arena.Neu<T>(std::forward<Args>(args)...);
+    }
 
     TArena Arena;  // declared first, so it outlives every list that points into it
 

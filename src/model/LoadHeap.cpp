@@ -64,7 +64,8 @@ TLoadHeap::TLoadHeap([[maybe_unused]] std::size_t Bytes) {
         // own of kThreadHeap bytes, and the hint stays inside it.
         const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
         if (block >= brk) end = std::min(end, (block & ~(kThreadHeap - 1)) + kThreadHeap);
-        if (end > at) madvise(reinterpret_cast<void*>(at), end - at, MADV_HUGEPAGE);  // a hint; a refusal changes nothing
+        if (end > at)
+            madvise(reinterpret_cast<void*>(at), end - at, MADV_HUGEPAGE);  // a hint; a refusal changes nothing
         std::free(p);
     }
 #endif

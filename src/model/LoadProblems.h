@@ -32,7 +32,9 @@ public:
 
     const std::string& Text() const { return CurrentTextSource ? *CurrentTextSource : CurrentText; }
     // A huge line is kept cut: every message and list that shows it stays small.
-    void Add(std::string reason) { Items.push_back({CurrentEntry, CurrentLine, QuotedLine(Text()), std::move(reason)}); }
+    void Add(std::string reason) {
+        Items.push_back({CurrentEntry, CurrentLine, QuotedLine(Text()), std::move(reason)});
+    }
     void Add(std::string entry, int line, std::string_view text, std::string reason) {
         Items.push_back({std::move(entry), line, QuotedLine(text), std::move(reason)});
     }

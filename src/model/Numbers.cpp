@@ -87,8 +87,7 @@ struct TEval {
     std::optional<double> Constant(std::string_view a) {
         if (const TGame* g = L.Find(a)) {
             auto d = Zahl(g->Wert);
-            if (!d)
-                return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+            if (!d) return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
             O.GameData.emplace_back(a);
             return d;
         }
@@ -97,12 +96,13 @@ struct TEval {
         // A macro, or the name of another constant: computed now, from the
         // constants as the whole load defines them.
         const std::string_view w = Trim(g->Wert);
-        if (w.empty()) return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+        if (w.empty())
+            return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
         if (std::find(Open.begin(), Open.end(), g) != Open.end())
             return Fail("the constant " + Quoted(a) + " is computed from itself");
         if (Depth >= kMaxDepth)
-            return Fail("the constant " + Quoted(a) + " is computed through more than " +
-                        std::to_string(kMaxDepth) + " macros and constants");
+            return Fail("the constant " + Quoted(a) + " is computed through more than " + std::to_string(kMaxDepth) +
+                        " macros and constants");
         // The value lists the constant its line names, not the ones behind it.
         const std::size_t names = O.GameData.size();
         Open.push_back(g);
@@ -113,8 +113,7 @@ struct TEval {
         O.GameData.resize(names);
         if (!d) {
             // Named once: the innermost constant whose value failed.
-            if (Reason.find("(in the constant ") == std::string::npos &&
-                Reason.find(Quoted(a)) == std::string::npos)
+            if (Reason.find("(in the constant ") == std::string::npos && Reason.find(Quoted(a)) == std::string::npos)
                 Reason += " (in the constant " + Quoted(a) + ")";
             return std::nullopt;
         }
@@ -187,9 +186,15 @@ struct TEval {
         ++i;
         double r = 0;
         switch (e) {
-            case 1: r = *d1 + *d2; break;
-            case 2: r = *d1 - *d2; break;
-            case 3: r = *d1 * *d2; break;
+            case 1:
+                r = *d1 + *d2;
+                break;
+            case 2:
+                r = *d1 - *d2;
+                break;
+            case 3:
+                r = *d1 * *d2;
+                break;
             default:
                 if (*d2 == 0) return Fail("division by zero in " + Quoted(s.substr(from, i - from)));
                 r = *d1 / *d2;
@@ -268,16 +273,21 @@ std::optional<double> Zahl(std::string_view A) {
     std::string t;
     double factor = 1;
     for (char c : Trim(A)) {
-        if (c == '%') factor = 0.01;
-        else t.push_back(c == ',' ? '.' : c);
+        if (c == '%')
+            factor = 0.01;
+        else
+            t.push_back(c == ',' ? '.' : c);
     }
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     bool digits = false, point = false;
     for (std::size_t k = i; k < t.size(); ++k) {
-        if (t[k] >= '0' && t[k] <= '9') digits = true;
-        else if (t[k] == '.' && !point) point = true;
-        else return std::nullopt;
+        if (t[k] >= '0' && t[k] <= '9')
+            digits = true;
+        else if (t[k] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
     }
     if (!digits) return std::nullopt;
     double d = 0;
@@ -327,8 +337,10 @@ std::size_t MacroLength(std::string_view S) {
     if (open == std::string_view::npos) return std::string_view::npos;
     int depth = 0;
     for (std::size_t i = open; i < S.size(); ++i) {
-        if (S[i] == '(') ++depth;
-        else if (S[i] == ')' && --depth == 0) return i + 1;
+        if (S[i] == '(')
+            ++depth;
+        else if (S[i] == ')' && --depth == 0)
+            return i + 1;
     }
     return std::string_view::npos;
 }

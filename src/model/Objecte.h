@@ -65,19 +65,19 @@ public:
 
     std::string CrushWeaponName;
     std::string CrushRevengeWeaponName;
-    std::string CommandSetName;          // the first CommandSet line of the block
+    std::string CommandSetName;  // the first CommandSet line of the block
     std::string StancesName;
     std::string DeathOCLName;
-    std::string Experience;              // reserved
-    std::string Einheit;                 // a horde's member unit, case as written
-    std::string ChildObject;             // the parent's name, lower case
+    std::string Experience;   // reserved
+    std::string Einheit;      // a horde's member unit, case as written
+    std::string ChildObject;  // the parent's name, lower case
     std::string AlternateFormation;
     std::string FormationModifierName;
     // ThisFormationIsTheMainFormation of the horde module, lower case ("no"
     // marks the other formation of a horde); empty when not written.
     std::string MainFormation;
     std::string WeaponPosition = "primary";  // weapon slot in use
-    std::string KindOf;                  // as written, separated by blanks
+    std::string KindOf;                      // as written, separated by blanks
 
     TStringList Conditions;  // condition flags in force on a working copy
     TStringList Buttons;     // reserved
@@ -92,8 +92,8 @@ public:
     std::vector<TAttributeModifier*> AttributeModifier;
     std::vector<TLocomotorSet*> LocomotorSet;
     std::vector<TLocomotorSetUpgrade*> LocomotorSetUpgrade;
-    std::vector<TLocomotorSet*> LocomotorSet2;                 // a merged horde's unit's own sets
-    std::vector<TLocomotorSetUpgrade*> LocomotorSetUpgrade2;   // and its set upgrades
+    std::vector<TLocomotorSet*> LocomotorSet2;                // a merged horde's unit's own sets
+    std::vector<TLocomotorSetUpgrade*> LocomotorSetUpgrade2;  // and its set upgrades
     std::vector<TUnpauseSpecialPowerUpgrade*> UnpauseSpecialPowerUpgrade;
     std::vector<TSpecialPowerModule*> SpecialPowerModule;
     std::vector<TWeaponFireSpecialAbilityUpdate*> WeaponFireSpecialAbilityUpdate;
@@ -106,19 +106,19 @@ public:
     std::vector<TMonitorConditionUpdate*> MonitorConditionUpdate;
     std::vector<TToggleMountedSpecialAbilityUpdate*> ToggleMountedSpecialAbilityUpdate;
 
-    TWeapon* Weapon;              // working copy: the weapon chosen for the report
+    TWeapon* Weapon;  // working copy: the weapon chosen for the report
     TWeapon* CrushWeapon;
     TWeapon* CrushRevengeWeapon;
-    TArmor* Armor;                // working copy: the armor chosen for the report
-    TCommandSet* CommandSet;      // working copy: the command set in force
-    TCommandSet* CommandSet0;     // working copy: the object's own command set
+    TArmor* Armor;             // working copy: the armor chosen for the report
+    TCommandSet* CommandSet;   // working copy: the command set in force
+    TCommandSet* CommandSet0;  // working copy: the object's own command set
     TStances* Stances;
-    TObjectCreationList* OCL;     // temporary copy: the list of the ability shown
+    TObjectCreationList* OCL;  // temporary copy: the list of the ability shown
     TObjectCreationList* DeathOCL = nullptr;
     std::vector<TModifierList*> Boni;  // working copy: lists switched on by ability buttons
     TModifierList* FormationModifierList;
     TObjecte* AlternateFormationObject = nullptr;
-    TObjecte* Horde = nullptr;    // working copy: an empty object or the merged horde
+    TObjecte* Horde = nullptr;  // working copy: an empty object or the merged horde
 
 private:
     TObjecte(TArena& arena, const TObjecte* Blank);

@@ -8,9 +8,10 @@ namespace {
 
 // Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined
 // (those bytes are kept as the C1 control of the same number).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t LowerCodePoint(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
@@ -51,13 +52,26 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
     auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[i + k]); };
     std::uint8_t b0 = b(0);
-    if (b0 < 0x80) { c = b0; return 1; }
+    if (b0 < 0x80) {
+        c = b0;
+        return 1;
+    }
     std::size_t n;
     char32_t min;
-    if ((b0 & 0xE0) == 0xC0) { n = 2; c = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { n = 3; c = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { n = 4; c = b0 & 0x07; min = 0x10000; }
-    else return 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2;
+        c = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3;
+        c = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4;
+        c = b0 & 0x07;
+        min = 0x10000;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((b(k) & 0xC0) != 0x80) return 0;
@@ -86,7 +100,10 @@ std::string IniToUtf8(std::string_view s) {
 void IniToUtf8(std::string_view s, std::string& out) {
     bool ascii = true;
     for (char ch : s)
-        if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii || IsValidUtf8(s)) {
         out.assign(s);
         return;
@@ -95,9 +112,12 @@ void IniToUtf8(std::string_view s, std::string& out) {
     out.reserve(s.size() + s.size() / 2);
     for (char ch : s) {
         auto u = static_cast<unsigned char>(ch);
-        if (u < 0x80) out.push_back(ch);
-        else if (u < 0xA0) AppendUtf8(out, kCp1252High[u - 0x80] ? kCp1252High[u - 0x80] : char32_t(u));
-        else AppendUtf8(out, u);
+        if (u < 0x80)
+            out.push_back(ch);
+        else if (u < 0xA0)
+            AppendUtf8(out, kCp1252High[u - 0x80] ? kCp1252High[u - 0x80] : char32_t(u));
+        else
+            AppendUtf8(out, u);
     }
 }
 

@@ -6,9 +6,7 @@
 namespace mr {
 
 TUpgrade::TUpgrade(TArena& arena)
-    : BuildCost(NewInt(arena, "BuildCost", 0)),
-      BuildTime(NewInt(arena, "BuildTime", 1)),
-      Lotr(arena.Neu<TLotr>()) {}
+    : BuildCost(NewInt(arena, "BuildCost", 0)), BuildTime(NewInt(arena, "BuildTime", 1)), Lotr(arena.Neu<TLotr>()) {}
 
 TUpgrade::TUpgrade(TArena& arena, const TUpgrade& Blank)
     : BuildCost(NewInt(arena, "BuildCost", 0)), BuildTime(NewInt(arena, "BuildTime", 1)), Lotr(Blank.Lotr) {}
@@ -21,8 +19,7 @@ TExperienceLevel::TExperienceLevel(TArena& arena, TModifierList* NullObject)
       Exp2(NewPlain(arena, "ExperienceAward", 0)),
       MModifier(NullObject) {}
 
-TAttributeModifier::TAttributeModifier(TArena& arena)
-    : TAttributeModifier(arena, arena.Neu<TModifierList>(arena)) {}
+TAttributeModifier::TAttributeModifier(TArena& arena) : TAttributeModifier(arena, arena.Neu<TModifierList>(arena)) {}
 
 TAttributeModifier::TAttributeModifier(TArena&, TModifierList* NullObject)
     : TBehaviorUpgrade(TBehaviorKind::AttributeModifier), ModifierList(NullObject) {}

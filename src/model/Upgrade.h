@@ -19,12 +19,12 @@ public:
     // cross-linking points it at its own.
     TUpgrade(TArena& arena, const TUpgrade& Blank);
 
-    std::string Name;                   // lower case
-    TDouble* BuildCost;                 // whole, "BuildCost", 0
-    TDouble* BuildTime;                 // whole, "BuildTime", 1
-    std::string UpgradeType = "OBJECT"; // as written
-    std::string DisplayName;            // string-table key, lower case
-    TLotr* Lotr;                        // entry of DisplayName once resolved
+    std::string Name;                    // lower case
+    TDouble* BuildCost;                  // whole, "BuildCost", 0
+    TDouble* BuildTime;                  // whole, "BuildTime", 1
+    std::string UpgradeType = "OBJECT";  // as written
+    std::string DisplayName;             // string-table key, lower case
+    TLotr* Lotr;                         // entry of DisplayName once resolved
 };
 
 // One "Modifier" line of a modifier list.
@@ -41,8 +41,8 @@ public:
     explicit TModifierList(TArena& arena);
 
     std::string Name;
-    std::string Upgrade;    // the Upgrade line's name, before "Delay:", case kept
-    TDouble* Duration;      // "Duration", 0; milliseconds
+    std::string Upgrade;  // the Upgrade line's name, before "Delay:", case kept
+    TDouble* Duration;    // "Duration", 0; milliseconds
     std::vector<TModifier*> Modifier;
 };
 
@@ -50,19 +50,19 @@ class TExperienceLevel {
 public:
     TExperienceLevel(TArena& arena, TModifierList* NullObject);
 
-    std::string Name;        // lower case
-    std::string Modifier;    // the AttributeModifiers line's value, lower case
-    TStringList Modifiers;   // the names of the modifier lists granted at this level
-    TDouble* Rank;           // "Rank", 0
-    TDouble* Exp1;           // "RequiredExperience", 0
-    TDouble* Exp2;           // "ExperienceAward", 0
-    std::string MUpgrade;    // reserved
-    double MDuration = 0;    // reserved
+    std::string Name;       // lower case
+    std::string Modifier;   // the AttributeModifiers line's value, lower case
+    TStringList Modifiers;  // the names of the modifier lists granted at this level
+    TDouble* Rank;          // "Rank", 0
+    TDouble* Exp1;          // "RequiredExperience", 0
+    TDouble* Exp2;          // "ExperienceAward", 0
+    std::string MUpgrade;   // reserved
+    double MDuration = 0;   // reserved
     // The lists of Modifiers once resolved, one per name (the placeholder
     // list for a name that is not found). A level switches all of them on.
     std::vector<TModifierList*> MModifiers;
     TModifierList* MModifier;  // the first of MModifiers; the placeholder when there is none
-    TStringList Upgrade;     // upgrades granted at this level, lower case
+    TStringList Upgrade;       // upgrades granted at this level, lower case
 };
 
 // One target of an experience level: an object or an object group.
@@ -121,7 +121,7 @@ public:
     // A module of the database: its list starts on the given one (the
     // load's placeholder list) until the cross-linking points it at its own.
     TAttributeModifier(TArena& arena, TModifierList* NullObject);
-    std::string BonusName;         // "AttributeModifier"
+    std::string BonusName;  // "AttributeModifier"
     TModifierList* ModifierList;
 };
 

@@ -80,16 +80,22 @@ public:
         return l.data() + at;
     }
     void resize(std::size_t n) {
-        if (n == 0) L.reset();
-        else List().resize(n);
+        if (n == 0)
+            L.reset();
+        else
+            List().resize(n);
     }
     void clear() { L.reset(); }
 
     // The names as a plain text list (an empty one when there are none).
     operator const TStringList&() const { return L ? *L : Empty(); }
 
-    friend bool operator==(const TNameList& a, const TStringList& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
-    friend bool operator==(const TNameList& a, const TNameList& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+    friend bool operator==(const TNameList& a, const TStringList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    friend bool operator==(const TNameList& a, const TNameList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
     TStringList& List() {
@@ -98,8 +104,10 @@ private:
     }
     template <class It>
     void Assign(It first, It last) {
-        if (first == last) L.reset();
-        else List().assign(first, last);
+        if (first == last)
+            L.reset();
+        else
+            List().assign(first, last);
     }
     static const TStringList& Empty();
 
@@ -127,13 +135,24 @@ public:
 class TDouble : public TVar {
 public:
     // Create: any number; CreateInt: whole, not negative; CreateProzent: percentage.
-    static TDouble Create(char a, TKeyword c, double startwert) { return TDouble(a, c, startwert, false, true, true, -1); }
-    static TDouble CreateInt(char a, TKeyword c, double startwert) { return TDouble(a, c, startwert, false, true, false, 0); }
-    static TDouble CreateProzent(char a, TKeyword c, double startwert) { return TDouble(a, c, startwert, true, true, true, 0); }
+    static TDouble Create(char a, TKeyword c, double startwert) {
+        return TDouble(a, c, startwert, false, true, true, -1);
+    }
+    static TDouble CreateInt(char a, TKeyword c, double startwert) {
+        return TDouble(a, c, startwert, false, true, false, 0);
+    }
+    static TDouble CreateProzent(char a, TKeyword c, double startwert) {
+        return TDouble(a, c, startwert, true, true, true, 0);
+    }
 
     TDouble(char a, TKeyword c, double startwert, bool prozent, bool positiv, bool negativ, int komma)
-        : TVar(a, c), Prozent(prozent), Positiv(positiv), Negativ(negativ), Komma(komma),
-          Wert(startwert), Anfangswert(startwert) {}
+        : TVar(a, c),
+          Prozent(prozent),
+          Positiv(positiv),
+          Negativ(negativ),
+          Komma(komma),
+          Wert(startwert),
+          Anfangswert(startwert) {}
 
     bool Prozent;
     bool Positiv;

@@ -36,9 +36,9 @@ public:
 // A projectile of a weapon: another weapon that does the damage.
 class TWarhead {
 public:
-    std::string Name;      // the warhead weapon's name, lower case
-    TStringList Required;  // upgrades required for the warhead, lower case
-    TStringList Forbidden; // upgrades that block it, lower case
+    std::string Name;       // the warhead weapon's name, lower case
+    TStringList Required;   // upgrades required for the warhead, lower case
+    TStringList Forbidden;  // upgrades that block it, lower case
 };
 
 class TWeapon {
@@ -60,7 +60,7 @@ public:
     std::vector<TDamageNugget*> DamageNugget;
     std::vector<TWarhead*> Warhead;
     std::vector<TDOTNugget*> DOTNugget;
-    std::string PreAttackType;   // as written, e.g. PER_POSITION
+    std::string PreAttackType;  // as written, e.g. PER_POSITION
 };
 
 // One weapon slot of a weapon set.
@@ -82,9 +82,9 @@ public:
 // One line of an armor.
 class TArmorZeile {
 public:
-    std::string DamageType;             // empty for the flanking line
-    std::string Anfang = "Armor = ";    // head of the line in the report
-    double Wert = 0;                    // damage share taken, as a fraction
+    std::string DamageType;           // empty for the flanking line
+    std::string Anfang = "Armor = ";  // head of the line in the report
+    double Wert = 0;                  // damage share taken, as a fraction
 };
 
 class TArmor {

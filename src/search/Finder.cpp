@@ -83,14 +83,22 @@ const std::string& DisplayText(const TObjecte& O) {
 
 TFinderList FinderListOf(int CategoryIndex, bool E) {
     switch (CategoryIndex) {
-        case 1: return TFinderList::ObjectList;
-        case 2: return TFinderList::Structure;
-        case 3: return TFinderList::Einheiten;
-        case 4: return TFinderList::Horden;
-        case 5: return TFinderList::Helden;
-        case 6: return TFinderList::Eggs;
-        case 7: return TFinderList::Sonstiges;
-        default: return E ? TFinderList::Standard : TFinderList::Horden;
+        case 1:
+            return TFinderList::ObjectList;
+        case 2:
+            return TFinderList::Structure;
+        case 3:
+            return TFinderList::Einheiten;
+        case 4:
+            return TFinderList::Horden;
+        case 5:
+            return TFinderList::Helden;
+        case 6:
+            return TFinderList::Eggs;
+        case 7:
+            return TFinderList::Sonstiges;
+        default:
+            return E ? TFinderList::Standard : TFinderList::Horden;
     }
 }
 
@@ -109,9 +117,8 @@ std::string ResultLine(const TObjecte& O) {
 }
 
 TFinderIndex::TFinderIndex(const TDatabase& Db) {
-    const std::vector<TObjecte*>* source[FinderListCount] = {&Db.ObjectList, &Db.Standard,  &Db.Horden,
-                                                            &Db.Structure,  &Db.Einheiten, &Db.Helden,
-                                                            &Db.Eggs,       &Db.Sonstiges};
+    const std::vector<TObjecte*>* source[FinderListCount] = {&Db.ObjectList, &Db.Standard, &Db.Horden, &Db.Structure,
+                                                             &Db.Einheiten,  &Db.Helden,   &Db.Eggs,   &Db.Sonstiges};
     // The category lists point into the object list: each object is
     // lowered once, whichever lists hold it.
     struct TPrepared {
@@ -152,7 +159,8 @@ TStringList ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int 
         // prefix matches come first; the infix ones fill up to M.
         const std::string t = LowerFull(T);
         std::vector<std::size_t> front, later;
-        Passes(OL.Names, t, M, [&](std::size_t e) { return !CategoryZero || OL.HasText(e); }, front, later);
+        Passes(
+            OL.Names, t, M, [&](std::size_t e) { return !CategoryZero || OL.HasText(e); }, front, later);
         for (std::size_t e : front) lines.push_back(OL.Line(e));
         for (std::size_t e : later) {
             if (lines.size() >= M) break;
@@ -169,7 +177,8 @@ void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& L
     const std::size_t room = Limit - Lines.size();
     const std::string t = LowerAZ(T);
     std::vector<std::size_t> front, later;
-    Passes(OL.Texts, t, room, [](std::size_t) { return true; }, front, later);
+    Passes(
+        OL.Texts, t, room, [](std::size_t) { return true; }, front, later);
     for (std::size_t e : front) Lines.push_back(OL.Line(e));
     for (std::size_t e : later) {
         if (Lines.size() >= Limit) break;

@@ -91,9 +91,9 @@ void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& L
 // the text (A-Z lowering on both sides). Nothing when the text is empty,
 // when no entry starts with it, or when that first entry is the name itself.
 struct TCompletion {
-    std::string Text;  // the typed text in the user's letter case, then the rest of the name
-    int SelStart = 0;  // in characters: the typed part
-    int SelLength = 0; // the added part
+    std::string Text;   // the typed text in the user's letter case, then the rest of the name
+    int SelStart = 0;   // in characters: the typed part
+    int SelLength = 0;  // the added part
 };
 std::optional<TCompletion> EditAutoComplete(const TFinderListIndex& Items, std::string_view Text);
 

@@ -32,8 +32,7 @@ static TStringList Description(const TProgramState& st, const char* name, std::s
     return lines;
 }
 
-void ApplyButtonCaptions(const TStringList& lines, const std::vector<std::string>& buttonNames,
-                         TViewChanges& changes) {
+void ApplyButtonCaptions(const TStringList& lines, const std::vector<std::string>& buttonNames, TViewChanges& changes) {
     for (const auto& name : buttonNames) {
         std::string_view n(name);
         if (!n.starts_with("Button")) continue;
@@ -66,7 +65,10 @@ void Beschreibung(TProgramState& st, bool deutsch, const std::vector<std::string
     // 2./3. Texts; after a load the string table follows and the shown units
     // are evaluated again (still with the stance chosen before the switch).
     st.Sprache = deutsch ? "Deutsch" : "Englisch";
-    if (deutsch) st.SS.Deutsch(); else st.SS.Englisch();
+    if (deutsch)
+        st.SS.Deutsch();
+    else
+        st.SS.Englisch();
     if (st.Geladen) {
         if (hooks.SwapStringTexts) hooks.SwapStringTexts(deutsch);
         if (hooks.Auswerten) hooks.Auswerten();
@@ -82,17 +84,17 @@ void Beschreibung(TProgramState& st, bool deutsch, const std::vector<std::string
     items("ComboBox7.txt", 1, {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"});
     items("ComboBox6.txt", 2, {"ComboBox6", "ComboBox11"});
     for (const char* b : {"ComboBox6", "ComboBox11"}) changes[b].ItemIndex = 1;
-    for (const char* b : {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox7", "ComboBox8", "ComboBox9",
-                          "ComboBox10"})
+    for (const char* b :
+         {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10"})
         changes[b].ItemIndex = 0;
 
     // 5. Page and check-box captions.
     TStringList tabs = Description(st, "TabSheet.txt", 8);
     const std::pair<const char*, int> pages[] = {
-        {"TabSheet9", 0},  {"TabSheet11", 0}, {"TabSheet10", 1}, {"TabSheet12", 1}, {"TabSheet13", 2},
-        {"TabSheet15", 2}, {"TabSheet14", 3}, {"TabSheet16", 3}, {"TabSheet1", 4},  {"TabSheet5", 4},
-        {"TabSheet2", 5},  {"TabSheet6", 5},  {"TabSheet3", 6},  {"TabSheet7", 6},  {"TabSheet4", 7},
-        {"TabSheet8", 7}};
+        {"TabSheet9", 0},  {"TabSheet11", 0}, {"TabSheet10", 1}, {"TabSheet12", 1},
+        {"TabSheet13", 2}, {"TabSheet15", 2}, {"TabSheet14", 3}, {"TabSheet16", 3},
+        {"TabSheet1", 4},  {"TabSheet5", 4},  {"TabSheet2", 5},  {"TabSheet6", 5},
+        {"TabSheet3", 6},  {"TabSheet7", 6},  {"TabSheet4", 7},  {"TabSheet8", 7}};
     for (auto [page, line] : pages) changes[page].Caption = tabs[std::size_t(line)];
     TStringList boxes = Description(st, "CheckBox.txt", 3);
     changes["CheckBox14"].Caption = boxes[0];

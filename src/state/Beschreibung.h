@@ -17,9 +17,9 @@
 namespace mr {
 
 struct TControlChange {
-    std::optional<std::string> Caption;            // button, check box, label, page tab
+    std::optional<std::string> Caption;  // button, check box, label, page tab
     std::optional<std::string> Hint;
-    std::optional<std::vector<std::string>> Items; // drop-down box items, set before ItemIndex
+    std::optional<std::vector<std::string>> Items;  // drop-down box items, set before ItemIndex
     std::optional<int> ItemIndex;
 };
 using TViewChanges = std::map<std::string, TControlChange>;
@@ -54,8 +54,7 @@ std::filesystem::path DescriptionFolder(const TProgramState& st);
 
 // Sets the caption of every named button "ButtonN" from line N of the
 // button file; an empty or missing line keeps the caption.
-void ApplyButtonCaptions(const TStringList& lines, const std::vector<std::string>& buttonNames,
-                         TViewChanges& changes);
+void ApplyButtonCaptions(const TStringList& lines, const std::vector<std::string>& buttonNames, TViewChanges& changes);
 
 // Horizontal scroll range of a check list: the widest item text plus 50
 // pixels, 0 for an empty list.

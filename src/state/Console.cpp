@@ -36,10 +36,9 @@ std::filesystem::path FindProgramRoot(const std::filesystem::path& working, cons
     if (std::filesystem::is_directory(working / "Einstellungen", ec)) return {};
     if (!program.empty() && std::filesystem::is_directory(program / "Einstellungen", ec)) return program;
     const std::string here = "\"" + PathText(working / "Einstellungen") + "\" (the working folder)";
-    const std::string where =
-        program.empty() ? here + " does not exist"
-                        : "neither " + here + " nor \"" + PathText(program / "Einstellungen") +
-                              "\" (beside the program) exists";
+    const std::string where = program.empty() ? here + " does not exist"
+                                              : "neither " + here + " nor \"" + PathText(program / "Einstellungen") +
+                                                    "\" (beside the program) exists";
     throw std::runtime_error("the program's folder Einstellungen is missing: " + where +
                              ". Start the tool in the program's working folder or keep that folder beside the tool.");
 }

@@ -70,8 +70,6 @@ void ForgetMainArchive(TProgramState& st, TUi& ui) {
     st.AskForArchive = !StoreSetting(st, ui, TSettingsFile::Hauptdatei, "");
 }
 
-void SaveQyx(TProgramState& st, TUi& ui, bool qyx) {
-    StoreSetting(st, ui, TSettingsFile::QyxZeile, BoolToStr(qyx));
-}
+void SaveQyx(TProgramState& st, TUi& ui, bool qyx) { StoreSetting(st, ui, TSettingsFile::QyxZeile, BoolToStr(qyx)); }
 
 }  // namespace mr

@@ -44,8 +44,10 @@ static std::string Pad(int v, int width) {
 std::string FormatDateTime(const TDateTime& dt, std::string_view p) {
     bool twelve = false;  // an AM/PM mark outside quoted text makes 'h' a 12-hour clock
     for (std::size_t k = 0, quoted = 0; k < p.size(); ++k) {
-        if (p[k] == '\'') quoted ^= 1;
-        else if (!quoted && (p[k] == 'A' || p[k] == 'a')) twelve = true;
+        if (p[k] == '\'')
+            quoted ^= 1;
+        else if (!quoted && (p[k] == 'A' || p[k] == 'a'))
+            twelve = true;
     }
     std::string out;
     std::size_t i = 0;
@@ -65,31 +67,46 @@ std::string FormatDateTime(const TDateTime& dt, std::string_view p) {
         }
         std::size_t n = run(c);
         switch (c) {
-        case 'd': out += n >= 2 ? Pad(dt.Day, 2) : std::to_string(dt.Day); break;
-        case 'M': out += n >= 2 ? Pad(dt.Month, 2) : std::to_string(dt.Month); break;
-        case 'y': out += n >= 4 ? Pad(dt.Year, 4) : Pad(dt.Year % 100, 2); break;
-        case 'h':
-        case 'H': {
-            int h = dt.Hour;
-            if (c == 'h' && twelve) h = h % 12 == 0 ? 12 : h % 12;
-            out += n >= 2 ? Pad(h, 2) : std::to_string(h);
-            break;
-        }
-        case 'm': out += n >= 2 ? Pad(dt.Minute, 2) : std::to_string(dt.Minute); break;
-        case 's': out += n >= 2 ? Pad(dt.Second, 2) : std::to_string(dt.Second); break;
-        case 'A':
-        case 'a': {
-            std::string ap = dt.Hour < 12 ? "AM" : "PM";
-            if (c == 'a') ap = dt.Hour < 12 ? "am" : "pm";
-            out += ap;
-            if (i + 1 < p.size() && (p[i + 1] == 'P' || p[i + 1] == 'p')) n = 2; else n = 1;
-            break;
-        }
-        case 't':
-            // No time zone in a stamp; drop a blank written before it too.
-            while (!out.empty() && out.back() == ' ') out.pop_back();
-            break;
-        default: out.append(n, c); break;
+            case 'd':
+                out += n >= 2 ? Pad(dt.Day, 2) : std::to_string(dt.Day);
+                break;
+            case 'M':
+                out += n >= 2 ? Pad(dt.Month, 2) : std::to_string(dt.Month);
+                break;
+            case 'y':
+                out += n >= 4 ? Pad(dt.Year, 4) : Pad(dt.Year % 100, 2);
+                break;
+            case 'h':
+            case 'H': {
+                int h = dt.Hour;
+                if (c == 'h' && twelve) h = h % 12 == 0 ? 12 : h % 12;
+                out += n >= 2 ? Pad(h, 2) : std::to_string(h);
+                break;
+            }
+            case 'm':
+                out += n >= 2 ? Pad(dt.Minute, 2) : std::to_string(dt.Minute);
+                break;
+            case 's':
+                out += n >= 2 ? Pad(dt.Second, 2) : std::to_string(dt.Second);
+                break;
+            case 'A':
+            case 'a': {
+                std::string ap = dt.Hour < 12 ? "AM" : "PM";
+                if (c == 'a') ap = dt.Hour < 12 ? "am" : "pm";
+                out += ap;
+                if (i + 1 < p.size() && (p[i + 1] == 'P' || p[i + 1] == 'p'))
+                    n = 2;
+                else
+                    n = 1;
+                break;
+            }
+            case 't':
+                // No time zone in a stamp; drop a blank written before it too.
+                while (!out.empty() && out.back() == ' ') out.pop_back();
+                break;
+            default:
+                out.append(n, c);
+                break;
         }
         i += n;
     }
@@ -127,8 +144,7 @@ std::string FormatDuration(std::chrono::milliseconds d, std::string_view longTim
 }
 
 bool IsOptimizedCopy(const std::filesystem::path& einstellungen, const std::string& stamp) {
-    if (stamp.empty() || stamp.find_first_of("/\\") != std::string::npos || stamp == "." || stamp == "..")
-        return false;
+    if (stamp.empty() || stamp.find_first_of("/\\") != std::string::npos || stamp == "." || stamp == "..") return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(einstellungen / "Kopien" / FsPath(stamp), ec);
 }

@@ -34,18 +34,18 @@ struct TProgramState {
     std::string Sprache;  // "Deutsch" or "Englisch": folder of the description files
     TSprache SS;          // interface texts of the current language
 
-    bool Geladen = false;    // a load has completed
-    bool Analyse = false;    // an evaluation is on screen: level, stance, upgrades and Qyx re-evaluate at once
-    bool Anzeigen = false;   // the finder refreshes its list when a name field changes
+    bool Geladen = false;   // a load has completed
+    bool Analyse = false;   // an evaluation is on screen: level, stance, upgrades and Qyx re-evaluate at once
+    bool Anzeigen = false;  // the finder refreshes its list when a name field changes
     bool bAutoComplete1 = false, bAutoComplete2 = false, bAutoComplete3 = false, bAutoComplete4 = false;
     bool Horde1 = false, Horde2 = false;  // the horde box of unit 1 / unit 2 is ticked
-    bool Einheit2 = false;   // "2 Einheiten anzeigen": a second unit is shown
-    bool Spellbook = false;  // unit 1 is a spellbook object
-    bool ButtonBool = false; // the evaluation was started from an ability button
-    int ButtonEinheit = 0;   // whose ability button that was: 1 or 2 (the other unit's choice stays as it is)
+    bool Einheit2 = false;                // "2 Einheiten anzeigen": a second unit is shown
+    bool Spellbook = false;               // unit 1 is a spellbook object
+    bool ButtonBool = false;              // the evaluation was started from an ability button
+    int ButtonEinheit = 0;         // whose ability button that was: 1 or 2 (the other unit's choice stays as it is)
     int ButtonX = 0, ButtonY = 0;  // chosen ability slot of unit 1 / unit 2, 0 = none
-    int PlayerInt = 0;       // faction whose heroes were listed last
-    bool Qyx = false;        // the extra output option of the report
+    int PlayerInt = 0;             // faction whose heroes were listed last
+    bool Qyx = false;              // the extra output option of the report
 
     // Name keys of the last evaluated units; the start value matches no
     // object, so the first evaluation sets both units up.

@@ -113,9 +113,9 @@ std::vector<std::string> EnglishArchiveCandidates(std::string_view mainArchive, 
     // Inside the folder, keep to the separator the stored path uses.
     char sep = !d.empty() ? d.back() :
 #ifdef _WIN32
-        '\\';
+                          '\\';
 #else
-        '/';
+                          '/';
 #endif
     std::string lang = std::string("lang") + sep + "English.big";
     return {d + "_____english_ini.big", d + "_____english_ini.big.bak", d + lang, d + lang + ".bak",

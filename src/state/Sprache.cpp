@@ -44,8 +44,9 @@ void TSprache::Deutsch() {
     AusgewaehlteUpgrades = " ausgewählte Upgrades:";
     AusgewaehlteFaehigkeiten = " ausgewählte Fähigkeiten:";
     FaehigkeitBoniVerstaerkt = "Die Fähigkeit wurde durch folgende Boni verstärkt.";
-    DateiNichtLaden = "Die Datei konnte nicht geladen werden.\r\n"
-                      "Bitte Schließen Sie die Datei (FinalBig oder Wordbuilder), falls diese im Moment geöffnet ist.";
+    DateiNichtLaden =
+        "Die Datei konnte nicht geladen werden.\r\n"
+        "Bitte Schließen Sie die Datei (FinalBig oder Wordbuilder), falls diese im Moment geöffnet ist.";
     Geladen = "Fertig geladen in ";
     FestungsBauplatz = "(Festungsbauplatz)";
     VorpostenBauplatz = "(Vorpostenbauplatz)";
@@ -56,10 +57,12 @@ void TSprache::Deutsch() {
     Datei = "Bitte wählen Sie die gewünschte Datei aus";
     Datei2 = "Möchten Sie auch eine Englische Datei auswählen?\r\nDo you want to select an english file, too?";
     Hilfe = "Ich war bisher zu faul die Hilfe-Funktion anzupassen. Du findest aber bestimmt auch so zurecht :)";
-    HintHorde = "Gibt die Objecte an, welche alles in der Horde sein können.\r"
-                "Es muss ein korrekter Objectname der Horde eingetragen sein.";
-    HintEinheit = "Gibt die Objecte an, welche alles die Horde sein kann.\r"
-                  "Es muss ein korrekter Objectname der Einheit eingetragen sein.";
+    HintHorde =
+        "Gibt die Objecte an, welche alles in der Horde sein können.\r"
+        "Es muss ein korrekter Objectname der Horde eingetragen sein.";
+    HintEinheit =
+        "Gibt die Objecte an, welche alles die Horde sein kann.\r"
+        "Es muss ein korrekter Objectname der Einheit eingetragen sein.";
     Label1 = "Objectname der Einheit";
     Label2 = "Objectname der Horde";
     Hinweis = "Hinweis";
@@ -114,8 +117,9 @@ void TSprache::Englisch() {
     AusgewaehlteUpgrades = " selected Upgrades:";
     AusgewaehlteFaehigkeiten = " selected Abilities:";
     FaehigkeitBoniVerstaerkt = "The ability has been enhanced by the following Bonusses";
-    DateiNichtLaden = "The file could not be loaded. \r\n"
-                      "Please close the file (FinalBig or Worldbuilder), in case it is currently open.";
+    DateiNichtLaden =
+        "The file could not be loaded. \r\n"
+        "Please close the file (FinalBig or Worldbuilder), in case it is currently open.";
     Geladen = "Finished loading in ";
     FestungsBauplatz = "(Fortress Build Plot)";
     VorpostenBauplatz = "(Outpost Build Plot)";
@@ -126,10 +130,12 @@ void TSprache::Englisch() {
     Datei = "Please select the desired file\r\nBitte wählen Sie die gewünschte Datei aus";
     Datei2 = "Do you want to select an english file, too?\r\nMöchten Sie auch eine Englische Datei auswählen?";
     Hilfe = "I was too lazy to adapt the Help Function.";
-    HintHorde = "Specifies the objects which can be part of the Horde.\r"
-                "There have to excist a correct registered Object Name of the Horde.";
-    HintEinheit = "Specifies the objects which can be the Horde.\r"
-                  "There have to excist a correct registered Object Name of the Unit.";
+    HintHorde =
+        "Specifies the objects which can be part of the Horde.\r"
+        "There have to excist a correct registered Object Name of the Horde.";
+    HintEinheit =
+        "Specifies the objects which can be the Horde.\r"
+        "There have to excist a correct registered Object Name of the Unit.";
     Label1 = "Objectname of Unit";
     Label2 = "Objectname of Horde";
     Hinweis = "Hint";
@@ -145,16 +151,69 @@ void TSprache::Englisch() {
 }
 
 std::vector<const std::string*> TSprache::All() const {
-    return {&Fuer, &Von, &Bis, &Anzahl, &Baukosten, &Bauzeit, &CP, &Leben, &Armor, &MaxArmor, &MaxArmor2,
-            &Geschwindigkeit, &Schadensart, &Schaden, &Radius, &DOT, &SchadenProIntervall, &IntervallDauer,
-            &Dauer, &GesamtSchaden, &AngriffsDauer, &AngriffsReichweite, &UeberreitSchaden,
-            &AntiUeberreitSchaden, &RohstoffProduktion, &RohstoffIntervall, &Ruestung, &ArmorSetAenderung,
-            &Aufladezeit, &Benoetigte, &UpgradeKosten, &UpgradeZeit, &KeinEffekt, &NameBeschreibung, &Boni,
-            &AusgewaehlteUpgrades, &AusgewaehlteFaehigkeiten, &FaehigkeitBoniVerstaerkt, &DateiNichtLaden,
-            &Geladen, &FestungsBauplatz, &VorpostenBauplatz, &SiedlungsBauplatz, &KeinBauplatz,
-            &ObjectnameHorde, &ObjectnameEinheit, &Datei, &Datei2, &Hilfe, &HintHorde, &HintEinheit, &Label1,
-            &Label2, &Hinweis, &Hinweis1, &Hinweis2, &Hinweis3, &StringsSpeichern, &Label8, &Label9, &Label10,
-            &Label11, &Label12};
+    return {&Fuer,
+            &Von,
+            &Bis,
+            &Anzahl,
+            &Baukosten,
+            &Bauzeit,
+            &CP,
+            &Leben,
+            &Armor,
+            &MaxArmor,
+            &MaxArmor2,
+            &Geschwindigkeit,
+            &Schadensart,
+            &Schaden,
+            &Radius,
+            &DOT,
+            &SchadenProIntervall,
+            &IntervallDauer,
+            &Dauer,
+            &GesamtSchaden,
+            &AngriffsDauer,
+            &AngriffsReichweite,
+            &UeberreitSchaden,
+            &AntiUeberreitSchaden,
+            &RohstoffProduktion,
+            &RohstoffIntervall,
+            &Ruestung,
+            &ArmorSetAenderung,
+            &Aufladezeit,
+            &Benoetigte,
+            &UpgradeKosten,
+            &UpgradeZeit,
+            &KeinEffekt,
+            &NameBeschreibung,
+            &Boni,
+            &AusgewaehlteUpgrades,
+            &AusgewaehlteFaehigkeiten,
+            &FaehigkeitBoniVerstaerkt,
+            &DateiNichtLaden,
+            &Geladen,
+            &FestungsBauplatz,
+            &VorpostenBauplatz,
+            &SiedlungsBauplatz,
+            &KeinBauplatz,
+            &ObjectnameHorde,
+            &ObjectnameEinheit,
+            &Datei,
+            &Datei2,
+            &Hilfe,
+            &HintHorde,
+            &HintEinheit,
+            &Label1,
+            &Label2,
+            &Hinweis,
+            &Hinweis1,
+            &Hinweis2,
+            &Hinweis3,
+            &StringsSpeichern,
+            &Label8,
+            &Label9,
+            &Label10,
+            &Label11,
+            &Label12};
 }
 
 }  // namespace mr

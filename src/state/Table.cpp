@@ -71,8 +71,10 @@ nlohmann::json TableJson(const TTable& table) {
             const TCell& c = row[k];
             if (const double* d = std::get_if<double>(&c))
                 o[table.Columns[k]] = std::isfinite(*d) ? nlohmann::json(Shown(*d)) : nlohmann::json();
-            else if (const std::string* s = std::get_if<std::string>(&c)) o[table.Columns[k]] = *s;
-            else o[table.Columns[k]] = nullptr;
+            else if (const std::string* s = std::get_if<std::string>(&c))
+                o[table.Columns[k]] = *s;
+            else
+                o[table.Columns[k]] = nullptr;
         }
         rows.push_back(std::move(o));
     }

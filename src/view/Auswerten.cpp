@@ -63,8 +63,10 @@ void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const s
     TStringList& missing = eins ? s.Missing1 : s.Missing2;
     missing.clear();
     s.SwitchedOn[eins ? 0 : 1].clear();
-    if (const TObjecte* o = FindObject(Db, S1)) W->Kopieren1(o);
-    else missing.push_back(S1);
+    if (const TObjecte* o = FindObject(Db, S1))
+        W->Kopieren1(o);
+    else
+        missing.push_back(S1);
     if (W->Spellbook) hordeWish = false;
 
     TArena& arena = s.UnitArena(eins);
@@ -115,7 +117,8 @@ void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const s
     for (const TExperienceLevel* L : W->ExperienceLevel) {
         levels.Items.push_back("Level " + K.SR(L->Rank->Wert));
         for (const std::string& U : L->Upgrade) {
-            auto it = std::find_if(list.Items.begin(), list.Items.end(), [&](const TCheckListItem& i) { return i.Text == U; });
+            auto it = std::find_if(list.Items.begin(), list.Items.end(),
+                                   [&](const TCheckListItem& i) { return i.Text == U; });
             if (it != list.Items.end()) list.Items.erase(it);
             list.Items.push_back({U, false, false});
         }

@@ -65,5 +65,4 @@ std::optional<TFigures> EvaluateFigures(const TSession& s, const TEvalSettings& 
     return bench.Evaluate(e, ui);
 }
 
-
 }  // namespace mr

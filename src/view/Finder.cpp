@@ -36,11 +36,16 @@ void SetLines(TListBoxView& ListBox, TStringList Lines) {
 TNameField NameField(TSession& s, TView& v, int Field) {
     TProgramState& st = s.State;
     switch (Field) {
-        case 1: return {v.Edit1, v.ListBox1, v.ComboBox2, v.ComboBox7, st.bAutoComplete1, true};
-        case 2: return {v.Edit2, v.ListBox2, v.ComboBox3, v.ComboBox8, st.bAutoComplete2, false};
-        case 3: return {v.Edit3, v.ListBox3, v.ComboBox4, v.ComboBox9, st.bAutoComplete3, true};
-        case 4: return {v.Edit4, v.ListBox4, v.ComboBox5, v.ComboBox10, st.bAutoComplete4, false};
-        default: throw std::out_of_range("There is no name field " + std::to_string(Field));
+        case 1:
+            return {v.Edit1, v.ListBox1, v.ComboBox2, v.ComboBox7, st.bAutoComplete1, true};
+        case 2:
+            return {v.Edit2, v.ListBox2, v.ComboBox3, v.ComboBox8, st.bAutoComplete2, false};
+        case 3:
+            return {v.Edit3, v.ListBox3, v.ComboBox4, v.ComboBox9, st.bAutoComplete3, true};
+        case 4:
+            return {v.Edit4, v.ListBox4, v.ComboBox5, v.ComboBox10, st.bAutoComplete4, false};
+        default:
+            throw std::out_of_range("There is no name field " + std::to_string(Field));
     }
 }
 
@@ -78,7 +83,8 @@ void FinderBoxChange(TSession& s, TView& v, TUi&, int Field) {
 }
 
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL) {
-    SetLines(f.ListBox, ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0));
+    SetLines(f.ListBox,
+             ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0));
 }
 
 void EditAutoComplete(TSession& s, TView& v, TUi& ui, int Field, TFinderList Items) {
@@ -116,7 +122,8 @@ void EditClick(TSession& s, TView& v, TUi& ui, int Field) {
         case 4:
             if (st.Horde2 && !v.Edit3.Text.empty()) HordeSuchen(s, ui, v.Edit3, v.ListBox4);
             break;
-        default: throw std::out_of_range("There is no name field " + std::to_string(Field));
+        default:
+            throw std::out_of_range("There is no name field " + std::to_string(Field));
     }
 }
 
@@ -143,15 +150,12 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
     Auswerten(s, v, ui);
 }
 
-
 void Button2Click(TSession& s, TView& v, TUi&, int Sender) {
     const bool two = Sender == 28;
     // The unit list first: an unreadable horde history leaves it filled.
     SetLines(two ? v.ListBox3 : v.ListBox1, LoadHistory(s.State.Einstellungen() / "Suchverlauf1.txt"));
     SetLines(two ? v.ListBox4 : v.ListBox2, LoadHistory(s.State.Einstellungen() / "Suchverlauf2.txt"));
 }
-
-
 
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox) {
     if (Edit.Text.empty()) {

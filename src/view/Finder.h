@@ -69,7 +69,6 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List);
 // "Suchverlauf2.txt".
 void Button2Click(TSession& s, TView& v, TUi& ui, int Sender);
 
-
 // The listings into a result list.
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox);
 void HordeSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox);

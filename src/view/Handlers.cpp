@@ -153,7 +153,6 @@ void Button4Click(TSession& s, TView& v, TUi& ui) {
 
 void Button13Click(TSession&, TView& v, TUi&) { v.ShowHelp = true; }
 
-
 void CheckBox17Change(TSession& s, TView& v, TUi& ui) {
     s.State.Qyx = v.CheckBox17.Checked;
     if (s.State.Analyse) Auswerten(s, v, ui);
@@ -178,9 +177,9 @@ void ApplyChanges(TView& v, const TViewChanges& changes) {
     }
 }
 
-
 void Beschreibung(TSession& s, TView& v, TUi& ui) {
-    s.Texts = LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / (v.RadioButton5.Checked ? "Deutsch" : "Englisch"));
+    s.Texts =
+        LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / (v.RadioButton5.Checked ? "Deutsch" : "Englisch"));
     // The choices in the boxes stay: the panes are evaluated again with them.
     std::map<std::string, int> chosen;
     for (const char* b : {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",
@@ -200,8 +199,7 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
     auto apply = [&] {
         for (auto& [name, index] : chosen) {
             auto it = changes.find(name);
-            if (it == changes.end() || !it->second.Items || index < 0 ||
-                std::size_t(index) >= it->second.Items->size())
+            if (it == changes.end() || !it->second.Items || index < 0 || std::size_t(index) >= it->second.Items->size())
                 continue;
             it->second.ItemIndex = index;
         }
@@ -220,12 +218,16 @@ void Beschreibung(TSession& s, TView& v, TUi& ui) {
     }
     apply();
     // The status line speaks the new language too.
-    if (!s.Db() && !s.Loading && !v.Label3.Caption.empty()) v.Label3.Caption = v.Label4.Caption = s.Texts("KeinArchiv");
-    else if (s.Db() && !s.Loading) ShowMissing(s, v);
+    if (!s.Db() && !s.Loading && !v.Label3.Caption.empty())
+        v.Label3.Caption = v.Label4.Caption = s.Texts("KeinArchiv");
+    else if (s.Db() && !s.Loading)
+        ShowMissing(s, v);
     // Only units on screen are evaluated again; before the first search the
     // panes show where to start.
-    if (evaluate && s.Object1 != nullptr && s.State.Analyse) Auswerten(s, v, ui);
-    else if (evaluate && s.Object1 == nullptr) ShowStartHint(s, v);
+    if (evaluate && s.Object1 != nullptr && s.State.Analyse)
+        Auswerten(s, v, ui);
+    else if (evaluate && s.Object1 == nullptr)
+        ShowStartHint(s, v);
 }
 
 }  // namespace mr

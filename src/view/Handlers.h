@@ -64,7 +64,6 @@ void SetLanguageButtons(TSession& s, TView& v, TUi& ui, bool deutsch);
 // Ticks or clears the Qyx box as the program does: a change runs its handler.
 void SetQyxBox(TSession& s, TView& v, TUi& ui, bool qyx);
 
-
 // Applies control changes of the description files to the view. Throws
 // std::out_of_range for a control the view does not know.
 void ApplyChanges(TView& v, const TViewChanges& changes);

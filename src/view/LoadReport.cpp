@@ -15,16 +15,15 @@ std::string SecondsText(std::chrono::system_clock::duration d, char point) {
 
 std::string LoadTimesText(const TWindowTexts& texts, const TLoadTimes& times, bool deutsch) {
     const char point = deutsch ? ',' : '.';
-    return texts.Format("LadenZeiten", {SecondsText(times.NOW2 - times.NOW1, point),
-                                        SecondsText(times.NOW3 - times.NOW1, point),
-                                        SecondsText(times.NOW2 - times.NOW3, point)});
+    return texts.Format("LadenZeiten",
+                        {SecondsText(times.NOW2 - times.NOW1, point), SecondsText(times.NOW3 - times.NOW1, point),
+                         SecondsText(times.NOW2 - times.NOW3, point)});
 }
 
 std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems,
                         bool deutsch) {
     std::string m = LoadTimesText(texts, times, deutsch);
-    if (!problems.Items.empty())
-        m += "\n\n" + texts.Format("ProblemeAnzahl", {std::to_string(problems.Items.size())});
+    if (!problems.Items.empty()) m += "\n\n" + texts.Format("ProblemeAnzahl", {std::to_string(problems.Items.size())});
     return m;
 }
 
@@ -42,13 +41,20 @@ TProblemKind KindOf(const TLoadProblem& p) {
 
 const char* KindKey(TProblemKind k) {
     switch (k) {
-        case TProblemKind::UndefinedConstant: return "ArtKonstante";
-        case TProblemKind::NotANumber: return "ArtKeineZahl";
-        case TProblemKind::Macro: return "ArtMakro";
-        case TProblemKind::DivisionByZero: return "ArtDivision";
-        case TProblemKind::Include: return "ArtInclude";
-        case TProblemKind::Archive: return "ArtArchiv";
-        case TProblemKind::Other: break;
+        case TProblemKind::UndefinedConstant:
+            return "ArtKonstante";
+        case TProblemKind::NotANumber:
+            return "ArtKeineZahl";
+        case TProblemKind::Macro:
+            return "ArtMakro";
+        case TProblemKind::DivisionByZero:
+            return "ArtDivision";
+        case TProblemKind::Include:
+            return "ArtInclude";
+        case TProblemKind::Archive:
+            return "ArtArchiv";
+        case TProblemKind::Other:
+            break;
     }
     return "ArtSonstige";
 }

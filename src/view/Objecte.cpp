@@ -35,12 +35,12 @@ struct TUnitControls {
 
 TUnitControls Controls(TSession& s, TView& v, bool eins) {
     if (eins)
-        return {v.Memo1.Lines, v.Memo2.Lines,   v.Memo3.Lines, v.Memo4.Lines, v.Memo5.Lines,  v.Memo6.Lines,
-                v.Memo14.Lines, v.CheckListBox1, v.ComboBox1,   v.ComboBox6,   v.PageControl1, v.PageControl5,
-                v.ButtonList1,  v.CBL1(),        s.State.ButtonX};
-    return {v.Memo11.Lines, v.Memo12.Lines,  v.Memo7.Lines, v.Memo8.Lines,  v.Memo9.Lines,  v.Memo10.Lines,
-            v.Memo15.Lines, v.CheckListBox2, v.ComboBox12,  v.ComboBox11,   v.PageControl2, v.PageControl6,
-            v.ButtonList2,  v.CBL2(),        s.State.ButtonY};
+        return {v.Memo1.Lines,  v.Memo2.Lines,  v.Memo3.Lines,   v.Memo4.Lines, v.Memo5.Lines,
+                v.Memo6.Lines,  v.Memo14.Lines, v.CheckListBox1, v.ComboBox1,   v.ComboBox6,
+                v.PageControl1, v.PageControl5, v.ButtonList1,   v.CBL1(),      s.State.ButtonX};
+    return {v.Memo11.Lines, v.Memo12.Lines, v.Memo7.Lines,   v.Memo8.Lines, v.Memo9.Lines,
+            v.Memo10.Lines, v.Memo15.Lines, v.CheckListBox2, v.ComboBox12,  v.ComboBox11,
+            v.PageControl2, v.PageControl6, v.ButtonList2,   v.CBL2(),      s.State.ButtonY};
 }
 
 // The names of the fixed buttons of a unit, in the order of its CBL.
@@ -69,8 +69,10 @@ void Sorted(TModifierLists& SL) {
 // The modifier lists a level switches on: every list its AttributeModifiers
 // line names (a level built without the cross-linking has only MModifier).
 void AddLevel(TModifierLists& SL, const TExperienceLevel* E) {
-    if (E->MModifiers.empty()) SL.push_back(E->MModifier);
-    else SL.insert(SL.end(), E->MModifiers.begin(), E->MModifiers.end());
+    if (E->MModifiers.empty())
+        SL.push_back(E->MModifier);
+    else
+        SL.insert(SL.end(), E->MModifiers.begin(), E->MModifiers.end());
 }
 
 // Breaks a caption into lines no wider than the ability column's text,
@@ -348,8 +350,10 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     if (TAbilityEffects::Found(fx.MModifierList)) {
         // A list without a duration lasts until the ability is switched off.
         const double duration = fx.MModifierList->Duration->Wert;
-        if (duration > 0) C.M5.push_back(SS.Dauer + ": " + K.SR(duration / 1000) + "s");
-        else C.M5.push_back(SS.Dauer + (st.Sprache == "Englisch" ? ": until switched off" : ": bis zum Ausschalten"));
+        if (duration > 0)
+            C.M5.push_back(SS.Dauer + ": " + K.SR(duration / 1000) + "s");
+        else
+            C.M5.push_back(SS.Dauer + (st.Sprache == "Englisch" ? ": until switched off" : ": bis zum Ausschalten"));
         C.M5.push_back("");
     }
     if (TAbilityEffects::Found(fx.OCL)) {

@@ -71,7 +71,8 @@ void UnitSteps(TSession& s, TView& v, TUi& ui, const TReportUnit& u, bool eins) 
             }
         }
         if (number == 0)
-            throw TReportUsage("--ability" + suffix + " " + std::to_string(slot) + ": no ability button shows that slot");
+            throw TReportUsage("--ability" + suffix + " " + std::to_string(slot) +
+                               ": no ability button shows that slot");
         Button15Click(s, v, ui, number);
     }
 }
@@ -94,8 +95,8 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
                   ->check(CLI::Range(1, 1000)));
         needs(app.add_option("--stance" + n, u.Stance, "Stance of " + whose + ": 0 Offensiv, 1 Normal, 2 Deffensiv")
                   ->check(CLI::Range(0, 2)));
-        needs(app.add_option("--upgrade" + n, u.Upgrades, "Tick this item of the check list of " + whose +
-                                                              "; may be given again")
+        needs(app.add_option("--upgrade" + n, u.Upgrades,
+                             "Tick this item of the check list of " + whose + "; may be given again")
                   ->allow_extra_args(false));
         needs(app.add_option("--ability" + n, u.Abilities,
                              "Click the ability button of this command-set slot of " + whose + "; may be given again")
@@ -110,7 +111,8 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
            "Interface language: de (the default) or en")
         ->check(CLI::IsMember({"de", "en"}));
     app.add_flag("--qyx", o.Qyx, "The extra output for modders");
-    app.add_flag("--matchup", o.Matchup, "The matchup of unit 1 against unit 2: [Matchup] with the table and the outcome")
+    app.add_flag("--matchup", o.Matchup,
+                 "The matchup of unit 1 against unit 2: [Matchup] with the table and the outcome")
         ->needs(unit2);
     app.add_flag("--against-all", o.AgainstAll,
                  "Unit 1 against every unit, horde and hero: [AgainstAll] as tab-separated rows by cost efficiency");
@@ -171,7 +173,7 @@ namespace {
 // The panes of the report in their order: unit 1's, unit 2's when shown, then the shared ones.
 std::vector<std::pair<const char*, const TMemoView*>> Panes(const TView& v, bool two) {
     std::vector<std::pair<const char*, const TMemoView*>> r = {
-        {"Memo1", &v.Memo1}, {"Memo2", &v.Memo2}, {"Memo3", &v.Memo3},  {"Memo4", &v.Memo4},
+        {"Memo1", &v.Memo1}, {"Memo2", &v.Memo2}, {"Memo3", &v.Memo3},   {"Memo4", &v.Memo4},
         {"Memo5", &v.Memo5}, {"Memo6", &v.Memo6}, {"Memo14", &v.Memo14},
     };
     if (two)
@@ -238,8 +240,7 @@ nlohmann::json ReportJson(const TView& v, bool two) {
         nlohmann::json buttons = nlohmann::json::array();
         for (const TButtonView* b : eins ? v.CBL1() : v.CBL2())
             if (b->Visible)
-                buttons.push_back(
-                    {{"slot", b->Slot}, {"caption", b->Caption}, {"top", b->Top}, {"height", b->Height}});
+                buttons.push_back({{"slot", b->Slot}, {"caption", b->Caption}, {"top", b->Top}, {"height", b->Height}});
         unit["abilityButtons"] = std::move(buttons);
         nlohmann::json objects = nlohmann::json::array();
         for (const TRunButtonView& b : eins ? v.ButtonList1 : v.ButtonList2) objects.push_back(b.Caption);
@@ -262,8 +263,10 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
         s.State.Datei = o.Main;
         s.State.Datei2 = o.English;
         TSprache ss;
-        if (o.Deutsch) ss.Deutsch();
-        else ss.Englisch();
+        if (o.Deutsch)
+            ss.Deutsch();
+        else
+            ss.Englisch();
         TLoadTimes times;
         times.NOW1 = std::chrono::system_clock::now();
         TLoadResult r = Analysieren(TLoadRequest{o.Main, o.English, o.Root}, ss, ui);

@@ -25,24 +25,24 @@ namespace mr {
 
 // What to show of one unit.
 struct TReportUnit {
-    std::string Unit, Horde;   // object names; no horde: the horde box stays unticked
-    int Level = 0;             // the level item, 1 for the first; 0: as the set-up chose
-    int Stance = 1;            // 0 Offensiv, 1 Normal, 2 Deffensiv
-    TStringList Upgrades;      // check-list items to tick, in order
+    std::string Unit, Horde;     // object names; no horde: the horde box stays unticked
+    int Level = 0;               // the level item, 1 for the first; 0: as the set-up chose
+    int Stance = 1;              // 0 Offensiv, 1 Normal, 2 Deffensiv
+    TStringList Upgrades;        // check-list items to tick, in order
     std::vector<int> Abilities;  // command-set slots whose fixed buttons are clicked, in order
 };
 
 struct TReportOptions {
     std::string Main, English;  // the archives; English may be empty
     TReportUnit Unit1;
-    bool Two = false;           // a second unit is shown
+    bool Two = false;  // a second unit is shown
     TReportUnit Unit2;
-    bool Deutsch = true;        // the interface language
-    bool Qyx = false;           // the extra output for modders
-    bool Matchup = false;       // the matchup of unit 1 against unit 2 (needs a second unit)
-    bool AgainstAll = false;    // unit 1 against every unit, horde and hero
-    bool Json = false;          // the output as one JSON object (ReportJson) instead of text
-    std::filesystem::path Root; // folder under which "Einstellungen" lies; empty: the working directory
+    bool Deutsch = true;         // the interface language
+    bool Qyx = false;            // the extra output for modders
+    bool Matchup = false;        // the matchup of unit 1 against unit 2 (needs a second unit)
+    bool AgainstAll = false;     // unit 1 against every unit, horde and hero
+    bool Json = false;           // the output as one JSON object (ReportJson) instead of text
+    std::filesystem::path Root;  // folder under which "Einstellungen" lies; empty: the working directory
 };
 
 // A command line that cannot be used; the message says why.

@@ -28,7 +28,9 @@ double DamagePerAttack(const TFigures& F) {
     return d;
 }
 
-double DpsPerMember(const TFigures& F) { return F.AttackDuration > 0 ? DamagePerAttack(F) * 1000 / F.AttackDuration : 0; }
+double DpsPerMember(const TFigures& F) {
+    return F.AttackDuration > 0 ? DamagePerAttack(F) * 1000 / F.AttackDuration : 0;
+}
 
 double DpsTotal(const TFigures& F) { return DpsPerMember(F) * F.Members; }
 
@@ -157,7 +159,8 @@ std::vector<std::string> ArmorTypes(const std::vector<TRosterRow>& rows) {
     return types;
 }
 
-void FigureColumns(std::vector<std::string>& columns, const std::vector<std::string>& types, const std::string& suffix) {
+void FigureColumns(std::vector<std::string>& columns, const std::vector<std::string>& types,
+                   const std::string& suffix) {
     for (const char* c : {"members", "cost", "build_time", "command_points", "health", "armor"})
         columns.push_back(c + suffix);
     for (const std::string& t : types) columns.push_back("armor_" + t + suffix);
@@ -170,8 +173,8 @@ void FigureCells(std::vector<TCell>& row, const TFigures& F, const std::vector<s
     row.insert(row.end(), {TCell(double(F.Members)), TCell(F.Cost), TCell(F.BuildTime), TCell(F.CommandPoints),
                            TCell(F.Health), text(F.HasArmor ? F.ArmorName : std::string())});
     for (const std::string& t : types) row.push_back(ArmorShareOf(F, t) * 100);  // percent of the damage taken
-    row.insert(row.end(), {TCell(F.Speed), text(F.MainDamageType), TCell(DamagePerAttack(F)),
-                           TCell(F.AttackDuration), TCell(F.Range), TCell(DpsPerMember(F)), TCell(DpsTotal(F))});
+    row.insert(row.end(), {TCell(F.Speed), text(F.MainDamageType), TCell(DamagePerAttack(F)), TCell(F.AttackDuration),
+                           TCell(F.Range), TCell(DpsPerMember(F)), TCell(DpsTotal(F))});
 }
 
 }  // namespace
@@ -197,8 +200,10 @@ void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool ei
     const bool horde = !r.Horde.empty();
     if (box.Checked != horde) {
         box.Checked = horde;
-        if (eins) CheckBox11Change(s, v, ui);
-        else CheckBox15Change(s, v, ui);
+        if (eins)
+            CheckBox11Change(s, v, ui);
+        else
+            CheckBox15Change(s, v, ui);
     }
     SetEditText(s, v, ui, eins ? 2 : 4, r.Horde);
     SetEditText(s, v, ui, eins ? 1 : 3, r.Unit);
@@ -217,8 +222,10 @@ void LoadForTool(TSession& s, const std::string& main, const std::string& englis
     st.Datei = main;
     st.Datei2 = english;
     st.Sprache = deutsch ? "Deutsch" : "Englisch";
-    if (deutsch) st.SS.Deutsch();
-    else st.SS.Englisch();
+    if (deutsch)
+        st.SS.Deutsch();
+    else
+        st.SS.Englisch();
     TLoadResult r = Analysieren(TLoadRequest{main, english, root}, st.SS, ui);
     s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
     SwapStringTexts(*s.Db(), deutsch);
@@ -295,9 +302,12 @@ namespace {
 
 const char* KindName(TRosterDiffEntry::TKind k) {
     switch (k) {
-        case TRosterDiffEntry::TKind::Added: return "added";
-        case TRosterDiffEntry::TKind::Removed: return "removed";
-        case TRosterDiffEntry::TKind::Changed: break;
+        case TRosterDiffEntry::TKind::Added:
+            return "added";
+        case TRosterDiffEntry::TKind::Removed:
+            return "removed";
+        case TRosterDiffEntry::TKind::Changed:
+            break;
     }
     return "changed";
 }

@@ -31,8 +31,8 @@ struct TRosterRow {
     std::string Horde;       // the horde merged into Unit; empty for all but hordes
     std::string InGameName;  // in the interface language of the session
     TCategory Category = TCategory::Other;
-    std::string Faction;     // the factions that list it, "; " between; empty where the data says none
-    TFigures First, Last;    // at the first and at the last level
+    std::string Faction;   // the factions that list it, "; " between; empty where the data says none
+    TFigures First, Last;  // at the first and at the last level
     bool operator==(const TRosterRow&) const = default;
 };
 
@@ -99,7 +99,7 @@ struct TRosterChange {
 struct TRosterDiffEntry {
     enum class TKind { Added, Removed, Changed } Kind = TKind::Changed;
     std::string Category, Object, InGameName;  // of the new roster, of the old for a removed object
-    std::vector<TRosterChange> Changes;         // Changed only: every value that differs, in column order
+    std::vector<TRosterChange> Changes;        // Changed only: every value that differs, in column order
 };
 
 // Objects added, removed and changed between two roster tables (matched by

@@ -163,8 +163,8 @@ struct TView {
     std::vector<TRunButtonView> ButtonList1, ButtonList2;
 
     // Requests to the window, cleared by it once carried out.
-    bool Timer2 = false;    // run Timer2Timer once, 100 ms from now
-    std::string Focus;      // give this control the keyboard focus
+    bool Timer2 = false;        // run Timer2Timer once, 100 ms from now
+    std::string Focus;          // give this control the keyboard focus
     bool ShowProblems = false;  // open the list of what the last load could not read
     bool ShowHelp = false;      // open the help
 

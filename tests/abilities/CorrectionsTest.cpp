@@ -28,11 +28,15 @@ protected:
     }
     void Language(bool deutsch) {
         S.State.Sprache = deutsch ? "Deutsch" : "Englisch";
-        if (deutsch) S.State.SS.Deutsch();
-        else S.State.SS.Englisch();
+        if (deutsch)
+            S.State.SS.Deutsch();
+        else
+            S.State.SS.Englisch();
     }
     TStringList File(const std::string& name) { return LoadLines(Dir.Path / "Einstellungen" / "Strings" / name); }
-    std::string Bytes(const std::string& name) { return test::ReadBytes(Dir.Path / "Einstellungen" / "Strings" / name); }
+    std::string Bytes(const std::string& name) {
+        return test::ReadBytes(Dir.Path / "Einstellungen" / "Strings" / name);
+    }
 
     test::TTempDir Dir;
     test::TFakeUi Ui;
@@ -78,8 +82,8 @@ TEST_F(CorrectionsTest, SavingTwiceAppendsTwiceAndNoCommandGivesOnlyTheReasons) 
     TStringList twice = Entries;
     twice.insert(twice.end(), Entries.begin(), Entries.end());
     EXPECT_EQ(File("Strings1German.txt"), twice);
-    EXPECT_EQ(File("Strings2German.txt"),
-              (TStringList{"CONTROLBAR:Heilung", "Text unvollständig", "", "CONTROLBAR:Heilung", "Text unvollständig", ""}));
+    EXPECT_EQ(File("Strings2German.txt"), (TStringList{"CONTROLBAR:Heilung", "Text unvollständig", "",
+                                                       "CONTROLBAR:Heilung", "Text unvollständig", ""}));
 
     V.Memo16.Lines.clear();
     V.Memo17.Lines.clear();
@@ -117,8 +121,9 @@ TEST_F(CorrectionsTest, AFailedSaveKeepsTheOldFilesAndThePanelOpen) {
     // The reasons file is write-protected: neither file is written, and the
     // message names the protected one.
     const auto reasonsFile = Dir.Path / "Einstellungen" / "Strings" / "Strings2German.txt";
-    std::filesystem::permissions(reasonsFile, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                  std::filesystem::perms::others_write,
+    std::filesystem::permissions(reasonsFile,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     V.Panel1.Visible = true;
     Ui.Messages.clear();

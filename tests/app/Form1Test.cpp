@@ -41,8 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using mr::test::TTestForm;
 using mr::test::Touch;
+using mr::test::TTestForm;
 using mr::test::WaitFor;
 
 // The frame on a fake load that reports progress and counts its runs, or
@@ -129,8 +129,8 @@ TEST_F(Form1Test, SecondUnitPagesAndPanesFollowTheBox) {
     ASSERT_TRUE(Loaded());
     auto secondUnitShown = [&] {
         return std::vector<bool>{f.PageControl3->isTabVisible(1), f.PageControl4->isTabVisible(1),
-                                 f.Memo11->isVisible(), f.PageControl2->isVisible(), f.PageControl6->isVisible(),
-                                 f.Memo12->isVisibleTo(f.PageControl6)};
+                                 f.Memo11->isVisible(),           f.PageControl2->isVisible(),
+                                 f.PageControl6->isVisible(),     f.Memo12->isVisibleTo(f.PageControl6)};
     };
     EXPECT_EQ(secondUnitShown(), std::vector<bool>(6, false));
     f.CheckBox14->click();
@@ -366,7 +366,8 @@ TEST_F(Form1Test, AskShowsOneButtonPerAnswerAndReturnsTheOneClicked) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* b : box->buttons()) captions << b->text();
-            if (click < 0) box->reject();
+            if (click < 0)
+                box->reject();
             else
                 for (QAbstractButton* b : box->buttons())
                     if (b->text() == QString::fromStdString(answers[std::size_t(click)])) b->click();

@@ -49,7 +49,6 @@ protected:
             if (b->isVisible() && b->text() == caption) return b;
         return nullptr;
     }
-
 };
 
 TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {

@@ -43,8 +43,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mr::test::TTestForm;
 using mr::test::Touch;
+using mr::test::TTestForm;
 using mr::test::WaitFor;
 
 void Key(QWidget* w, int key, const QString& text) {
@@ -137,15 +137,17 @@ TEST_F(WindowTest, TheWindowPaintsAndTheBarMovesWhileTheLoadRuns) {
     int paintsDuringLoad = 0;
     QString pathDuringLoad;
     bool searchDuringLoad = false;
-    ASSERT_TRUE(WaitFor([&] {
-        if (loading) {
-            values.insert(f.ProgressBar1->value());
-            paintsDuringLoad = paints.Count;
-            pathDuringLoad = f.Label4->text();
-            searchDuringLoad = searchDuringLoad || f.Button1->isEnabled();
-        }
-        return !f.Messages.empty();
-    }, 10000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (loading) {
+                values.insert(f.ProgressBar1->value());
+                paintsDuringLoad = paints.Count;
+                pathDuringLoad = f.Label4->text();
+                searchDuringLoad = searchDuringLoad || f.Button1->isEnabled();
+            }
+            return !f.Messages.empty();
+        },
+        10000));
     EXPECT_GE(values.size(), 3u) << "the bar did not move during the load";
     EXPECT_GT(paintsDuringLoad, 0);
     EXPECT_EQ(pathDuringLoad, QStringLiteral("Demo/Morvane_Demo.big"));
@@ -190,7 +192,8 @@ TEST_F(WindowTest, AbilityCaptionsAreReadableAndPressedButtonsStayPressed) {
     mr::TObjecte* unit = f.Session.Object1;
     ASSERT_NE(unit, nullptr);
     for (mr::TCommandButton* b : unit->CommandSet->CommandButton)
-        if (!b->TextLabel.empty() && QString::fromStdString(b->TextLabel[0]->Wert).remove(QChar('&')) == QStringLiteral("Schildwall"))
+        if (!b->TextLabel.empty() &&
+            QString::fromStdString(b->TextLabel[0]->Wert).remove(QChar('&')) == QStringLiteral("Schildwall"))
             b->TextLabel[0]->Wert = "Angriffshaltung / Normale Haltung / Verteidigungshaltung";
     f.Button1->click();
     QPushButton* stance = nullptr;
@@ -363,7 +366,8 @@ TEST_F(WindowTest, LoadMessageAndProblemDialog) {
     };
     f.show();
     ASSERT_TRUE(WaitFor([&] { return !f.Messages.empty(); }));
-    EXPECT_TRUE(std::regex_search(f.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
+    EXPECT_TRUE(
+        std::regex_search(f.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
         << f.Messages[0];
     EXPECT_NE(f.Messages[0].find("41 Stellen"), std::string::npos) << f.Messages[0];
     TProblemsDialog* d = nullptr;
@@ -371,7 +375,8 @@ TEST_F(WindowTest, LoadMessageAndProblemDialog) {
     const QStringList shown = d->List->toPlainText().split(QChar('\n'));
     EXPECT_EQ(shown[0], QStringLiteral("Konstante nicht definiert (40)"));
     EXPECT_TRUE(shown.contains(QStringLiteral("Keine Zahl (1)")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("  data/ini/armor.ini, Zeile 3: \"Armor = lots\" - \"lots\" is not a number")));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("  data/ini/armor.ini, Zeile 3: \"Armor = lots\" - \"lots\" is not a number")));
     const fs::path saved = Dir / "probleme.txt";
     ASSERT_TRUE(d->SaveTo(QString::fromStdString(saved.string())));
     const mr::TStringList file = mr::LoadLines(saved);

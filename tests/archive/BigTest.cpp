@@ -185,8 +185,9 @@ TEST(BigReader, SkipsEntriesWhoseDataLiesOutsideTheArchive) {
 
 class BigFile : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("mr_big_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("mr_big_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::vector<char>& image) {
@@ -290,9 +291,14 @@ TEST_F(BigFile, NamesOutsideAnsiAndTextsThatAreNoUtf8) {
               TBigStatus::Ok);  // "Архив €.big"
     EXPECT_EQ(Names(big), std::vector<std::string>{"data\\a.ini"});
 
-    const std::string bad = PathText(dir) + "/\xDC" "bung.big";
+    const std::string bad = PathText(dir) +
+                            "/\xDC"
+                            "bung.big";
 #ifdef _WIN32
-    Write("\xEF\xBF\xBD" "bung.big", image);
+    Write(
+        "\xEF\xBF\xBD"
+        "bung.big",
+        image);
     EXPECT_EQ(BigLesen(bad, big, &problems), TBigStatus::CannotOpen);
     EXPECT_TRUE(big.Inis.empty());
     ASSERT_EQ(problems.Items.size(), 1u);
@@ -322,8 +328,8 @@ TEST(BigReader, FindEntryBisectsTheSortedDirectory) {
 TEST(BigReader, FindEntryWorksWhateverTheDirectoryOrder) {
     // Written by hand or by another tool: not in byte order, a name twice.
     const std::vector<TBigEntry> entries = {{"data\\ini\\weapon.ini", "W"}, {"data\\ini\\b.inc", "B1"},
-                                            {"Data\\Ini\\A.inc", "A"},       {"data\\ini\\b.inc", "B2"},
-                                            {"data\\ini\\c.inc", "C"},       {"data\\ini\\armor.ini", "R"}};
+                                            {"Data\\Ini\\A.inc", "A"},      {"data\\ini\\b.inc", "B2"},
+                                            {"data\\ini\\c.inc", "C"},      {"data\\ini\\armor.ini", "R"}};
     TBig big;
     ASSERT_EQ(BigFromMemory(PackBig(entries, TBigOrder::AsGiven), big), TBigStatus::Ok);
     EXPECT_EQ(FindEntry(big, "data\\ini\\weapon.ini"), 0);

@@ -18,14 +18,14 @@ TEST(StringA, NormalisesOneLine) {
         {"A = 1 ; x // y", "A = 1"},
         {"DisplayName = \"OBJECT:Ork;Krieger\"", "DisplayName = \"OBJECT:Ork"},  // quotes do not protect
         {"Url = http://x", "Url = http:"},
-        {"Path = a/b", "Path = a/b"},                                          // a single slash stays
-        {"\tDamage\t=\t 40\t", "Damage =  40"},                                 // inner runs of blanks stay
+        {"Path = a/b", "Path = a/b"},            // a single slash stays
+        {"\tDamage\t=\t 40\t", "Damage =  40"},  // inner runs of blanks stay
         {"\x01\x1F Armor \r", "Armor"},
-        {"Name = M\xFChle", "Name = M\xC3\xBChle"},                           // Windows-1252
+        {"Name = M\xFChle", "Name = M\xC3\xBChle"},  // Windows-1252
         // The whole line, comment included, decides: not UTF-8, so all of it is
         // read as Windows-1252.
         {"Name = M\xC3\xBChle ; \xFC", "Name = M\xC3\x83\xC2\xBChle"},
-        {"Name = M\xC3\xBChle ; ok", "Name = M\xC3\xBChle"},                  // valid UTF-8 stays
+        {"Name = M\xC3\xBChle ; ok", "Name = M\xC3\xBChle"},  // valid UTF-8 stays
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
@@ -132,10 +132,11 @@ TEST_F(Includes, TheSpelledOutLoopReadsTheSameAsNext) {
     }
     L.Release();
     std::vector<std::string> viaNext;
-    for (const auto& s : ReadAll(L, weapon)) viaNext.push_back(s.substr(s.find(' ') + 1, s.find(" -> ") - s.find(' ') - 1));
-    const std::vector<std::string> expected = {"#include \"a.inc\"", "#include \"b.inc\"", "B1", "B2",
-                                               "#include \"empty.inc\"", "W", "#include \"a.inc\"",
-                                               "#include \"b.inc\"", "B1", "B2"};
+    for (const auto& s : ReadAll(L, weapon))
+        viaNext.push_back(s.substr(s.find(' ') + 1, s.find(" -> ") - s.find(' ') - 1));
+    const std::vector<std::string> expected = {
+        "#include \"a.inc\"", "#include \"b.inc\"", "B1", "B2", "#include \"empty.inc\"", "W",
+        "#include \"a.inc\"", "#include \"b.inc\"", "B1", "B2"};
     EXPECT_EQ(spelled, expected);
     EXPECT_EQ(viaNext, expected);
 }
@@ -145,9 +146,9 @@ TEST_F(Includes, BrokenIncludesPassTheLineOnAndAreReported) {
            "#include \"missing.inc\"\n"
            "#includecommon.inc\n"  // no include line
            "#include\n"
-           "#include \"common.inc\n"  // no closing quote: the rest is the path
+           "#include \"common.inc\n"                    // no closing quote: the rest is the path
            "#include \"..\\..\\..\\..\\common.inc\"\n"  // more ".." than folders
-           "#include \"upgrade.ini\"\n"},  // itself
+           "#include \"upgrade.ini\"\n"},               // itself
           {"data\\ini\\common.inc", "C"},
           {"common.inc", "TOP"}});
     TLineStream L(big, &problems);
@@ -167,9 +168,10 @@ TEST_F(Includes, BrokenIncludesPassTheLineOnAndAreReported) {
         EXPECT_EQ(p.Entry, "data\\ini\\upgrade.ini");
         reported.emplace_back(p.Line, p.Text);
     }
-    const std::vector<std::pair<int, std::string>> lines = {
-        {1, "#include \"missing.inc\""}, {3, "#include"},
-        {5, "#include \"..\\..\\..\\..\\common.inc\""}, {6, "#include \"upgrade.ini\""}};
+    const std::vector<std::pair<int, std::string>> lines = {{1, "#include \"missing.inc\""},
+                                                            {3, "#include"},
+                                                            {5, "#include \"..\\..\\..\\..\\common.inc\""},
+                                                            {6, "#include \"upgrade.ini\""}};
     EXPECT_EQ(reported, lines);
 }
 
@@ -233,9 +235,9 @@ TEST_F(Includes, IncludesThatMultiplyStopAtOneBudgetPerLoad) {
     // each of two top-level entries.
     std::vector<TBigEntry> entries;
     for (int i = 0; i < 12; ++i)
-        entries.push_back({"data\\ini\\l" + std::to_string(10 + i) + ".inc",
-                           "#include \"l" + std::to_string(11 + i) + ".inc\"\n#include \"l" + std::to_string(11 + i) +
-                               ".inc\""});
+        entries.push_back(
+            {"data\\ini\\l" + std::to_string(10 + i) + ".inc",
+             "#include \"l" + std::to_string(11 + i) + ".inc\"\n#include \"l" + std::to_string(11 + i) + ".inc\""});
     entries.push_back({"data\\ini\\l22.inc", "X"});
     entries.push_back({"data\\ini\\weapon.ini", "#include \"l10.inc\"\nLast"});
     entries.push_back({"data\\ini\\armor.ini", "#include \"l10.inc\"\nLast"});

@@ -74,10 +74,10 @@ TEST_F(HordeReport, NumbersUseTheDecimalSeparatorOfTheLocale) {
     f.Db.AttributeModifierArmorMaxBonus->Wert = 0.5;
     const TModifierLists lists = {f.List("fast", {{"RATE_OF_FIRE", 1.5, true}, {"ARMOR", 0.6, true}})};
     for (const auto& [separator, duration, cap, armor] :
-         {std::tuple{'.', "Angriffsdauer\t666.67 ms", "Der maximale AttributeModifierArmorMaxBonus von 0.5 wurde erreicht",
-                     "Armor = SLASH\t\t37.5%"},
-          std::tuple{',', "Angriffsdauer\t666,67 ms", "Der maximale AttributeModifierArmorMaxBonus von 0,5 wurde erreicht",
-                     "Armor = SLASH\t\t37,5%"}}) {
+         {std::tuple{'.', "Angriffsdauer\t666.67 ms",
+                     "Der maximale AttributeModifierArmorMaxBonus von 0.5 wurde erreicht", "Armor = SLASH\t\t37.5%"},
+          std::tuple{',', "Angriffsdauer\t666,67 ms",
+                     "Der maximale AttributeModifierArmorMaxBonus von 0,5 wurde erreicht", "Armor = SLASH\t\t37,5%"}}) {
         SCOPED_TRACE(separator);
         TEvalContext K(f.Db, f.SS, false, separator);
         p = {};
@@ -96,11 +96,21 @@ TEST_F(HordeReport, NoEndlessAttackAndNoTotalWithoutInterval) {
     const TModifierLists stop = {f.List("stop", {{"RATE_OF_FIRE", 0, true}})};
     Report(K, stop);
     const TMemo expected = {
-        "Anzahl\t\t5",        "Baukosten\t\t300",      "Bauzeit\t\t30",
-        "CP\t\t20",           "Leben\t\t200",          "Armor\t\thordearmor",
-        "Geschwindigkeit\t50", "Schadensart\tSLASH",   "Schaden\t\t40",
-        "DOT - Damage over Time:", "Schadensart\tPOISON", "Schaden pro Intervall\t10",
-        "Intervalldauer\t0 ms", "Dauer\t\t5 s",        "Angriffsreichweite\t30",
+        "Anzahl\t\t5",
+        "Baukosten\t\t300",
+        "Bauzeit\t\t30",
+        "CP\t\t20",
+        "Leben\t\t200",
+        "Armor\t\thordearmor",
+        "Geschwindigkeit\t50",
+        "Schadensart\tSLASH",
+        "Schaden\t\t40",
+        "DOT - Damage over Time:",
+        "Schadensart\tPOISON",
+        "Schaden pro Intervall\t10",
+        "Intervalldauer\t0 ms",
+        "Dauer\t\t5 s",
+        "Angriffsreichweite\t30",
     };
     EXPECT_EQ(p.M1, expected);
 
@@ -252,8 +262,8 @@ TEST(FullReport, AUnitWithoutHordeShowsTheStartValuesOfAnEmptyOne) {
     Ausgabe(K, *z, {}, {}, {}, {}, p.M1, p.M2, p.M3, p.M4, p.M5, 1);
     EXPECT_NE(std::find(p.M1.begin(), p.M1.end(), "FlankedDelay\t0"), p.M1.end());
     EXPECT_NE(std::find(p.M1.begin(), p.M1.end(), "HitPercentage\t1"), p.M1.end());
-    EXPECT_EQ(std::count_if(p.M1.begin(), p.M1.end(), [](const std::string& s) { return s.starts_with("HordeWeapon"); }),
-              0);
+    EXPECT_EQ(
+        std::count_if(p.M1.begin(), p.M1.end(), [](const std::string& s) { return s.starts_with("HordeWeapon"); }), 0);
     // A unit without armor sets shows the blank armor of the database.
     EXPECT_EQ(z->Armor, f.Db.ArmorList[0]);
     EXPECT_EQ(p.M3, (TMemo{"Armor ", "End"}));
@@ -297,15 +307,30 @@ TEST(Differences, LinesOnlyWhereTheStatesDiffer) {
     } cases[] = {
         {"equal states", 2, {stance}, {stance}, fire, fire, {}},
         {"a value that rounds to 0 but is not 0", 2, {tiny}, {}, {}, {}, {"Leben\t\t0"}},
-        {"a type only state B has", 2, {}, {}, fire, {}, {"Schadensart\tPIERCE", "Schaden\t\t-10  ",
-                                                         "Schadensart\tSLASH", "Schaden\t\t10  "}},
+        {"a type only state B has",
+         2,
+         {},
+         {},
+         fire,
+         {},
+         {"Schadensart\tPIERCE", "Schaden\t\t-10  ", "Schadensart\tSLASH", "Schaden\t\t10  "}},
         {"armor bonus and speed", 2, {stance}, {}, {}, {}, {"Rüstung\t\t10%", "Geschwindigkeit-10"}},
         {"another armor set", 2, {}, {}, plate, {}, {"ArmorSetÄnderung"}},
         {"attack duration and range", 2, {fast}, {}, {}, {}, {"Angriffsdauer\t-500 ms", "Angriffsreichweite\t10"}},
-        {"damage and crush damage", 2, {strong}, {}, {}, {},
+        {"damage and crush damage",
+         2,
+         {strong},
+         {},
+         {},
+         {},
          {"Schadensart\tPIERCE", "Schaden\t\t5  ", "Schadensart\tSLASH", "Schaden\t\t20  ", "Überreitschaden\t10"}},
         {"both bonuses capped alike", 2, {guard60}, {guard55}, {}, {}, {}},
-        {"weapon differences only", 4, {strong, stance, fast}, {}, {}, {},
+        {"weapon differences only",
+         4,
+         {strong, stance, fast},
+         {},
+         {},
+         {},
          {"Schadensart\tPIERCE", "Schaden\t\t5  ", "Schadensart\tSLASH", "Schaden\t\t20  ", "Angriffsdauer\t-500 ms",
           "Angriffsreichweite\t10"}},
         {"weapon differences keep the weapon set by the caller", 4, {}, {}, fire, {}, {}},

@@ -94,8 +94,10 @@ TEST_F(DemoReport, SwordsmenAtTheFirstLevelInBothLanguages) {
     for (const auto& [deutsch, golden] : {std::pair{true, "demo_swordsmen_de.txt"}, {false, "demo_swordsmen_en.txt"}}) {
         SCOPED_TRACE(golden);
         TSprache ss;
-        if (deutsch) ss.Deutsch();
-        else ss.Englisch();
+        if (deutsch)
+            ss.Deutsch();
+        else
+            ss.Englisch();
         TEvalContext K(Db(), ss);
         M1.clear(), M3.clear(), M4.clear();
         Ausgabe(K, *w, SL, SL, list, list, M1, M2, M3, M4, M5, 1);
@@ -113,10 +115,10 @@ TEST_F(DemoReport, SwordsmenAtTheFirstLevelInBothLanguages) {
     TEvalContext K(Db(), ss, true);
     M1.clear();
     Ausgabe(K, *w, SL, SL, list, list, M1, M2, M3, M4, M5, 1);
-    for (const char* line :
-         {"Baukosten\t\t300 VARN_SWORDSMAN_COST", "Leben\t\t200 VARN_INFANTRY_HEALTH", "Schaden\t\t40 VARN_SWORD_DAMAGE",
-          "Extra für dich Qyx (Die 2 steht für Horde):", "Speed-Einheit\t50", "FrontAngle\t90", "VisionRange2\t0",
-          "FlankedDelay\t3000", "VisionRange\t250", "ShroudClearingRange\t300", "BountyValue\t10"})
+    for (const char* line : {"Baukosten\t\t300 VARN_SWORDSMAN_COST", "Leben\t\t200 VARN_INFANTRY_HEALTH",
+                             "Schaden\t\t40 VARN_SWORD_DAMAGE", "Extra für dich Qyx (Die 2 steht für Horde):",
+                             "Speed-Einheit\t50", "FrontAngle\t90", "VisionRange2\t0", "FlankedDelay\t3000",
+                             "VisionRange\t250", "ShroudClearingRange\t300", "BountyValue\t10"})
         EXPECT_NE(std::find(M1.begin(), M1.end(), line), M1.end()) << test::ShowTabs(line);
 }
 

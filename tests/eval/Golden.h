@@ -26,8 +26,10 @@ namespace mr::test {
 inline std::string ShowTabs(const std::string& s) {
     std::string r;
     for (char c : s) {
-        if (c == '\t') r += "→";
-        else r += c;
+        if (c == '\t')
+            r += "→";
+        else
+            r += c;
     }
     return r;
 }
@@ -78,7 +80,7 @@ inline std::string FirstDifference(const TMemo& expected, const TMemo& got, std:
 
 // folder: below tests/golden.
 inline ::testing::AssertionResult MatchesGolden(const TMemo& got, const std::string& name,
-                                               const std::string& folder = "eval") {
+                                                const std::string& folder = "eval") {
     const std::string path = std::string(MR_TEST_DATA) + "/golden/" + folder + "/" + name;
     const char* update = std::getenv("MR_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {

@@ -64,8 +64,7 @@ TEST(AttributeModifier, ListsOfTheTriggeredUpgradesInTheirOrder) {
     TModifierList* blades = f.List("blades", {});
     TModifierList* always = f.List("always", {});
     std::vector<TAttributeModifier*> ups = {f.AttributeUpgrade({"up_blades"}, blades),
-                                            f.AttributeUpgrade({"up_banner"}, banner),
-                                            f.AttributeUpgrade({}, always)};
+                                            f.AttributeUpgrade({"up_banner"}, banner), f.AttributeUpgrade({}, always)};
     EXPECT_EQ(AttributeModifier(ups, Ticked({})), (TModifierLists{always}));
     EXPECT_EQ(AttributeModifier(ups, Ticked({"up_banner", "up_blades"})), (TModifierLists{blades, banner, always}));
 }

@@ -64,9 +64,12 @@ TEST_F(CommandParsers, CommandSetSlotsByNumber) {
     std::vector<std::pair<int, std::string>> filled;
     for (int i = 0; i < TCommandSet::SlotCount; ++i)
         if (!s.CommandButtonName[std::size_t(i)].empty()) filled.emplace_back(i, s.CommandButtonName[std::size_t(i)]);
-    EXPECT_EQ(filled, (std::vector<std::pair<int, std::string>>{
-                          {0, "button_zero"}, {1, "button_attack"}, {2, "button_stancehold"},
-                          {3, "button_later"}, {7, "button_seven"}, {32, "button_last"}}));
+    EXPECT_EQ(filled, (std::vector<std::pair<int, std::string>>{{0, "button_zero"},
+                                                                {1, "button_attack"},
+                                                                {2, "button_stancehold"},
+                                                                {3, "button_later"},
+                                                                {7, "button_seven"},
+                                                                {32, "button_last"}}));
     for (const TCommandButton* b : s.CommandButton) EXPECT_EQ(b, Db.CommandButton[0]);
 
     EXPECT_EQ(Db.CommandSet[2]->Name, "SplitName");
@@ -118,13 +121,46 @@ TEST_F(CommandParsers, CommandButtonsOfEveryKindKeepTheirNames) {
         bool radial, palantir;
     };
     const Want want[] = {
-        {"button_powerstrike", "SPECIAL_POWER", "power_strike", "", "", "", "",
-         {"button:strike", "button:strikealt"}, {"tip:strike"}, {}, {}, true, false},
-        {"button_forge", "OBJECT_UPGRADE", "", "upgrade_forge", "", "", "", {}, {}, {"upgrade_smithy"},
-         {"upgrade_other"}, false, true},
+        {"button_powerstrike",
+         "SPECIAL_POWER",
+         "power_strike",
+         "",
+         "",
+         "",
+         "",
+         {"button:strike", "button:strikealt"},
+         {"tip:strike"},
+         {},
+         {},
+         true,
+         false},
+        {"button_forge",
+         "OBJECT_UPGRADE",
+         "",
+         "upgrade_forge",
+         "",
+         "",
+         "",
+         {},
+         {},
+         {"upgrade_smithy"},
+         {"upgrade_other"},
+         false,
+         true},
         {"button_train", "UNIT_BUILD", "", "", "orc_grunt_horde", "", "", {}, {}, {}, {}, false, false},
-        {"button_toggle", "TOGGLE_WEAPONSET", "", "", "", "secondary", "weaponset_toggle_1", {}, {}, {}, {},
-         false, false},
+        {"button_toggle",
+         "TOGGLE_WEAPONSET",
+         "",
+         "",
+         "",
+         "secondary",
+         "weaponset_toggle_1",
+         {},
+         {},
+         {},
+         {},
+         false,
+         false},
     };
     for (std::size_t i = 0; i < std::size(want); ++i) {
         const TCommandButton& b = *Db.CommandButton[i + 1];

@@ -148,21 +148,21 @@ TEST_F(ConstantsTest, BrokenMacroConstantsKeepTheDefaultAndAreNamed) {
 TEST_F(ConstantsTest, IncludedConstantsCountWhereTheyAreIncludedAndCyclesEnd) {
     TBig big;
     ASSERT_EQ(BigFromMemory(PackBig({
-                  {"data\\ini\\a.inc", "#define FROM_A 1\n#include \"b.inc\"\n#define SHARED 1\n"},
-                  {"data\\ini\\b.inc", "#include a.inc\n#define FROM_B 2\n#define SHARED 2\n"},
-                  {"data\\ini\\gamedata.ini", "#define FIRST 0\n  #include \"a.inc\" ; with a note\n"},
-                  {"data\\ini\\unread.inc", "#define NEVER 9\n"},  // included by nothing
-                  {"data\\ini\\upgrade.ini", "Text = 5 #define NOT_AT_LINE_START 1\n#define LAST 3"},
-              }),
-              big),
+                                {"data\\ini\\a.inc", "#define FROM_A 1\n#include \"b.inc\"\n#define SHARED 1\n"},
+                                {"data\\ini\\b.inc", "#include a.inc\n#define FROM_B 2\n#define SHARED 2\n"},
+                                {"data\\ini\\gamedata.ini", "#define FIRST 0\n  #include \"a.inc\" ; with a note\n"},
+                                {"data\\ini\\unread.inc", "#define NEVER 9\n"},  // included by nothing
+                                {"data\\ini\\upgrade.ini", "Text = 5 #define NOT_AT_LINE_START 1\n#define LAST 3"},
+                            }),
+                            big),
               TBigStatus::Ok);
     TDatabase Db;
     TLoadProblems problems;
     CollectConstants(big, Db, &problems);
     std::vector<std::string> names;
     for (const TGame* g : Db.GameDataList.Items) names.push_back(g->Name + "=" + g->Wert);
-    EXPECT_EQ(names, (std::vector<std::string>{"=", "FIRST=0", "FROM_A=1", "FROM_B=2", "SHARED=2", "SHARED=1",
-                                               "LAST=3"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"=", "FIRST=0", "FROM_A=1", "FROM_B=2", "SHARED=2", "SHARED=1", "LAST=3"}));
     EXPECT_EQ(Db.GameDataList.Find("SHARED")->Wert, "2");
     EXPECT_TRUE(problems.Items.empty());
 }

@@ -115,8 +115,7 @@ TEST_F(CrossLinkTest, StringTablesRunParallelWithGermanOnlyAndEnglishOnlyLabels)
 
     CrossLink(Db);
 
-    const std::vector<std::string> wantE = {"", std::string(DoesNotExist), "en C", std::string(DoesNotExist),
-                                            "en F"};
+    const std::vector<std::string> wantE = {"", std::string(DoesNotExist), "en C", std::string(DoesNotExist), "en F"};
     ASSERT_EQ(Db.LotrList.size(), 5u);
     ASSERT_EQ(Db.LotrListD.size(), 5u);
     ASSERT_EQ(Db.LotrListE.size(), 5u);
@@ -296,7 +295,7 @@ TEST_F(CrossLinkTest, CategoriesFollowTheKindWords) {
     CrossLink(Db);
 
     const std::vector<std::pair<std::string, const std::vector<TObjecte*>*>> lists = {
-        {"Eggs", &Db.Eggs},           {"OhneEggs", &Db.OhneEggs}, {"Standard", &Db.Standard},
+        {"Eggs", &Db.Eggs},           {"OhneEggs", &Db.OhneEggs},   {"Standard", &Db.Standard},
         {"Structure", &Db.Structure}, {"Einheiten", &Db.Einheiten}, {"Horden", &Db.Horden},
         {"Helden", &Db.Helden},       {"Sonstiges", &Db.Sonstiges}};
     auto categories = [&](const TObjecte* o) {

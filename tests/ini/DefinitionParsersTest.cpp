@@ -81,19 +81,19 @@ TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
         "#define SIEGE_KINDS  SIEGEENGINE   MACHINE\n"
         "#define LONELY\n"
         "#define EVERYONE ALL\n"
-        "#define ALLIED ALLIES_ONLY\n"   // begins with ALL: not stored either
+        "#define ALLIED ALLIES_ONLY\n"  // begins with ALL: not stored either
         "#define NOBODY NONE\n"
         "#define WHOEVER ANY\n"
-        "#defineGLUED 5\n"               // no blank after #define: no definition
+        "#defineGLUED 5\n"  // no blank after #define: no definition
         "#define\n"
-        "  #define INDENTED 3\n"         // indentation is trimmed away
+        "  #define INDENTED 3\n"  // indentation is trimmed away
         "define MISSING_HASH 4\n");
     std::vector<std::pair<std::string, std::string>> numbers, texts;
     for (const TGame* g : Db.GameDataList.Items) numbers.emplace_back(g->Name, g->Wert);
     for (const TGame* g : Db.GameDataList2.Items) texts.emplace_back(g->Name, g->Wert);
     const std::vector<std::pair<std::string, std::string>> wantNumbers = {
-        {"", ""}, {"SWORD_DAMAGE", "40"}, {"BOW_RANGE", "250"}, {"STANCE_BONUS", "25%"},
-        {"NEGATIVE", "-1.5"}, {"INDENTED", "3"}};
+        {"", ""},         {"SWORD_DAMAGE", "40"}, {"BOW_RANGE", "250"}, {"STANCE_BONUS", "25%"}, {"NEGATIVE", "-1.5"},
+        {"INDENTED", "3"}};
     const std::vector<std::pair<std::string, std::string>> wantTexts = {
         {"", ""}, {"SIEGE_KINDS", "SIEGEENGINE   MACHINE"}, {"LONELY", "LONELY"}};
     EXPECT_EQ(numbers, wantNumbers);
@@ -239,7 +239,8 @@ TEST_F(DefinitionParsers, CommentedOutOldTextsAndBlankLinesAreNoLabels) {
            "END\r\n"}});
     Read("data\\lotr.str", [&] { P.LotrStr(C, Db.LotrList); });
     std::vector<std::pair<std::string, std::string>> got;
-    for (std::size_t i = 1; i < Db.LotrList.size(); ++i) got.emplace_back(Db.LotrList[i]->RealName, Db.LotrList[i]->Wert);
+    for (std::size_t i = 1; i < Db.LotrList.size(); ++i)
+        got.emplace_back(Db.LotrList[i]->RealName, Db.LotrList[i]->Wert);
     const std::vector<std::pair<std::string, std::string>> want = {
         {"OBJECT:Foo", "new text"},
         {"OBJECT:Bar ; with a note", "Bar text"},
@@ -402,7 +403,7 @@ TEST_F(DefinitionParsers, WeaponBlocksWithoutEndAndUnreadableValues) {
            "Weapon Open\n"
            "  DamageNugget\n"
            "    Damage = 10\n"
-           "Weapon Next\n"        // the nugget of Open was never closed
+           "Weapon Next\n"  // the nugget of Open was never closed
            "  Damage = 99\n"
            "  AttackRange = far\n"
            "  AttackRange = 50\n"
@@ -508,14 +509,10 @@ TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay)
         std::string sonst;
     };
     const std::vector<Want> want = {
-        {"DAMAGE_MULT", 1.25, true, ""},
-        {"ARMOR", 0.25, false, "ALL"},
-        {"DAMAGE_ADD", 10, false, "EXTRA WORDS"},
-        {"HEALTH", 0.2, true, ""},  // a constant with a percentage
-        {"SPEED", 1.1, true, ""},
-        {"VISION", 0, false, ""},   // unreadable: reported
-        {"DAMAGE_ADD", 12, false, "EXTRA"},
-        {"ARMOR", 0.4, true, ""},   // a macro over a percentage constant
+        {"DAMAGE_MULT", 1.25, true, ""},    {"ARMOR", 0.25, false, "ALL"}, {"DAMAGE_ADD", 10, false, "EXTRA WORDS"},
+        {"HEALTH", 0.2, true, ""},                                     // a constant with a percentage
+        {"SPEED", 1.1, true, ""},           {"VISION", 0, false, ""},  // unreadable: reported
+        {"DAMAGE_ADD", 12, false, "EXTRA"}, {"ARMOR", 0.4, true, ""},  // a macro over a percentage constant
     };
     ASSERT_EQ(rage.Modifier.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -650,7 +647,7 @@ TEST_F(DefinitionParsers, StanceTemplatesNameOneModifierListPerStance) {
            "  End\n"
            "  StanceHoldGround\n"
            "    MeleeBehavior\n"
-           "    End\n"         // closes the melee block only
+           "    End\n"  // closes the melee block only
            "    AttributeModifier StanceGuard\n"
            "  End\n"
            "End\n"

@@ -69,13 +69,33 @@ TDatabase* DemoLoadTest::Db = nullptr;
 
 // FACTS.md's counts, plus the placeholder of each database list.
 const std::map<std::string, std::size_t> DemoCounts = {
-    {"GameDataList", 15}, {"GameDataList2", 7},    {"ObjectList", 35},           {"LotrList", 164},
-    {"LotrListD", 164},   {"LotrListE", 164},      {"WeaponList", 26},           {"ArmorList", 12},
-    {"ExperienceList", 24}, {"ExperienceLevelList", 18}, {"ExperienceObjectList", 7}, {"ModifierList", 22},
-    {"CommandSet", 20},   {"CommandButton", 43},   {"SpecialPower", 11},         {"ObjectCreationList", 4},
-    {"Stances", 2},       {"PlayerTemplate", 4},   {"UpgradeList", 13},          {"Eggs", 4},
-    {"Structure", 6},     {"Einheiten", 11},       {"Horden", 7},                {"Helden", 4},
-    {"Sonstiges", 3},     {"OhneEggs", 31},        {"Standard", 21},
+    {"GameDataList", 15},
+    {"GameDataList2", 7},
+    {"ObjectList", 35},
+    {"LotrList", 164},
+    {"LotrListD", 164},
+    {"LotrListE", 164},
+    {"WeaponList", 26},
+    {"ArmorList", 12},
+    {"ExperienceList", 24},
+    {"ExperienceLevelList", 18},
+    {"ExperienceObjectList", 7},
+    {"ModifierList", 22},
+    {"CommandSet", 20},
+    {"CommandButton", 43},
+    {"SpecialPower", 11},
+    {"ObjectCreationList", 4},
+    {"Stances", 2},
+    {"PlayerTemplate", 4},
+    {"UpgradeList", 13},
+    {"Eggs", 4},
+    {"Structure", 6},
+    {"Einheiten", 11},
+    {"Horden", 7},
+    {"Helden", 4},
+    {"Sonstiges", 3},
+    {"OhneEggs", 31},
+    {"Standard", 21},
 };
 
 TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
@@ -111,13 +131,14 @@ TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
     EXPECT_EQ(have, DemoCounts);
     // Only the values with stray words after them, which the demo writes on
     // purpose: each is read, and noted for the modder.
-    const std::set<std::pair<std::string, int>> strayWords = {{"data\\ini\\_gamedata.inc", 13},
-                                                               {"data\\ini\\object\\varn\\varnunits.ini", 11},
-                                                               {"data\\ini\\weapon.ini", 9}};
+    const std::set<std::pair<std::string, int>> strayWords = {
+        {"data\\ini\\_gamedata.inc", 13}, {"data\\ini\\object\\varn\\varnunits.ini", 11}, {"data\\ini\\weapon.ini", 9}};
     std::set<std::pair<std::string, int>> noted;
     for (const auto& p : Result->Problems.Items) {
-        if (p.Reason.starts_with("extra words ignored")) noted.insert({p.Entry, p.Line});
-        else ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
+        if (p.Reason.starts_with("extra words ignored"))
+            noted.insert({p.Entry, p.Line});
+        else
+            ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
     }
     EXPECT_EQ(noted, strayWords);
     EXPECT_EQ(Result->Problems.Items.size(), strayWords.size());
@@ -251,7 +272,6 @@ TEST_F(DemoLoadTest, TheDemoUsesTheReadingRulesOfRealModifications) {
     EXPECT_EQ(Suchen("ashenhurlersling", Db->WeaponList)->DelayBetweenShots->Wert, 2000);
 }
 
-
 // morvane-dump prints the same counts (when the build has made the tool),
 // started in and on archives in a folder whose name lies outside any ANSI
 // code page.
@@ -265,9 +285,10 @@ TEST_F(DemoLoadTest, TheDumpToolCountsTheSame) {
     fs::copy_file(Dir->Path / "Morvane_Demo.big", where / "Morvane_Demo.big");
     fs::copy_file(Dir->Path / "_____english_ini.big", where / fs::path(u8"Englisch €.big"));
     const fs::path out = tmp.Path / "dump.txt";
-    ASSERT_EQ(test::RunTool(tool, {PathText(where / "Morvane_Demo.big"), PathText(where / fs::path(u8"Englisch €.big"))},
-                            where, out, tmp.Path / "err.txt"),
-              0)
+    ASSERT_EQ(
+        test::RunTool(tool, {PathText(where / "Morvane_Demo.big"), PathText(where / fs::path(u8"Englisch €.big"))},
+                      where, out, tmp.Path / "err.txt"),
+        0)
         << test::ReadText(tmp.Path / "err.txt");
     std::ifstream in(out);
     std::map<std::string, std::size_t> counts;
@@ -288,16 +309,17 @@ TEST_F(DemoLoadTest, TheDumpToolShowsNoProblemAndEveryLevelList) {
     if (tool.empty()) GTEST_SKIP() << "morvane-dump not built";
     const test::TTempDir tmp;
     const fs::path out = tmp.Path / "dump.txt";
-    ASSERT_EQ(test::RunTool(tool, {Main(), English(), "--object", "VarnSwordsman"}, Dir->Path, out, tmp.Path / "err.txt"),
-              0)
+    ASSERT_EQ(
+        test::RunTool(tool, {Main(), English(), "--object", "VarnSwordsman"}, Dir->Path, out, tmp.Path / "err.txt"), 0)
         << test::ReadText(tmp.Path / "err.txt");
     std::ifstream in(out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
     EXPECT_TRUE(has("Problems 3"));
-    EXPECT_TRUE(has("  ExperienceLevel varnsoldierlevel3 rank 3, modifier varnsoldierrank3 -> varnsoldierrank3, "
-                    "varnsoldierdrill -> varnsoldierdrill"));
+    EXPECT_TRUE(
+        has("  ExperienceLevel varnsoldierlevel3 rank 3, modifier varnsoldierrank3 -> varnsoldierrank3, "
+            "varnsoldierdrill -> varnsoldierdrill"));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST(HostileLoad, TriggerListsAreLoweredOnceForEachWord) {
     const Case cases[] = {
         {"weapon nugget",
          {"data\\ini\\weapon.ini", "Weapon W\r\n  DamageNugget\r\n" + TriggerLines(n) + "  End\r\nEnd\r\n"},
-         [](const TDatabase& db) -> const TStringList& { return db.WeaponList[1]->DamageNugget[0]->Triggers.Required; }},
+         [](const TDatabase& db) -> const TStringList& {
+             return db.WeaponList[1]->DamageNugget[0]->Triggers.Required;
+         }},
         {"command button",
          {"data\\ini\\commandbutton.ini", "CommandButton B\r\n" + TriggerLines(n) + "End\r\n"},
          [](const TDatabase& db) -> const TStringList& { return db.CommandButton[1]->Triggers.Required; }},
@@ -73,11 +75,16 @@ TEST(HostileLoad, TriggerListsAreLoweredOnceForEachWord) {
 
 TEST(HostileLoad, AValueThatIsNotFiniteKeepsItsDefaultAndIsReported) {
     const std::string huge = "1" + std::string(308, '0');  // 1e308, the largest power of ten
-    const TLoadResult r = Load({{"data\\ini\\weapon.ini", "Weapon W\r\n"
-                                                           "  AttackRange = 100\r\n"
-                                                           "  AttackRange = #MULTIPLY(" + huge + " 10)\r\n"
-                                                           "  DelayBetweenShots = #MULTIPLY(" + huge + " 1)\r\n"
-                                                           "End\r\n"}});
+    const TLoadResult r = Load({{"data\\ini\\weapon.ini",
+                                 "Weapon W\r\n"
+                                 "  AttackRange = 100\r\n"
+                                 "  AttackRange = #MULTIPLY(" +
+                                     huge +
+                                     " 10)\r\n"
+                                     "  DelayBetweenShots = #MULTIPLY(" +
+                                     huge +
+                                     " 1)\r\n"
+                                     "End\r\n"}});
     const TWeapon& w = *r.Db->WeaponList[1];
     EXPECT_EQ(w.Range->Wert, 100);  // what the line before gave
     EXPECT_EQ(w.DelayBetweenShots->Wert, 1e308);
@@ -98,9 +105,12 @@ TEST(HostileLoad, IncludesAreFoundInAnArchiveWhoseDirectoryIsNotSorted) {
 
 TEST(HostileLoad, AHugeDataLineIsQuotedCutInTheProblemAndTheLoadMessage) {
     const std::string huge(4 << 20, '7');
-    const TLoadResult r = Load({{"data\\ini\\weapon.ini", "Weapon W\r\n"
-                                                           "  AttackRange = 1" + huge + "x\r\n"
-                                                           "End\r\n"}});
+    const TLoadResult r = Load({{"data\\ini\\weapon.ini",
+                                 "Weapon W\r\n"
+                                 "  AttackRange = 1" +
+                                     huge +
+                                     "x\r\n"
+                                     "End\r\n"}});
     ASSERT_EQ(r.Problems.Items.size(), 1u);
     const std::string& text = r.Problems.Items[0].Text;
     EXPECT_LT(text.size(), 250u);

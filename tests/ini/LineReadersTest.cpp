@@ -28,7 +28,11 @@ protected:
 };
 
 TEST_F(Zeile1Test, KeywordSeparatorAndValue) {
-    struct Case { const char* line; TReadResult r; double wert; };
+    struct Case {
+        const char* line;
+        TReadResult r;
+        double wert;
+    };
     const Case cases[] = {
         {"BuildCost = 1000", TReadResult::Read, 1000},
         {"BuildCost=1000", TReadResult::Read, 1000},
@@ -39,9 +43,9 @@ TEST_F(Zeile1Test, KeywordSeparatorAndValue) {
         {"buildcost = 100", TReadResult::NoMatch, 7},          // letter case counts
         {" BuildCost = 100", TReadResult::NoMatch, 7},         // not at the first column
         {"BuildCost : 100", TReadResult::NoMatch, 7},
-        {"BuildCost", TReadResult::NoMatch, 7},                // keyword alone
+        {"BuildCost", TReadResult::NoMatch, 7},  // keyword alone
         {"BuildCost 100", TReadResult::NoMatch, 7},
-        {"BuildCost =", TReadResult::Invalid, 7},              // empty value: kept, recorded
+        {"BuildCost =", TReadResult::Invalid, 7},  // empty value: kept, recorded
         {"BuildCost = 1.2.3", TReadResult::Invalid, 7},
         {"BuildCost = NO_SUCH_COST", TReadResult::Invalid, 7},
         {"BuildCost = #DIVIDE(COST_BASE 0)", TReadResult::Invalid, 7},
@@ -75,7 +79,13 @@ TEST_F(Zeile1Test, ValuesWithoutKeywordAreNeverRead) {
 // The text readers on one line each: what they leave in a field that held "held".
 TEST(LineReaders, TextReaders) {
     using Reader = const std::string& (*)(std::string_view, std::string_view, std::string*);
-    struct Case { const char* name; Reader r; const char* line; const char* begriff; const char* out; };
+    struct Case {
+        const char* name;
+        Reader r;
+        const char* line;
+        const char* begriff;
+        const char* out;
+    };
     const Case cases[] = {
         {"2", Zeile2, "CommandSet = SomeFactionCommandSet", "CommandSet", "somefactioncommandset"},
         {"2", Zeile2, "CommandSet=Mixed_Case", "CommandSet", "mixed_case"},
@@ -83,7 +93,7 @@ TEST(LineReaders, TextReaders) {
         {"2", Zeile2, "CommandSet", "CommandSet", "held"},
         {"2", Zeile2, "CommandSetX = A", "CommandSet", "held"},
         {"2", Zeile2, "commandset = A", "CommandSet", "held"},
-        {"2", Zeile2, "CommandSet = A", "", "held"},              // an empty keyword never matches
+        {"2", Zeile2, "CommandSet = A", "", "held"},                           // an empty keyword never matches
         {"2", Zeile2, "Name = \xC3\x84RGER Two", "Name", "\xC3\x84rger two"},  // A to Z only
         {"2N", Zeile2N, "DisplayName = OBJECT:SomeName", "DisplayName", "OBJECT:SomeName"},
         {"2N", Zeile2N, "DisplayName : X", "DisplayName", "held"},
@@ -115,7 +125,12 @@ TEST(LineReaders, TextReaders) {
 }
 
 TEST(LineReaders, ModuleTagAndKindOfABehaviour) {
-    struct Case { const char* line; const char* b2; const char* tag; bool kind; };
+    struct Case {
+        const char* line;
+        const char* b2;
+        const char* tag;
+        bool kind;
+    };
     const Case cases[] = {
         {"Behavior = AttributeModifierUpgrade ModuleTag_Bonus", "AttributeModifierUpgrade", "moduletag_bonus", true},
         {"Behavior = AttributeModifierUpgradeX ModuleTag_Bonus", "AttributeModifierUpgrade", "held", true},
@@ -146,13 +161,16 @@ TEST(LineReaders, WordListsAppendAcrossLines) {
     EXPECT_EQ(l, (TStringList{"Upgrade_Forge", "Upgrade_Banner"}));  // runs of blanks make no entries
     Zeile3N("TriggeredBy =", "TriggeredBy", l);
     EXPECT_EQ(l.size(), 3u);
-    EXPECT_EQ(l.back(), "");                                            // nothing after "=": one empty entry
-    Zeile3("Unrelated = X", "TriggeredBy", l);                          // lowers what is there
+    EXPECT_EQ(l.back(), "");                    // nothing after "=": one empty entry
+    Zeile3("Unrelated = X", "TriggeredBy", l);  // lowers what is there
     EXPECT_EQ(l, (TStringList{"upgrade_forge", "upgrade_banner", ""}));
 }
 
 TEST(LineReaders, DisplayTextLines) {
-    struct Case { const char* text; TStringList lines; };
+    struct Case {
+        const char* text;
+        TStringList lines;
+    };
     const Case cases[] = {
         {"One line", {"One line"}},
         {"First\\nSecond", {"First", "Second"}},
@@ -165,7 +183,10 @@ TEST(LineReaders, DisplayTextLines) {
 }
 
 TEST(LineReaders, YesNoFlags) {
-    struct Case { const char* line; bool before, after; };
+    struct Case {
+        const char* line;
+        bool before, after;
+    };
     const Case cases[] = {
         {"RequiresAllTriggers = Yes", false, true},
         {"RequiresAllTriggers = No", true, false},
@@ -183,7 +204,12 @@ TEST(LineReaders, YesNoFlags) {
 }
 
 TEST(LineReaders, TriggerKeywords) {
-    struct Case { const char* line; TStringList required, conflicts; bool all, allConflicting; bool sameForButtons; };
+    struct Case {
+        const char* line;
+        TStringList required, conflicts;
+        bool all, allConflicting;
+        bool sameForButtons;
+    };
     const Case cases[] = {
         {"TriggeredBy = Upgrade_Forge Upgrade_Banner", {"upgrade_forge", "upgrade_banner"}, {}, false, false, true},
         {"Upgrade = Upgrade_X", {"upgrade_x"}, {}, false, false, false},

@@ -74,8 +74,8 @@ TEST_F(LoadTest, AnArchiveWithoutKnownEntriesGivesAnEmptyDatabase) {
     // Only the nameless placeholder object, which has no kind words.
     EXPECT_EQ(r.Db->OhneEggs.size(), 1u);
     EXPECT_EQ(r.Db->Sonstiges.size(), 1u);
-    for (const auto* l : {&r.Db->Eggs, &r.Db->Standard, &r.Db->Structure, &r.Db->Einheiten, &r.Db->Horden,
-                          &r.Db->Helden})
+    for (const auto* l :
+         {&r.Db->Eggs, &r.Db->Standard, &r.Db->Structure, &r.Db->Einheiten, &r.Db->Horden, &r.Db->Helden})
         EXPECT_TRUE(l->empty());
     EXPECT_TRUE(r.Problems.Items.empty());
     EXPECT_TRUE(Ui.Messages.empty());  // the window shows the final message
@@ -138,7 +138,8 @@ TEST_F(LoadTest, TheProgressBarMovesAtMostOneStepPerEntryAndAtMost1000Steps) {
 }
 
 TEST_F(LoadTest, WithoutAnEnglishArchiveEveryStringIsMissingInEnglish) {
-    const std::string big = Pack("main.big", {{"data\\lotr.str", "NAME:A\r\n\"Erster\"\r\nEND\r\n\r\nNAME:B\r\n\"Zweiter\"\r\nEND\r\n"}});
+    const std::string big =
+        Pack("main.big", {{"data\\lotr.str", "NAME:A\r\n\"Erster\"\r\nEND\r\n\r\nNAME:B\r\n\"Zweiter\"\r\nEND\r\n"}});
     const TLoadResult r = Load(big);
 
     ASSERT_EQ(r.Db->LotrList.size(), 3u);

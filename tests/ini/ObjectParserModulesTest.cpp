@@ -89,7 +89,8 @@ TEST_F(ObjectSets, WeaponSetsMakeASlotForEveryLineBeginningWithWeapon) {
         return r;
     };
     // The header line "WeaponSet" itself begins with "Weapon": an empty first slot.
-    EXPECT_EQ(slots(o.WeaponSet[0]), (std::vector<Slot>{{"", ""}, {"primary", "varn_bow"}, {"secondary", "varn_dagger"}}));
+    EXPECT_EQ(slots(o.WeaponSet[0]),
+              (std::vector<Slot>{{"", ""}, {"primary", "varn_bow"}, {"secondary", "varn_dagger"}}));
     EXPECT_EQ(o.WeaponSet[0]->Conditions, (TStringList{"none"}));
     EXPECT_EQ(slots(o.WeaponSet[1]),
               (std::vector<Slot>{{"", ""}, {"primary", "varn_bow_fire"}, {"", ""}, {"lonely", "lonely"}}));
@@ -100,9 +101,9 @@ TEST_F(ObjectSets, WeaponSetsMakeASlotForEveryLineBeginningWithWeapon) {
 
 // What a test reads from the one upgrade module of an object.
 struct UpgradeSeen {
-    std::size_t count = 0;         // modules of that kind
+    std::size_t count = 0;  // modules of that kind
     const TBehaviorUpgrade* module = nullptr;
-    std::string field;             // the kind's own text field
+    std::string field;  // the kind's own text field
 };
 
 TEST_F(ObjectSets, UpgradeModulesOfEachKind) {
@@ -125,18 +126,19 @@ TEST_F(ObjectSets, UpgradeModulesOfEachKind) {
     const Case cases[] = {
         {"ArmorUpgrade", "ArmorSetFlag = PLAYER_UPGRADE_2",
          [&](const TObjecte& o) { return last(o.ArmorUpgrade, &TArmorUpgrade::Conditions); }, "", "player_upgrade_2"},
-        {"ArmorUpgrade", "",
-         [&](const TObjecte& o) { return last(o.ArmorUpgrade, &TArmorUpgrade::Conditions); }, "", "player_upgrade"},
+        {"ArmorUpgrade", "", [&](const TObjecte& o) { return last(o.ArmorUpgrade, &TArmorUpgrade::Conditions); }, "",
+         "player_upgrade"},
         {"WeaponSetUpgrade", "WeaponSetFlags = WEAPONSET_TOGGLE_1",
-         [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); }, "", "weaponset_toggle_1"},
-        {"WeaponSetUpgrade", "",
-         [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); }, "", "player_upgrade"},
+         [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); }, "",
+         "weaponset_toggle_1"},
+        {"WeaponSetUpgrade", "", [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); },
+         "", "player_upgrade"},
         {"LocomotorSetUpgrade", "",
          [&](const TObjecte& o) { return last(o.LocomotorSetUpgrade, &TLocomotorSetUpgrade::Conditions); }, "",
          "SET_NORMAL_UPGRADED"},
         {"AttributeModifierUpgrade", "AttributeModifier = Varn_Banner_Bonus",
-         [&](const TObjecte& o) { return last(o.AttributeModifier, &TAttributeModifier::BonusName); },
-         "moduletag_x", "varn_banner_bonus"},
+         [&](const TObjecte& o) { return last(o.AttributeModifier, &TAttributeModifier::BonusName); }, "moduletag_x",
+         "varn_banner_bonus"},
         {"UnpauseSpecialPowerUpgrade", "SpecialPowerTemplate = SpecialAbility_Varn_Rally",
          [&](const TObjecte& o) {
              return last(o.UnpauseSpecialPowerUpgrade, &TUnpauseSpecialPowerUpgrade::SpecialPowerTemplate);

@@ -118,9 +118,8 @@ TEST_F(ObjectFields, UpgradesOfEveryTriggerLineAccumulateInLowerCase) {
             ConflictsWith = Upgrade_Other
         End
     )");
-    EXPECT_EQ(Object("Varn_Smith").Upgrades,
-              (TStringList{"upgrade_forge", "upgrade_banner", "upgrade_iron", "upgrade_steel", "upgrade_mithril",
-                           "upgrade_forge"}));
+    EXPECT_EQ(Object("Varn_Smith").Upgrades, (TStringList{"upgrade_forge", "upgrade_banner", "upgrade_iron",
+                                                          "upgrade_steel", "upgrade_mithril", "upgrade_forge"}));
 }
 
 TEST_F(ObjectFields, TheFirstCommandSetLineWins) {

@@ -26,11 +26,11 @@ TEST(NumberOverflow, AResultThatIsNotFiniteIsAProblemAndGivesNoNumber) {
         std::function<std::optional<double>(TVar&)> read;
     };
     const Case cases[] = {
-        {"#MULTIPLY(1e308 10) spelled out", [&](TVar& o) { return Zahl0("#MULTIPLY(" + kHuge + " 10)", o, l, &problems); }},
+        {"#MULTIPLY(1e308 10) spelled out",
+         [&](TVar& o) { return Zahl0("#MULTIPLY(" + kHuge + " 10)", o, l, &problems); }},
         {"#ADD of two constants", [&](TVar& o) { return Zahl0("#ADD(HUGE HUGE)", o, l, &problems); }},
-        {"#SUBTRACT of two infinities", [&](TVar& o) {
-             return Zahl0("#SUBTRACT(#MULTIPLY(HUGE 10) #MULTIPLY(HUGE 10))", o, l, &problems);
-         }},
+        {"#SUBTRACT of two infinities",
+         [&](TVar& o) { return Zahl0("#SUBTRACT(#MULTIPLY(HUGE 10) #MULTIPLY(HUGE 10))", o, l, &problems); }},
         {"ZahlRechnen", [&](TVar& o) { return ZahlRechnen("#MULTIPLY(HUGE -10)", 3, o, l, &problems); }},
         {"a digit string past the largest double", [&](TVar& o) { return Zahl0(kHuge + "0", o, l, &problems); }},
     };

@@ -35,8 +35,8 @@ protected:
         Add("BAD", "1.2.3");
         // Constants whose values are no numbers, as other files define them.
         Text("EIGHTH", "#DIVIDE( FOO 8 )");
-        Text("QUARTER", "#ADD( EIGHTH EIGHTH )");       // a macro over a macro constant
-        Text("ALIAS", "FOO");                            // names another constant
+        Text("QUARTER", "#ADD( EIGHTH EIGHTH )");  // a macro over a macro constant
+        Text("ALIAS", "FOO");                      // names another constant
         Text("PCT_TWICE", "#MULTIPLY( PCT 2 )");
         Text("LOOP_A", "#ADD( LOOP_B 1 )");
         Text("LOOP_B", "#ADD( 1 LOOP_A )");
@@ -49,7 +49,8 @@ protected:
         // Each names the one before twice: 2^25 steps without a limit.
         Text("WIDE0", "1");
         for (int i = 1; i <= 25; ++i)
-            Text("WIDE" + std::to_string(i), "#ADD( WIDE" + std::to_string(i - 1) + " WIDE" + std::to_string(i - 1) + " )");
+            Text("WIDE" + std::to_string(i),
+                 "#ADD( WIDE" + std::to_string(i - 1) + " WIDE" + std::to_string(i - 1) + " )");
         Problems.CurrentEntry = "data\\ini\\object\\orcs.ini";
         Problems.CurrentLine = 12;
         Problems.CurrentText = "BuildCost = X";
@@ -70,11 +71,14 @@ protected:
 };
 
 TEST(Numbers, CharacterClassesOfValueTexts) {
-    struct Case { const char* s; bool integer, number; };
+    struct Case {
+        const char* s;
+        bool integer, number;
+    };
     const Case cases[] = {
-        {"", true, true},       {"150", true, true},      {"2.5", false, true}, {"25%", false, true},
-        {"-10", false, true},   {"5-3", false, true},     {"1.2.3", false, true}, {"%", false, true},
-        {"1,5", false, false},  {"FOO", false, false},    {"#ADD(1 2)", false, false}, {" 1", false, false},
+        {"", true, true},      {"150", true, true},   {"2.5", false, true},        {"25%", false, true},
+        {"-10", false, true},  {"5-3", false, true},  {"1.2.3", false, true},      {"%", false, true},
+        {"1,5", false, false}, {"FOO", false, false}, {"#ADD(1 2)", false, false}, {" 1", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsStrAInteger(c.s), c.integer) << c.s;
@@ -83,7 +87,10 @@ TEST(Numbers, CharacterClassesOfValueTexts) {
 }
 
 TEST(Numbers, ZahlReadsNumbersAndPercentagesOnAnyLocale) {
-    struct Case { const char* s; double d; };
+    struct Case {
+        const char* s;
+        double d;
+    };
     const Case cases[] = {
         {"150", 150}, {"2.5", 2.5}, {"-10", -10}, {"25%", 0.25}, {"-10%", -0.1},
         {"1,5", 1.5}, {"1.5", 1.5}, {".5", 0.5},  {"0", 0},      {"+3", 3},
@@ -98,26 +105,30 @@ TEST(Numbers, ZahlReadsNumbersAndPercentagesOnAnyLocale) {
 }
 
 TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
-    struct Case { const char* s; double d; TStringList names; };
+    struct Case {
+        const char* s;
+        double d;
+        TStringList names;
+    };
     const Case cases[] = {
         {"150", 150, {}},
         {"25%", 0.25, {}},
         {"FOO", 40, {"FOO"}},
-        {"DUP", 1, {"DUP"}},                     // the first definition wins
+        {"DUP", 1, {"DUP"}},  // the first definition wins
         {"PCT", 0.2, {"PCT"}},
         {"HALF", 0.5, {"HALF"}},
         {"#MULTIPLY(FOO 1.5)", 60, {"FOO"}},
-        {"#ADD(10 #MULTIPLY(2 3))", 16, {}},     // a macro in the second operand
-        {"#DIVIDE( #MULTIPLY( FOO 3 ) 4 )", 30, {"FOO"}},   // ... and in the first
-        {"#SUBTRACT(#ADD(1 2)#ADD(3 4))", -4, {}},          // no blank needed after ")"
+        {"#ADD(10 #MULTIPLY(2 3))", 16, {}},               // a macro in the second operand
+        {"#DIVIDE( #MULTIPLY( FOO 3 ) 4 )", 30, {"FOO"}},  // ... and in the first
+        {"#SUBTRACT(#ADD(1 2)#ADD(3 4))", -4, {}},         // no blank needed after ")"
         {"#ADD ( 1 2 )", 3, {}},
         {"#MULTIPLY(40 50%)", 20, {}},
         {"#SUBTRACT(PCT FOO)", 0.2 - 40, {"PCT", "FOO"}},
         {"#DIVIDE(FOO 8)", 5, {"FOO"}},
         {"#ADD(  FOO   FOO )", 80, {"FOO", "FOO"}},
-        {"foo", 40, {"foo"}},                    // letter case does not count; the name as written
-        {"Dup", 1, {"Dup"}},                     // ... and the first definition still wins
-        {"+20%", 0.2, {}},                       // a leading plus
+        {"foo", 40, {"foo"}},  // letter case does not count; the name as written
+        {"Dup", 1, {"Dup"}},   // ... and the first definition still wins
+        {"+20%", 0.2, {}},     // a leading plus
     };
     for (const auto& c : cases) {
         TVar o('=', "BuildCost");
@@ -132,7 +143,10 @@ TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
 // Unreadable values: no exception, nothing added to the value's constants,
 // one problem recorded with where it stood and why.
 TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
-    struct Case { std::string s; const char* reason; };
+    struct Case {
+        std::string s;
+        const char* reason;
+    };
     const Case cases[] = {
         {"", "not a number"},
         {"1.2.3", "not a number"},
@@ -143,7 +157,7 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         {"#POWER(2 3)", "not one of the macros"},
         {"#DIVIDE(FOO 0)", "division by zero"},
         {"#DIVIDE(0 0)", "division by zero"},
-        {"#ADD(FOO UNDEFINED)", "not defined"},    // FOO is taken back
+        {"#ADD(FOO UNDEFINED)", "not defined"},  // FOO is taken back
         {"#ADD", "no \"(\""},
         {"#ADD)", "no \"(\""},
         {"#ADD 1 2)", "no \"(\""},
@@ -179,7 +193,11 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
 // The game reads a value's first word (a macro up to its ")"); the words
 // after it are noted as a problem of the line, and the value stands.
 TEST_F(Constants, StrayWordsAfterAValueAreNotedAndTheValueStands) {
-    struct Case { const char* s; double d; const char* words; };
+    struct Case {
+        const char* s;
+        double d;
+        const char* words;
+    };
     const Case cases[] = {
         {"4  originally 6", 4, "originally 6"},
         {"FOO is the base", 40, "is the base"},
@@ -218,14 +236,15 @@ TEST_F(Constants, DeepMacrosWorkUpToTheLimitOnEitherSide) {
 // A constant whose value is a macro, or the name of another constant, is
 // computed when a value uses it; the value lists the name its line writes.
 TEST_F(Constants, MacroConstantsAreComputedOnUse) {
-    struct Case { const char* s; double d; TStringList names; };
+    struct Case {
+        const char* s;
+        double d;
+        TStringList names;
+    };
     const Case cases[] = {
-        {"EIGHTH", 5, {"EIGHTH"}},
-        {"QUARTER", 10, {"QUARTER"}},
-        {"ALIAS", 40, {"ALIAS"}},
-        {"#MULTIPLY( QUARTER FOO )", 400, {"QUARTER", "FOO"}},
-        {"PCT_TWICE", 0.4, {"PCT_TWICE"}},
-        {"DEEP20", 60, {"DEEP20"}},
+        {"EIGHTH", 5, {"EIGHTH"}},         {"QUARTER", 10, {"QUARTER"}},
+        {"ALIAS", 40, {"ALIAS"}},          {"#MULTIPLY( QUARTER FOO )", 400, {"QUARTER", "FOO"}},
+        {"PCT_TWICE", 0.4, {"PCT_TWICE"}}, {"DEEP20", 60, {"DEEP20"}},
     };
     for (const auto& c : cases) {
         TVar o('=', "Damage");
@@ -241,7 +260,11 @@ TEST_F(Constants, MacroConstantsAreComputedOnUse) {
 }
 
 TEST_F(Constants, BrokenMacroConstantsAreProblemsNamingTheConstant) {
-    struct Case { const char* s; const char* reason; const char* named; };
+    struct Case {
+        const char* s;
+        const char* reason;
+        const char* named;
+    };
     const Case cases[] = {
         {"LOOP_A", "is computed from itself", "LOOP_A"},
         {"#ADD( 1 LOOP_B )", "is computed from itself", "LOOP_B"},
@@ -275,16 +298,25 @@ TEST_F(Constants, Zahl1AndZahlRechnenDirectly) {
 }
 
 TEST_F(Constants, ProzentOfValueTexts) {
-    struct Case { const char* s; bool p; };
+    struct Case {
+        const char* s;
+        bool p;
+    };
     const Case cases[] = {
-        {"25%", true}, {"0.25", false}, {"PCT", true}, {"FOO", false}, {"UNDEFINED", false},
-        {"#MULTIPLY(40 50%)", true}, {"#MULTIPLY(PCT 2)", false}, {"", false},
+        {"25%", true},
+        {"0.25", false},
+        {"PCT", true},
+        {"FOO", false},
+        {"UNDEFINED", false},
+        {"#MULTIPLY(40 50%)", true},
+        {"#MULTIPLY(PCT 2)", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Prozent(c.s, L), c.p) << c.s;
     // Through the other constants: a macro over a percentage constant is one.
     const Case macros[] = {
-        {"PCT_TWICE", true}, {"EIGHTH", false}, {"QUARTER", false}, {"ALIAS", false}, {"LOOP_A", false},
-        {"KINDS", false},
+        {"PCT_TWICE", true}, {"EIGHTH", false}, {"QUARTER", false},
+        {"ALIAS", false},    {"LOOP_A", false}, {"KINDS", false},
     };
     for (const auto& c : macros) {
         EXPECT_EQ(Prozent(c.s, L, &T), c.p) << c.s;
@@ -293,20 +325,31 @@ TEST_F(Constants, ProzentOfValueTexts) {
 }
 
 TEST(Numbers, RundenRoundsHalfHundredthsToEven) {
-    struct Case { double in, out; };
+    struct Case {
+        double in, out;
+    };
     const Case cases[] = {
-        {0.125, 0.12}, {0.135, 0.14}, {2.345, 2.35}, {1.005, 1}, {-0.125, -0.12},
-        {100.0 / 3, 33.33}, {2.5, 2.5}, {0.375, 0.38}, {0.625, 0.62}, {-0.375, -0.38}, {0, 0}, {1e9 + 0.004, 1e9},
+        {0.125, 0.12}, {0.135, 0.14}, {2.345, 2.35}, {1.005, 1},      {-0.125, -0.12}, {100.0 / 3, 33.33},
+        {2.5, 2.5},    {0.375, 0.38}, {0.625, 0.62}, {-0.375, -0.38}, {0, 0},          {1e9 + 0.004, 1e9},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Runden(c.in), c.out) << c.in;
 }
 
 TEST(Numbers, SRundenWritesShortestTextWithTheChosenSeparator) {
-    struct Case { double in; const char* point; const char* comma; };
+    struct Case {
+        double in;
+        const char* point;
+        const char* comma;
+    };
     const Case cases[] = {
-        {100.0 / 3, "33.33", "33,33"}, {2.5, "2.5", "2,5"},       {100, "100", "100"},
-        {0.1 + 0.2, "0.3", "0,3"},     {-0.001, "0", "0"},        {-0.125, "-0.12", "-0,12"},
-        {123456.789, "123456.79", "123456,79"}, {1e12 + 0.5, "1000000000000.5", "1000000000000,5"},
+        {100.0 / 3, "33.33", "33,33"},
+        {2.5, "2.5", "2,5"},
+        {100, "100", "100"},
+        {0.1 + 0.2, "0.3", "0,3"},
+        {-0.001, "0", "0"},
+        {-0.125, "-0.12", "-0,12"},
+        {123456.789, "123456.79", "123456,79"},
+        {1e12 + 0.5, "1000000000000.5", "1000000000000,5"},
         {0.01, "0.01", "0,01"},
     };
     for (const auto& c : cases) {

@@ -138,11 +138,14 @@ TEST_F(ObjecteCopy, InheritanceLeavesTheChildsOwnIdentityAlone) {
 // A record of any list element type, made in the arena.
 template <class T>
 T* Make(TArena& arena) {
-    if constexpr (std::is_constructible_v<T, TArena&>) return arena.Neu<T>(arena);
-    else if constexpr (std::is_constructible_v<T, TArmor*>) return arena.Neu<T>(arena.Neu<TArmor>());
+    if constexpr (std::is_constructible_v<T, TArena&>)
+        return arena.Neu<T>(arena);
+    else if constexpr (std::is_constructible_v<T, TArmor*>)
+        return arena.Neu<T>(arena.Neu<TArmor>());
     else if constexpr (std::is_constructible_v<T, TArena&, TModifierList*>)
         return arena.Neu<T>(arena, arena.Neu<TModifierList>(arena));
-    else return arena.Neu<T>();
+    else
+        return arena.Neu<T>();
 }
 
 // Puts one record into the list on both sides, inherits, and checks that the

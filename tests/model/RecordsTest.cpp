@@ -89,12 +89,26 @@ TEST(Records, EveryRecordHasValuesAndStartRecordsOfItsOwn) {
     EXPECT_NE(a.CommandSet->CommandButton[0], a.CommandSet0->CommandButton[0]);
     EXPECT_TRUE(a.CommandSet->CommandButton[0]->Name.empty());
     // Every value of the object is a record of its own.
-    std::set<const TDouble*> values{a.BuildCost, a.BuildTime, a.CP, a.Health, a.Anzahl, a.MinLifetime,
-                                    a.MaxLifetime, a.BountyValue, a.FrontAngle, a.FlankedDelay,
-                                    a.ShroudClearingRange, a.VisionRange, a.VisionSide, a.VisionRear,
-                                    a.MaxVisionBonusPercent, a.VisionBonusTestRadius,
-                                    a.VisionBonusPercentPerFoot, a.Crushed_Decelerate,
-                                    a.MinCrushVelocityPercent, a.CrushDecelerationPercent};
+    std::set<const TDouble*> values{a.BuildCost,
+                                    a.BuildTime,
+                                    a.CP,
+                                    a.Health,
+                                    a.Anzahl,
+                                    a.MinLifetime,
+                                    a.MaxLifetime,
+                                    a.BountyValue,
+                                    a.FrontAngle,
+                                    a.FlankedDelay,
+                                    a.ShroudClearingRange,
+                                    a.VisionRange,
+                                    a.VisionSide,
+                                    a.VisionRear,
+                                    a.MaxVisionBonusPercent,
+                                    a.VisionBonusTestRadius,
+                                    a.VisionBonusPercentPerFoot,
+                                    a.Crushed_Decelerate,
+                                    a.MinCrushVelocityPercent,
+                                    a.CrushDecelerationPercent};
     EXPECT_EQ(values.size(), 20u);
     EXPECT_EQ(values.count(nullptr), 0u);
 }
@@ -274,8 +288,8 @@ TEST(Database, EveryListButTheGermanStringsStartsWithANamelessPlaceholder) {
     EXPECT_TRUE(db.Stances[0]->NormalModifierList->Modifier.empty());
     EXPECT_TRUE(db.GameDataList.Items[0]->Wert.empty());
 
-    for (const auto* list : {&db.Standard, &db.Eggs, &db.OhneEggs, &db.Structure, &db.Einheiten, &db.Horden,
-                             &db.Helden, &db.Sonstiges})
+    for (const auto* list :
+         {&db.Standard, &db.Eggs, &db.OhneEggs, &db.Structure, &db.Einheiten, &db.Horden, &db.Helden, &db.Sonstiges})
         EXPECT_TRUE(list->empty());
 
     ASSERT_NE(db.AttributeModifierArmorMaxBonus, nullptr);

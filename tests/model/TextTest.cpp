@@ -10,22 +10,36 @@ namespace mr {
 namespace {
 
 TEST(Text, IniLinesFromWindows1252BecomeUtf8AndUtf8StaysAsItIs) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"Weapon = Sword", "Weapon = Sword"},
-        {"Name = \"M\xFC" "hle\"", "Name = \"M\xC3\xBC" "hle\""},      // ü in Windows-1252
-        {"Preis \x80" "5", "Preis \xE2\x82\xAC" "5"},                   // the euro sign
-        {"M\xC3\xBC" "hle", "M\xC3\xBC" "hle"},                          // already UTF-8
+        {"Name = \"M\xFC"
+         "hle\"",
+         "Name = \"M\xC3\xBC"
+         "hle\""},  // ü in Windows-1252
+        {"Preis \x80"
+         "5",
+         "Preis \xE2\x82\xAC"
+         "5"},  // the euro sign
+        {"M\xC3\xBC"
+         "hle",
+         "M\xC3\xBC"
+         "hle"},  // already UTF-8
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(IniToUtf8(c.in), c.out) << c.in;
 }
 
 TEST(Text, TheTwoLoweringsDiffer) {
-    EXPECT_EQ(LowerAZ("Ork_\xC3\x84xte"), "ork_\xC3\x84xte");           // Ä stays
-    EXPECT_EQ(LowerFull("Ork_\xC3\x84xte"), "ork_\xC3\xA4xte");         // Ä becomes ä
-    EXPECT_EQ(LowerFull("\xC3\x89LFE \xC3\x97"), "\xC3\xA9lfe \xC3\x97"); // × is no letter
-    EXPECT_EQ(LowerFull("\xC5\x81\xC3\x93" "D\xC5\xB9"), "\xC5\x82\xC3\xB3""d\xC5\xBA");
+    EXPECT_EQ(LowerAZ("Ork_\xC3\x84xte"), "ork_\xC3\x84xte");              // Ä stays
+    EXPECT_EQ(LowerFull("Ork_\xC3\x84xte"), "ork_\xC3\xA4xte");            // Ä becomes ä
+    EXPECT_EQ(LowerFull("\xC3\x89LFE \xC3\x97"), "\xC3\xA9lfe \xC3\x97");  // × is no letter
+    EXPECT_EQ(LowerFull("\xC5\x81\xC3\x93"
+                        "D\xC5\xB9"),
+              "\xC5\x82\xC3\xB3"
+              "d\xC5\xBA");
 }
 
 TEST(Text, TrimCutsBlanksAndControls) {
@@ -36,7 +50,9 @@ TEST(Text, TrimCutsBlanksAndControls) {
 TEST(Text, AQuotedLineIsCutToAboutTwoHundredCharacters) {
     const std::string a200(200, 'a');
     const std::string umlauts = std::string(199, 'a') + "\xC3\xBC\xC3\xBC";  // ü over the cut
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"", ""},
         {"AttackRange = 100", "AttackRange = 100"},

@@ -45,11 +45,11 @@ TEST(FinderListTest, CategoryIndexChoosesTheList) {
         int index;
         TFinderList unit, horde;
     } cases[] = {
-        {0, TFinderList::Standard, TFinderList::Horden},      {1, TFinderList::ObjectList, TFinderList::ObjectList},
-        {2, TFinderList::Structure, TFinderList::Structure},  {3, TFinderList::Einheiten, TFinderList::Einheiten},
-        {4, TFinderList::Horden, TFinderList::Horden},        {5, TFinderList::Helden, TFinderList::Helden},
-        {6, TFinderList::Eggs, TFinderList::Eggs},            {7, TFinderList::Sonstiges, TFinderList::Sonstiges},
-        {-1, TFinderList::Standard, TFinderList::Horden},     {8, TFinderList::Standard, TFinderList::Horden},
+        {0, TFinderList::Standard, TFinderList::Horden},     {1, TFinderList::ObjectList, TFinderList::ObjectList},
+        {2, TFinderList::Structure, TFinderList::Structure}, {3, TFinderList::Einheiten, TFinderList::Einheiten},
+        {4, TFinderList::Horden, TFinderList::Horden},       {5, TFinderList::Helden, TFinderList::Helden},
+        {6, TFinderList::Eggs, TFinderList::Eggs},           {7, TFinderList::Sonstiges, TFinderList::Sonstiges},
+        {-1, TFinderList::Standard, TFinderList::Horden},    {8, TFinderList::Standard, TFinderList::Horden},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FinderListOf(c.index, true), c.unit) << c.index;
@@ -75,8 +75,8 @@ TEST_F(FinderTest, ModesLimitNameAndTextMatchesAndTakeStartsFirst) {
                  "sword6", "xsword1", "xsword2"}));
     // Mode 1: names only, up to 15.
     EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 1, false)),
-              (V{"sword1", "sword2", "sword3", "sword4", "sword5", "sword6", "xsword1", "xsword2", "xsword3",
-                 "xsword4", "xsword5", "xsword6", "xsword7", "xsword8", "xsword9"}));
+              (V{"sword1", "sword2", "sword3", "sword4", "sword5", "sword6", "xsword1", "xsword2", "xsword3", "xsword4",
+                 "xsword5", "xsword6", "xsword7", "xsword8", "xsword9"}));
     // Mode 2: display texts only, up to 15.
     EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 2, false)),
               (V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "gs1", "gs2", "gs3", "gs4", "gs5", "gs6", "gs7", "gs8"}));
@@ -120,10 +120,8 @@ TEST_F(FinderTest, NamesLowerUmlautsDisplayTextsOnlyAToZ) {
         int mode;
         std::vector<std::string> names;
     } cases[] = {
-        {"kö", 1, {"kÖnigsgarde"}},  {"KÖ", 1, {"kÖnigsgarde"}},
-        {"Öd", 2, {"scout"}},        {"öd", 2, {}},
-        {"ÖDLAND", 2, {"scout"}},    {"SPÄHER", 2, {}},
-        {"späher", 2, {"scout"}},    {"öd", 0, {}},
+        {"kö", 1, {"kÖnigsgarde"}}, {"KÖ", 1, {"kÖnigsgarde"}}, {"Öd", 2, {"scout"}},     {"öd", 2, {}},
+        {"ÖDLAND", 2, {"scout"}},   {"SPÄHER", 2, {}},          {"späher", 2, {"scout"}}, {"öd", 0, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Names(ObjectEAnzeigen(units, c.text, c.mode, false)), c.names) << c.text;
 }
@@ -140,13 +138,13 @@ TEST_F(FinderTest, CompletionAddsTheRestOfTheFirstNameAndSelectsIt) {
         const char* completed;  // nullptr: nothing changes
         int selStart, selLength;
     } cases[] = {
-        {"VarnSw", "VarnSwordsmanhorde", 6, 12},   // the user's letters stay, the first entry decides
+        {"VarnSw", "VarnSwordsmanhorde", 6, 12},  // the user's letters stay, the first entry decides
         {"v", "varnarcher", 1, 9},
-        {"varnswordsmanhorde", nullptr, 0, 0},     // complete already
+        {"varnswordsmanhorde", nullptr, 0, 0},  // complete already
         {"VARNARCHER", nullptr, 0, 0},
-        {"kö", "königsgarde", 2, 9},               // counted in characters, not bytes
+        {"kö", "königsgarde", 2, 9},  // counted in characters, not bytes
         {"", nullptr, 0, 0},
-        {"archer", nullptr, 0, 0},                 // only the start of a name completes
+        {"archer", nullptr, 0, 0},  // only the start of a name completes
     };
     for (const Case& c : cases) {
         std::optional<TCompletion> r = EditAutoComplete(units, c.text);

@@ -101,8 +101,8 @@ TEST_F(Lists, SortIsStableAcrossSuffixLengths) {
 TEST_F(Lists, SortGivesOrdinalOrderAlsoForNamesWithBlanks) {
     auto l = Make({"a", "a 0", "A!", "a b", "ab", "~x", "Z", "_u", "\xC3\xA4rger", "a0"});
     ObjectListSortieren(l, true);
-    EXPECT_EQ(Names(l), (std::vector<std::string>{"", "_u", "a", "a 0", "a b", "a!", "a0", "ab", "z", "~x",
-                                                  "\xC3\xA4rger"}));
+    EXPECT_EQ(Names(l),
+              (std::vector<std::string>{"", "_u", "a", "a 0", "a b", "a!", "a0", "ab", "z", "~x", "\xC3\xA4rger"}));
     for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(Suchen(l[i]->Name, l), l[i]) << l[i]->Name;
 }
 
@@ -134,14 +134,17 @@ TEST_F(Lists, CompareNamesIsOrdinal) {
 }
 
 TEST_F(Lists, EqualPairsOfRecordsCancel) {
-    struct Case { std::initializer_list<const char*> in; std::vector<int> ids; };
+    struct Case {
+        std::initializer_list<const char*> in;
+        std::vector<int> ids;
+    };
     const Case cases[] = {
         {{"x", "y", "x"}, {1}},
-        {{"x", "x", "x"}, {2}},                 // the last occurrence survives
+        {{"x", "x", "x"}, {2}},  // the last occurrence survives
         {{"x", "x", "x", "x"}, {}},
         {{"a", "b", "c"}, {0, 1, 2}},
         {{"b", "a", "b", "c", "a", "a"}, {3, 5}},
-        {{"x", "X"}, {0, 1}},                   // exact names only
+        {{"x", "X"}, {0, 1}},  // exact names only
         {{}, {}},
     };
     for (const auto& c : cases) {
@@ -152,16 +155,30 @@ TEST_F(Lists, EqualPairsOfRecordsCancel) {
 }
 
 TEST(TextLists, SortierenAndAussortieren) {
-    struct Case { const char* text; TStringList sorted, pairsGone; };
+    struct Case {
+        const char* text;
+        TStringList sorted, pairsGone;
+    };
     const Case cases[] = {
         {"x\ny\nx", {"x", "y"}, {"y"}},
         {"x\nx\nx", {"x"}, {"x"}},
         {"x\nx\nx\nx", {"x"}, {}},
-        {"b\r\nA\rc\n", {"A", "b", "c"}, {"A", "b", "c"}},  // every kind of line end, none at the end
+        {"b\r\nA\rc\n", {"A", "b", "c"}, {"A", "b", "c"}},                // every kind of line end, none at the end
         {"Foo\nfoo\nFOO", {"FOO", "Foo", "foo"}, {"FOO", "Foo", "foo"}},  // differing in case: all kept
         // umlauts with their base letter, punctuation before digits before letters
-        {"zeta\n\xC3\x84ra\nAst\nBar\n\xC3\xA4rb", {"\xC3\x84ra", "\xC3\xA4rb", "Ast", "Bar", "zeta"}, {"\xC3\x84ra", "\xC3\xA4rb", "Ast", "Bar", "zeta"}},
-        {"Stra\xC3\x9F" "e\nStrasse2\nStrand", {"Strand", "Stra\xC3\x9F" "e", "Strasse2"}, {"Strand", "Stra\xC3\x9F" "e", "Strasse2"}},
+        {"zeta\n\xC3\x84ra\nAst\nBar\n\xC3\xA4rb",
+         {"\xC3\x84ra", "\xC3\xA4rb", "Ast", "Bar", "zeta"},
+         {"\xC3\x84ra", "\xC3\xA4rb", "Ast", "Bar", "zeta"}},
+        {"Stra\xC3\x9F"
+         "e\nStrasse2\nStrand",
+         {"Strand",
+          "Stra\xC3\x9F"
+          "e",
+          "Strasse2"},
+         {"Strand",
+          "Stra\xC3\x9F"
+          "e",
+          "Strasse2"}},
         {"b_1\nb1\nbx\nb-1", {"b-1", "b_1", "b1", "bx"}, {"b-1", "b_1", "b1", "bx"}},
         {"", {}, {}},
         {"a\n\nb", {"", "a", "b"}, {"", "a", "b"}},
@@ -178,16 +195,21 @@ TEST(TextLists, SortierenAndAussortieren) {
 }
 
 TEST(TextLists, EinfuegenKeepsAHistory) {
-    struct Case { TStringList in; const char* s; int index, max; TStringList out; };
+    struct Case {
+        TStringList in;
+        const char* s;
+        int index, max;
+        TStringList out;
+    };
     const Case cases[] = {
         {{"A", "B", "C", "D"}, "C", 0, 3, {"C", "A", "B"}},
         {{"A", "B"}, "B", -1, -1, {"A", "B"}},
         {{"A", "B"}, "C", -1, -1, {"A", "B", "C"}},
         {{"A", "B"}, "C", -1, 2, {"A", "B"}},
         {{}, "A", 0, 15, {"A"}},
-        {{"A", "B"}, "A", 0, 15, {"A", "B"}},          // never twice
+        {{"A", "B"}, "A", 0, 15, {"A", "B"}},            // never twice
         {{"A", "B", "A"}, "A", 1, -1, {"A", "A", "B"}},  // looks only after position Index
-        {{"a"}, "A", 0, 15, {"A", "a"}},              // exact comparison
+        {{"a"}, "A", 0, 15, {"A", "a"}},                 // exact comparison
         {{"A", "B", "C"}, "X", 0, 0, {}},
     };
     for (const auto& c : cases) {
@@ -202,7 +224,11 @@ TEST(TextLists, KleinAndLoeschen) {
     EXPECT_EQ(&Klein(l), &l);
     EXPECT_EQ(l, (TStringList{"upgrade_forge", "\xC3\x84xt", ""}));
 
-    struct Case { const char* in; char c; const char* out; };
+    struct Case {
+        const char* in;
+        char c;
+        const char* out;
+    };
     const Case cases[] = {
         {"data\\ini\\object\\file.ini", '\\', "data\\ini\\object"},
         {"no separator", '\\', "no separator"},

@@ -15,7 +15,8 @@ using test::TTempDir;
 std::vector<std::string> WindowButtons() {
     std::vector<std::string> names;
     for (int n = 1; n <= 56; ++n)
-        if (n != 7 && n != 12 && n != 27 && n != 30 && n != 32 && n != 33) names.push_back("Button" + std::to_string(n));
+        if (n != 7 && n != 12 && n != 27 && n != 30 && n != 32 && n != 33)
+            names.push_back("Button" + std::to_string(n));
     return names;
 }
 
@@ -76,7 +77,8 @@ TEST_F(BeschreibungTest, AnEmptyButtonLineKeepsTheCaption) {
     lines[13] = "Hilfe";
     lines[56] = "Speichern";
     TViewChanges ch;
-    ApplyButtonCaptions(lines, {"Button1", "Button4", "Button13", "Button56", "Button57", "RadioButton5", "Button"}, ch);
+    ApplyButtonCaptions(lines, {"Button1", "Button4", "Button13", "Button56", "Button57", "RadioButton5", "Button"},
+                        ch);
     EXPECT_EQ(*ch["Button1"].Caption, "Suchen");
     EXPECT_EQ(*ch["Button13"].Caption, "Hilfe");
     EXPECT_EQ(*ch["Button56"].Caption, "Speichern");
@@ -120,8 +122,10 @@ TEST_F(BeschreibungTest, AMissingOrShortFileStopsThereAndKeepsTheStepsBefore) {
         TProgramState st;
         st.Root = dir.Path;
         auto f = st.Einstellungen() / "Beschreibung" / "Deutsch" / c.file;
-        if (c.content) dir.Touch("Einstellungen/Beschreibung/Deutsch/" + std::string(c.file), c.content);
-        else std::filesystem::remove(f);
+        if (c.content)
+            dir.Touch("Einstellungen/Beschreibung/Deutsch/" + std::string(c.file), c.content);
+        else
+            std::filesystem::remove(f);
         TViewChanges ch;
         try {
             Beschreibung(st, true, WindowButtons(), Hooks, ch);
@@ -131,8 +135,8 @@ TEST_F(BeschreibungTest, AMissingOrShortFileStopsThereAndKeepsTheStepsBefore) {
         }
         EXPECT_EQ(st.SS.Label1, "Objectname der Einheit") << c.file;
         EXPECT_TRUE(ch.count(c.appliedBefore)) << c.file;
-        EXPECT_FALSE(ch.count(c.notApplied) && (ch[c.notApplied].Caption || ch[c.notApplied].Items ||
-                                                ch[c.notApplied].ItemIndex))
+        EXPECT_FALSE(ch.count(c.notApplied) &&
+                     (ch[c.notApplied].Caption || ch[c.notApplied].Items || ch[c.notApplied].ItemIndex))
             << c.file;
     }
 }

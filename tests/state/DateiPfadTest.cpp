@@ -152,7 +152,10 @@ TEST_F(DateiPfadTest, QyxAndItsNormalisedText) {
 }
 
 TEST_F(DateiPfadTest, BrokenSettingsStopBeforeAnyArchiveIsChosen) {
-    struct Case { const char* bytes; const char* part; };
+    struct Case {
+        const char* bytes;
+        const char* part;
+    };
     const Case cases[] = {
         {nullptr, "Einstellungen.txt"},
         {"Demo/Morvane_Demo.big\r\nFehler=0\r\n0\r\n-1\r\n", "4 lines"},
@@ -161,8 +164,10 @@ TEST_F(DateiPfadTest, BrokenSettingsStopBeforeAnyArchiveIsChosen) {
         {"Demo/Morvane_Demo.big\r\nFehler=nie\r\n0\r\n-1\r\n\r\n", "line 2"},
     };
     for (const auto& c : cases) {
-        if (c.bytes) Settings(c.bytes);
-        else std::filesystem::remove(St.SettingsFile());
+        if (c.bytes)
+            Settings(c.bytes);
+        else
+            std::filesystem::remove(St.SettingsFile());
         St.Datei.clear();
         try {
             DateiPfad(St, Ui, Hooks);

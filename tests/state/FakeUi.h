@@ -21,11 +21,11 @@ namespace mr::test {
 class TFakeUi : public TUi {
 public:
     std::vector<std::string> Messages, Questions;
-    std::vector<std::string> Errors;                  // the error dialogs of failed handlers
+    std::vector<std::string> Errors;  // the error dialogs of failed handlers
     std::vector<TOpenDialog> Dialogs;
-    std::deque<bool> Answers;                         // Yes/No; No when empty
-    std::deque<int> Choices;                          // answers of Ask by index; none (-1) when empty
-    std::deque<std::optional<std::string>> Files;     // dialog results; cancel when empty
+    std::deque<bool> Answers;                      // Yes/No; No when empty
+    std::deque<int> Choices;                       // answers of Ask by index; none (-1) when empty
+    std::deque<std::optional<std::string>> Files;  // dialog results; cancel when empty
     std::vector<std::pair<int, int>> ProgressSteps;
 
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }

@@ -42,12 +42,17 @@ TEST(FileTime, LocalWriteTimeInTwoSecondSteps) {
 }
 
 TEST(FileTime, StampIsShortDateAndLongTimeWithoutColons) {
-    struct Case { TDateTime dt; const char* date; const char* time; const char* stamp; };
+    struct Case {
+        TDateTime dt;
+        const char* date;
+        const char* time;
+        const char* stamp;
+    };
     const Case cases[] = {
         {{2021, 3, 15, 13, 45, 6}, "dd.MM.yyyy", "HH:mm:ss", "15.03.2021 134506"},
         {{2021, 3, 15, 0, 0, 0}, "dd.MM.yyyy", "HH:mm:ss", "15.03.2021"},  // midnight: no time part
         {{2021, 3, 15, 0, 0, 2}, "dd.MM.yyyy", "HH:mm:ss", "15.03.2021 000002"},
-        {{}, "dd.MM.yyyy", "HH:mm:ss", "30.12.1899"},                       // no file: the zero point
+        {{}, "dd.MM.yyyy", "HH:mm:ss", "30.12.1899"},  // no file: the zero point
         {{2021, 3, 5, 13, 4, 6}, "d.M.yy", "h:mm:ss AP", "5.3.21 10406 PM"},
         {{2021, 3, 5, 0, 4, 6}, "yyyy-MM-dd", "h:mm:ss AP", "2021-03-05 120406 AM"},
         {{2021, 3, 5, 9, 4, 6}, "dd.MM.yyyy", "HH:mm:ss t", "05.03.2021 090406"},

@@ -16,7 +16,9 @@ namespace {
 
 TEST(Paths, NamesOutsideAnyAnsiCodePage) {
     test::TTempDir dir;
-    const std::string name = "\xC3\x9C" "bung \xD0\x9A\xD0\xB8\xD1\x80 \xE2\x82\xAC/Einstellungen.txt";  // "Übung Кир €/..."
+    const std::string name =
+        "\xC3\x9C"
+        "bung \xD0\x9A\xD0\xB8\xD1\x80 \xE2\x82\xAC/Einstellungen.txt";  // "Übung Кир €/..."
     dir.Touch(name, "a\r\nb\r\n");
     const std::string text = PathText(dir.Path) + "/" + name;
     EXPECT_TRUE(FileExists(text));
@@ -30,9 +32,14 @@ TEST(Paths, NamesOutsideAnyAnsiCodePage) {
 // never the file whose name holds U+FFFD in place of the bad byte.
 TEST(Paths, ATextThatIsNoUtf8) {
     test::TTempDir dir;
-    const std::string bad = PathText(dir.Path) + "/\xDC" "bung.txt";  // "Übung" in Windows-1252
+    const std::string bad = PathText(dir.Path) +
+                            "/\xDC"
+                            "bung.txt";  // "Übung" in Windows-1252
 #ifdef _WIN32
-    dir.Touch("\xEF\xBF\xBD" "bung.txt", "x");
+    dir.Touch(
+        "\xEF\xBF\xBD"
+        "bung.txt",
+        "x");
     EXPECT_FALSE(FileExists(bad));
     EXPECT_THROW(LoadLines(FsPath(bad)), TFileError);
     EXPECT_EQ(GetFileLastAccessTime(bad), TDateTime{});

@@ -27,14 +27,36 @@ TEST(TextFile, EveryLineEndIsReadAndCrLfIsWritten) {
 }
 
 TEST(Settings, BooleanTexts) {
-    struct Case { const char* text; std::optional<bool> value; };
+    struct Case {
+        const char* text;
+        std::optional<bool> value;
+    };
     const Case cases[] = {
-        {"-1", true}, {"0", false}, {"1", true}, {"2", true}, {"+0", false}, {"0.0", false}, {"0.5", true},
-        {"-0", false}, {"1e3", true}, {"true", true}, {"True", true}, {"TRUE", true}, {"false", false},
+        {"-1", true},
+        {"0", false},
+        {"1", true},
+        {"2", true},
+        {"+0", false},
+        {"0.0", false},
+        {"0.5", true},
+        {"-0", false},
+        {"1e3", true},
+        {"true", true},
+        {"True", true},
+        {"TRUE", true},
+        {"false", false},
         {"FaLsE", false},
-        {"", std::nullopt}, {" 0", std::nullopt}, {"0 ", std::nullopt}, {"ja", std::nullopt},
-        {"yes", std::nullopt}, {"1x", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"--1", std::nullopt}, {"-", std::nullopt}, {"true ", std::nullopt},
+        {"", std::nullopt},
+        {" 0", std::nullopt},
+        {"0 ", std::nullopt},
+        {"ja", std::nullopt},
+        {"yes", std::nullopt},
+        {"1x", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"--1", std::nullopt},
+        {"-", std::nullopt},
+        {"true ", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TryStrToBool(c.text), c.value) << '"' << c.text << '"';
     EXPECT_STREQ(BoolToStr(true), "-1");
@@ -99,8 +121,7 @@ TEST(Settings, ArchiveFolderCutsAtTheLastSeparatorOfEitherKind) {
 TEST(Settings, EnglishArchiveIsLookedForInTheFixedOrder) {
     EXPECT_EQ(EnglishArchiveCandidates("C:\\Mod\\m.big", "D:\\e.big"),
               (std::vector<std::string>{"C:\\Mod\\_____english_ini.big", "C:\\Mod\\_____english_ini.big.bak",
-                                        "C:\\Mod\\lang\\English.big", "C:\\Mod\\lang\\English.big.bak",
-                                        "D:\\e.big"}));
+                                        "C:\\Mod\\lang\\English.big", "C:\\Mod\\lang\\English.big.bak", "D:\\e.big"}));
 
     TTempDir dir;
     const std::string folder = PathText(dir.Path) + "/";

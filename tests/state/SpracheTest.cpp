@@ -27,7 +27,10 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
     TSprache de, en;
     de.Deutsch();
     en.Englisch();
-    struct Case { const std::string& got; const char* want; };
+    struct Case {
+        const std::string& got;
+        const char* want;
+    };
     const Case cases[] = {
         {de.Fuer, "f\xC3\xBCr"},
         {en.Fuer, "for"},
@@ -39,20 +42,31 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
         {en.Dauer, "Duration"},
         {de.RohstoffProduktion, "Rohstoffproduktion "},
         {de.AusgewaehlteUpgrades, " ausgew\xC3\xA4hlte Upgrades:"},
-        {de.UeberreitSchaden, "\xC3\x9C" "berreitschaden"},
-        {en.DateiNichtLaden, "The file could not be loaded. \r\nPlease close the file (FinalBig or Worldbuilder), "
-                             "in case it is currently open."},
-        {de.DateiNichtLaden, "Die Datei konnte nicht geladen werden.\r\nBitte Schlie\xC3\x9F" "en Sie die Datei "
-                             "(FinalBig oder Wordbuilder), falls diese im Moment ge\xC3\xB6" "ffnet ist."},
+        {de.UeberreitSchaden,
+         "\xC3\x9C"
+         "berreitschaden"},
+        {en.DateiNichtLaden,
+         "The file could not be loaded. \r\nPlease close the file (FinalBig or Worldbuilder), "
+         "in case it is currently open."},
+        {de.DateiNichtLaden,
+         "Die Datei konnte nicht geladen werden.\r\nBitte Schlie\xC3\x9F"
+         "en Sie die Datei "
+         "(FinalBig oder Wordbuilder), falls diese im Moment ge\xC3\xB6"
+         "ffnet ist."},
         {en.Datei, "Please select the desired file\r\nBitte w\xC3\xA4hlen Sie die gew\xC3\xBCnschte Datei aus"},
-        {de.Datei2, "M\xC3\xB6" "chten Sie auch eine Englische Datei ausw\xC3\xA4hlen?\r\n"
-                    "Do you want to select an english file, too?"},
-        {de.HintHorde, "Gibt die Objecte an, welche alles in der Horde sein k\xC3\xB6nnen.\r"
-                       "Es muss ein korrekter Objectname der Horde eingetragen sein."},
-        {en.HintEinheit, "Specifies the objects which can be the Horde.\r"
-                         "There have to excist a correct registered Object Name of the Unit."},
-        {de.StringsSpeichern, "Die \xC3\x84nderungen wurden erfolgreich im Ordner \"Einstellungen\\Strings\" "
-                              "gespeichert."},
+        {de.Datei2,
+         "M\xC3\xB6"
+         "chten Sie auch eine Englische Datei ausw\xC3\xA4hlen?\r\n"
+         "Do you want to select an english file, too?"},
+        {de.HintHorde,
+         "Gibt die Objecte an, welche alles in der Horde sein k\xC3\xB6nnen.\r"
+         "Es muss ein korrekter Objectname der Horde eingetragen sein."},
+        {en.HintEinheit,
+         "Specifies the objects which can be the Horde.\r"
+         "There have to excist a correct registered Object Name of the Unit."},
+        {de.StringsSpeichern,
+         "Die \xC3\x84nderungen wurden erfolgreich im Ordner \"Einstellungen\\Strings\" "
+         "gespeichert."},
         {en.StringsSpeichern, "The changes have been succesfully saved in directory \"Einstellungen\\Strings\"."},
         {en.Hilfe, "I was too lazy to adapt the Help Function."},
         {de.Geladen, "Fertig geladen in "},

@@ -174,8 +174,8 @@ TEST_F(FinderViewTest, ChangingTheCategoryOrModeListsAgainAtOnceForTheTypedPart)
         V lines;
     };
     for (const Case& c : {Case{4, 0, {"varnarcherhorde (Bogenschützen)"}},
-                          Case{1, 0, {"varnarcher (Bogenschützen)", "varnarcherhorde (Bogenschützen)"}},
-                          Case{1, 2, {}}, Case{0, 1, {"varnarcher (Bogenschützen)"}}}) {
+                          Case{1, 0, {"varnarcher (Bogenschützen)", "varnarcherhorde (Bogenschützen)"}}, Case{1, 2, {}},
+                          Case{0, 1, {"varnarcher (Bogenschützen)"}}}) {
         v.ComboBox2.ItemIndex = c.category;
         v.ComboBox7.ItemIndex = c.mode;
         FinderBoxChange(s, v, ui, 1);
@@ -253,15 +253,19 @@ TEST_F(FinderViewTest, UnitAndHordePairing) {
         TEditView TView::*edit;
         TListBoxView TView::*list;
         std::string text;
-        V lines;          // the list afterwards
-        bool message;     // the field was empty
+        V lines;       // the list afterwards
+        bool message;  // the field was empty
     } cases[] = {
         {Button5Click, &TView::Edit2, &TView::ListBox1, "VARNSWORDSMANHORDE", {"VarnSwordsman"}, false},
         {Button5Click, &TView::Edit2, &TView::ListBox1, "varnarcher", {""}, false},  // not a horde
         {Button8Click, &TView::Edit4, &TView::ListBox3, "nohorde", {}, false},
         {Button8Click, &TView::Edit4, &TView::ListBox3, "", {"kept"}, true},
-        {Button6Click, &TView::Edit1, &TView::ListBox2, "VarnSwordsman",
-         {"varnshieldwallhorde", "varnswordsmanhorde"}, false},
+        {Button6Click,
+         &TView::Edit1,
+         &TView::ListBox2,
+         "VarnSwordsman",
+         {"varnshieldwallhorde", "varnswordsmanhorde"},
+         false},
         {Button11Click, &TView::Edit3, &TView::ListBox4, "varnmarshalorren", {}, false},
         {Button11Click, &TView::Edit3, &TView::ListBox4, "", {"kept"}, true},
     };

@@ -61,8 +61,9 @@ TEST_F(GameReadingTest, AChildWithoutTextsShowsItsParentsTexts) {
 // "#define"; the first definition wins whatever its case.
 TEST_F(GameReadingTest, ConstantsAreFoundWhateverTheirLetterCase) {
     const std::vector<TBigEntry> entries = {
-        {"data\\ini\\gamedata.ini", "#define FACTION_TAVERN_BUILDCOST 450\n#define Faction_Tavern_BuildCost 1\n"
-                                    "#define tavern_guard_health 600\n"},
+        {"data\\ini\\gamedata.ini",
+         "#define FACTION_TAVERN_BUILDCOST 450\n#define Faction_Tavern_BuildCost 1\n"
+         "#define tavern_guard_health 600\n"},
         {"data\\ini\\object\\tavern.ini",
          "Object TestTavern\n  BuildCost = Faction_TAVERN_BUILDCOST\n"
          "  Body = ActiveBody ModuleTag_Body\n    MaxHealth = #ADD( TAVERN_GUARD_HEALTH 50 )\n  End\nEnd\n"}};
@@ -77,7 +78,8 @@ TEST_F(GameReadingTest, ConstantsAreFoundWhateverTheirLetterCase) {
 TEST_F(GameReadingTest, AValueWithStrayWordsTakesItsFirstWord) {
     const std::vector<TBigEntry> entries = {
         {"data\\ini\\gamedata.ini",
-         "#define SWING_DELAY 300\n#define CAPTAIN_COST 1000 :800\n#define CAPTAIN_HEALTH #MULTIPLY( 100 5 ) old: 400\n"},
+         "#define SWING_DELAY 300\n#define CAPTAIN_COST 1000 :800\n#define CAPTAIN_HEALTH #MULTIPLY( 100 5 ) old: "
+         "400\n"},
         {"data\\ini\\weapon.ini",
          "Weapon TestCutlass\n  AttackRange = 25\n  PreAttackDelay = SWING_DELAY is the swing delay\n"
          "  DelayBetweenShots = 1000\n  DamageNugget\n    Damage = 60 was 50\n    DamageType = SLASH\n  End\nEnd\n"},
@@ -104,7 +106,8 @@ TEST_F(GameReadingTest, AValueWithStrayWordsTakesItsFirstWord) {
     for (const TNoted& n : noted) {
         SCOPED_TRACE(n.Words);
         auto it = std::find_if(problems.begin(), problems.end(), [&](const TLoadProblem& p) {
-            return p.Entry == n.Entry && p.Line == n.Line && p.Reason.find("extra words ignored") != std::string::npos &&
+            return p.Entry == n.Entry && p.Line == n.Line &&
+                   p.Reason.find("extra words ignored") != std::string::npos &&
                    p.Reason.find(n.Words) != std::string::npos;
         });
         EXPECT_NE(it, problems.end());
@@ -116,8 +119,9 @@ TEST_F(GameReadingTest, AValueWithStrayWordsTakesItsFirstWord) {
 // active the upgraded weapon stays.
 TEST_F(GameReadingTest, TwoUpgradeModulesSwitchingOneFlagKeepItOn) {
     const std::vector<TBigEntry> entries = {
-        {"data\\ini\\upgrade.ini", "Upgrade Upgrade_TestForge\n  Type = OBJECT\nEnd\n\n"
-                                   "Upgrade Upgrade_TestDrill\n  Type = OBJECT\nEnd\n"},
+        {"data\\ini\\upgrade.ini",
+         "Upgrade Upgrade_TestForge\n  Type = OBJECT\nEnd\n\n"
+         "Upgrade Upgrade_TestDrill\n  Type = OBJECT\nEnd\n"},
         {"data\\ini\\weapon.ini",
          "Weapon TestPike\n  DamageNugget\n    Damage = 30\n    DamageType = PIERCE\n  End\nEnd\n\n"
          "Weapon TestForgedPike\n  DamageNugget\n    Damage = 45\n    DamageType = PIERCE\n  End\nEnd\n"},
@@ -128,7 +132,8 @@ TEST_F(GameReadingTest, TwoUpgradeModulesSwitchingOneFlagKeepItOn) {
          "  Behavior = WeaponSetUpgrade ModuleTag_Forge\n    WeaponSetFlags = PLAYER_UPGRADE\n"
          "    TriggeredBy = Upgrade_TestForge\n  End\n"
          "  Behavior = WeaponSetUpgrade ModuleTag_ForgeAndDrill\n"
-         "    WeaponSetFlags = PLAYER_UPGRADE\n    TriggeredBy = Upgrade_TestForge Upgrade_TestDrill\n    RequiresAllTriggers = Yes\n  End\nEnd\n"}};
+         "    WeaponSetFlags = PLAYER_UPGRADE\n    TriggeredBy = Upgrade_TestForge Upgrade_TestDrill\n    "
+         "RequiresAllTriggers = Yes\n  End\nEnd\n"}};
     struct TCase {
         std::vector<std::string> Upgrades;
         const char* Damage;
@@ -153,7 +158,8 @@ TEST_F(GameReadingTest, AHeroModeKeepsThePowersBonusAndSwitchesTheWeapon) {
          "CommandButton Button_TestWard\n  Command = SPECIAL_POWER\n  SpecialPower = PowerTestWard\n"
          "  TextLabel = BUTTON:TestWard\nEnd\n"},
         {"data\\ini\\commandset.ini", "CommandSet TestSeerSet\n  1 = Button_TestWard\nEnd\n"},
-        {"data\\ini\\attributemodifier.ini", "ModifierList TestWardBonus\n  Modifier = HEALTH 100\n  Duration = 10000\nEnd\n"},
+        {"data\\ini\\attributemodifier.ini",
+         "ModifierList TestWardBonus\n  Modifier = HEALTH 100\n  Duration = 10000\nEnd\n"},
         {"data\\ini\\weapon.ini",
          "Weapon TestStaff\n  DamageNugget\n    Damage = 50\n    DamageType = SLASH\n  End\nEnd\n\n"
          "Weapon TestWardFlame\n  DamageNugget\n    Damage = 80\n    DamageType = MAGIC\n  End\nEnd\n"},
@@ -175,8 +181,8 @@ TEST_F(GameReadingTest, AHeroModeKeepsThePowersBonusAndSwitchesTheWeapon) {
     EXPECT_TRUE(Has(m1, "Schadensart\tMAGIC"));
     EXPECT_TRUE(Has(m1, "Schaden\t\t80"));
     // A second click ends the hero mode again.
-    m1 = test::ViewTest::Section(
-        UnitReport(entries, {"--unit", "TestSeer", "--ability", "1", "--ability", "1"}), "Memo1");
+    m1 = test::ViewTest::Section(UnitReport(entries, {"--unit", "TestSeer", "--ability", "1", "--ability", "1"}),
+                                 "Memo1");
     EXPECT_TRUE(Has(m1, "Leben\t\t500"));
     EXPECT_TRUE(Has(m1, "Schadensart\tSLASH"));
 }
@@ -187,11 +193,13 @@ TEST_F(GameReadingTest, AHeroModeKeepsThePowersBonusAndSwitchesTheWeapon) {
 TEST_F(GameReadingTest, ATypedArmorBonusAppliesToItsDamageTypesOnly) {
     const std::vector<TBigEntry> entries = {
         {"data\\ini\\gamedata.ini", "GameData\n  AttributeModifierArmorMaxBonus = 50%\nEnd\n"},
-        {"data\\ini\\armor.ini", "Armor TestShieldArmor\n  Armor = DEFAULT 100%\n  Armor = SLASH 80%\n"
-                                 "  Armor = SPECIALIST 100%\n  Armor = PIERCE 60%\nEnd\n"},
+        {"data\\ini\\armor.ini",
+         "Armor TestShieldArmor\n  Armor = DEFAULT 100%\n  Armor = SLASH 80%\n"
+         "  Armor = SPECIALIST 100%\n  Armor = PIERCE 60%\nEnd\n"},
         {"data\\ini\\experiencelevels.ini",
          "ExperienceLevel TestLevel1\n  TargetNames = TestShieldman\n  Rank = 1\nEnd\n\n"
-         "ExperienceLevel TestLevel2\n  TargetNames = TestShieldman\n  Rank = 2\n  AttributeModifiers = TestRank2\nEnd\n"},
+         "ExperienceLevel TestLevel2\n  TargetNames = TestShieldman\n  Rank = 2\n  AttributeModifiers = "
+         "TestRank2\nEnd\n"},
         {"data\\ini\\attributemodifier.ini",
          "ModifierList TestRank2\n  Modifier = ARMOR 20% was 10\n  Modifier = ARMOR 50% SPECIALIST PIERCE\nEnd\n"},
         {"data\\ini\\object\\shieldman.ini",
@@ -201,8 +209,8 @@ TEST_F(GameReadingTest, ATypedArmorBonusAppliesToItsDamageTypesOnly) {
               (TStringList{"Armor testshieldarmor", "Armor = DEFAULT\t\t80%", "Armor = SLASH\t\t64%",
                            "Armor = SPECIALIST\t\t50%", "Armor = PIERCE\t\t30%", "End"}));
     // 70% against the two named types is capped at 50%.
-    EXPECT_TRUE(Has(test::ViewTest::Section(r, "Memo1"),
-                    "Der maximale AttributeModifierArmorMaxBonus von 0.5 wurde erreicht"));
+    EXPECT_TRUE(
+        Has(test::ViewTest::Section(r, "Memo1"), "Der maximale AttributeModifierArmorMaxBonus von 0.5 wurde erreicht"));
     const TStringList m2 = test::ViewTest::Section(r, "Memo2");
     EXPECT_TRUE(Has(m2, "Rüstung\t\t20%"));
     EXPECT_TRUE(Has(m2, "Rüstung PIERCE\t50%"));
@@ -214,7 +222,8 @@ TEST_F(GameReadingTest, TheOtherFormationOfAHordeCarriesItsBonus) {
     const std::vector<TBigEntry> entries = {
         {"data\\ini\\attributemodifier.ini", "ModifierList TestWedgeBonus\n  Modifier = HEALTH 50\nEnd\n"},
         {"data\\ini\\object\\lancers.ini",
-         "Object TestLancer\n  KindOf = CAVALRY\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 300\n  End\nEnd\n\n"
+         "Object TestLancer\n  KindOf = CAVALRY\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 300\n  "
+         "End\nEnd\n\n"
          "Object TestLancerHorde\n  KindOf = HORDE\n  Behavior = HordeContain ModuleTag_Horde\n"
          "    InitialPayload = TestLancer 4\n    AlternateFormation = TestLancerWedge\n  End\nEnd\n\n"
          "ChildObject TestLancerWedge TestLancerHorde\n  Behavior = HordeContain ModuleTag_Horde\n"
@@ -236,7 +245,8 @@ TEST_F(GameReadingTest, TheOtherFormationOfAHordeCarriesItsBonus) {
 TEST_F(GameReadingTest, ReskinsModuleKindsAndPowerCreationLists) {
     const std::vector<TBigEntry> entries = {
         {"data\\ini\\objectcreationlist.ini",
-         "ObjectCreationList OCL_TestSummon\n  CreateObject\n    ObjectNames = TestSpirit\n    Count = 2\n  End\nEnd\n"},
+         "ObjectCreationList OCL_TestSummon\n  CreateObject\n    ObjectNames = TestSpirit\n    Count = 2\n  "
+         "End\nEnd\n"},
         {"data\\ini\\object\\camp.ini",
          "Object TestRaider\n  KindOf = INFANTRY\n  BuildCost = 80\n"
          "  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 150\n  End\n"
@@ -287,7 +297,8 @@ TEST_F(GameReadingTest, PanesShowWhatThePlayerNeeds) {
         {"data\\ini\\gamedata.ini", "#define TEST_BASE_DAMAGE 150\n"},
         {"data\\ini\\upgrade.ini", "Upgrade Upgrade_TestVeteran\nEnd\n"},
         {"data\\ini\\specialpower.ini",
-         "SpecialPower PowerTestRage\n  ReloadTime = 5000\nEnd\n\nSpecialPower PowerTestCall\n  ReloadTime = 5000\nEnd\n"},
+         "SpecialPower PowerTestRage\n  ReloadTime = 5000\nEnd\n\nSpecialPower PowerTestCall\n  ReloadTime = "
+         "5000\nEnd\n"},
         {"data\\ini\\commandbutton.ini",
          "CommandButton Button_TestRage\n  Command = SPECIAL_POWER\n  SpecialPower = PowerTestRage\n"
          "  TextLabel = BUTTON:TestRage\nEnd\n\n"
@@ -346,9 +357,11 @@ TEST_F(GameReadingTest, PanesShowWhatThePlayerNeeds) {
 
     r = UnitReport(entries, {"--unit", "TestHut"});
     const TStringList m1 = test::ViewTest::Section(r, "Memo1");
-    EXPECT_FALSE(std::any_of(m1.begin(), m1.end(), [](const std::string& l) { return l.starts_with("Geschwindigkeit"); }));
+    EXPECT_FALSE(
+        std::any_of(m1.begin(), m1.end(), [](const std::string& l) { return l.starts_with("Geschwindigkeit"); }));
     const TStringList hut2 = test::ViewTest::Section(r, "Memo2");
-    EXPECT_FALSE(std::any_of(hut2.begin(), hut2.end(), [](const std::string& l) { return l.find("Level") != std::string::npos; }));
+    EXPECT_FALSE(std::any_of(hut2.begin(), hut2.end(),
+                             [](const std::string& l) { return l.find("Level") != std::string::npos; }));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
     EXPECT_FALSE(V.ProgressBar1.Visible);
     EXPECT_EQ(V.Focus, "Edit1");
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_TRUE(std::regex_search(Ui.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s\n)")))
+    EXPECT_TRUE(
+        std::regex_search(Ui.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s\n)")))
         << Ui.Messages[0];
     EXPECT_TRUE(V.ShowProblems);  // the demo's three values with stray words, on purpose
     EXPECT_EQ(Ui.ProgressSteps.front(), (std::pair{0, 1000}));

@@ -33,9 +33,9 @@ TEST_F(LoadReportTest, TimesAreLabelledSecondsWithTwoDecimals) {
         milliseconds d;
         const char* text;
     };
-    for (const Case& c : {Case{milliseconds(0), "0,00"}, Case{milliseconds(4), "0,00"}, Case{milliseconds(5), "0,01"},
-                          Case{milliseconds(999), "1,00"}, Case{milliseconds(61234), "61,23"},
-                          Case{milliseconds(-20), "0,00"}})
+    for (const Case& c :
+         {Case{milliseconds(0), "0,00"}, Case{milliseconds(4), "0,00"}, Case{milliseconds(5), "0,01"},
+          Case{milliseconds(999), "1,00"}, Case{milliseconds(61234), "61,23"}, Case{milliseconds(-20), "0,00"}})
         EXPECT_EQ(SecondsText(c.d, ','), c.text) << c.d.count();
 }
 
@@ -62,7 +62,8 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     const TStringList de = ProblemLines(Texts("Deutsch"), p);
     ASSERT_GE(de.size(), 3u);
     EXPECT_EQ(de[0], "Konstante nicht definiert (2)");
-    EXPECT_EQ(de[1], "  data/ini/weapon.ini, Zeile 12: \"Damage = #MULTIPLY(HALF 3)\" - the constant \"HALF\" is not defined");
+    EXPECT_EQ(de[1],
+              "  data/ini/weapon.ini, Zeile 12: \"Damage = #MULTIPLY(HALF 3)\" - the constant \"HALF\" is not defined");
     EXPECT_EQ(de[3], "");
     EXPECT_EQ(de[4], "Keine Zahl (1)");
     EXPECT_EQ(de.back(), "  main.big: the archive could not be opened");  // no line, no text
@@ -80,9 +81,11 @@ TEST_F(LoadReportTest, WindowTextsOfBothLanguagesHaveTheSameKeysAndAHelp) {
     ASSERT_FALSE(de.Items.empty());
     for (const auto& [key, text] : de.Items) EXPECT_TRUE(en.Items.count(key)) << key;
     EXPECT_EQ(de.Items.size(), en.Items.size());
-    for (const char* topic : {"Horde", "Level", "Boni", "Fähigkeit", "2 Einheiten", "Fehler", "Einstellungen", "morvane-dump"})
+    for (const char* topic :
+         {"Horde", "Level", "Boni", "Fähigkeit", "2 Einheiten", "Fehler", "Einstellungen", "morvane-dump"})
         EXPECT_NE(de.Help.find(topic), std::string::npos) << topic;
-    for (const char* topic : {"Horde", "level", "bonuses", "Ability", "Show 2 units", "Fehler", "Einstellungen", "morvane-dump"})
+    for (const char* topic :
+         {"Horde", "level", "bonuses", "Ability", "Show 2 units", "Fehler", "Einstellungen", "morvane-dump"})
         EXPECT_NE(en.Help.find(topic), std::string::npos) << topic;
     // A missing text shows its key with the values instead of nothing.
     EXPECT_EQ(TWindowTexts{}.Format("NichtGefunden", {"Orren"}), "NichtGefunden Orren");

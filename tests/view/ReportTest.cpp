@@ -47,8 +47,8 @@ TEST_F(ReportTest, DemoUnitsMatchTheirGoldenFiles) {
          {"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--ability", "2", "--unit2", "AshenRaider",
           "--horde2", "AshenRaiderHorde", "--level2", "2", "--upgrade2", "Upgrade_AshenSpikedClubs"}},
         {"two_units_en.txt",
-         {"--unit", "VarnMarshalOrren", "--ability", "3", "--unit2", "AshenWarlordGrask", "--ability2", "2",
-          "--lang", "en"}},
+         {"--unit", "VarnMarshalOrren", "--ability", "3", "--unit2", "AshenWarlordGrask", "--ability2", "2", "--lang",
+          "en"}},
         {"spellbook_de.txt", {"--unit", "AshenSpellbook", "--ability", "1"}},
     };
     for (const TCase& c : cases) {
@@ -131,15 +131,16 @@ TEST_F(ReportTest, CommandLineErrorsEndWithAClearMessage) {
 
 // --format json carries the same panes, check lists, levels and buttons as the text.
 TEST_F(ReportTest, JsonHoldsWhatTheTextShows) {
-    std::vector<std::string> args = {"--unit",   "VarnSwordsman", "--horde",  "VarnSwordsmanHorde", "--ability", "1",
-                                     "--unit2",  "VarnMarshalOrren", "--level2", "3"};
+    std::vector<std::string> args = {"--unit", "VarnSwordsman", "--horde",          "VarnSwordsmanHorde", "--ability",
+                                     "1",      "--unit2",       "VarnMarshalOrren", "--level2",           "3"};
     const TStringList text = DemoReport(args);
     args.insert(args.end(), {"--format", "json"});
     std::string json;
     for (const std::string& l : DemoReport(args)) json += l + "\n";
     const nlohmann::json j = nlohmann::json::parse(json);
     ASSERT_EQ(j["panes"].size(), 17u);  // both units' panes and the shared ones
-    for (const auto& [name, lines] : j["panes"].items()) EXPECT_EQ(lines.get<TStringList>(), Section(text, name)) << name;
+    for (const auto& [name, lines] : j["panes"].items())
+        EXPECT_EQ(lines.get<TStringList>(), Section(text, name)) << name;
     ASSERT_EQ(j["units"].size(), 2u);
     for (const std::string unit : {"1", "2"}) {
         SCOPED_TRACE(unit);
@@ -248,15 +249,15 @@ TEST_F(ReportTest, ButtonLayoutCases) {
 // The bonus pane's worked example: health 200, the first level switches on
 // a list without modifiers, the second one with HEALTH 10%.
 TEST_F(ReportTest, BonusPaneOfTheSecondLevel) {
-    const std::string main = Pack(
-        "bonus.big",
-        {{"data\\ini\\attributemodifier.ini",
-          "ModifierList Rank1\nEnd\n\nModifierList Rank2\n  Modifier = HEALTH 10%\nEnd\n"},
-         {"data\\ini\\experiencelevels.ini",
-          "ExperienceLevel TestLevel1\n  TargetNames = TestUnit\n  Rank = 1\n  AttributeModifiers = Rank1\nEnd\n\n"
-          "ExperienceLevel TestLevel2\n  TargetNames = TestUnit\n  Rank = 2\n  AttributeModifiers = Rank2\nEnd\n"},
-         {"data\\ini\\object\\test.ini",
-          "Object TestUnit\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 200\n  End\nEnd\n"}});
+    const std::string main =
+        Pack("bonus.big",
+             {{"data\\ini\\attributemodifier.ini",
+               "ModifierList Rank1\nEnd\n\nModifierList Rank2\n  Modifier = HEALTH 10%\nEnd\n"},
+              {"data\\ini\\experiencelevels.ini",
+               "ExperienceLevel TestLevel1\n  TargetNames = TestUnit\n  Rank = 1\n  AttributeModifiers = Rank1\nEnd\n\n"
+               "ExperienceLevel TestLevel2\n  TargetNames = TestUnit\n  Rank = 2\n  AttributeModifiers = Rank2\nEnd\n"},
+              {"data\\ini\\object\\test.ini",
+               "Object TestUnit\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 200\n  End\nEnd\n"}});
     const TStringList r = Report({main, "--unit", "TestUnit", "--level", "2"});
     EXPECT_TRUE(MatchesGolden(Section(r, "Memo2"), "bonus_pane_level2.txt", "report"));
 }
@@ -265,18 +266,19 @@ TEST_F(ReportTest, BonusPaneOfTheSecondLevel) {
 // files name the stances, and the load's closing message with its problems
 // goes to standard error.
 TEST_F(ReportTest, TheToolAppliesTheDescriptionFilesAndShowsTheLoadMessage) {
-    const std::string main = Pack(
-        "stray.big",
-        {{"data\\ini\\object\\test.ini",
-          "Object TestUnit\n  CommandPoints = 3 was 2\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 200\n"
-          "  End\nEnd\n"}});
+    const std::string main =
+        Pack("stray.big",
+             {{"data\\ini\\object\\test.ini",
+               "Object TestUnit\n  CommandPoints = 3 was 2\n  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 200\n"
+               "  End\nEnd\n"}});
     TStringList r = Report({main, "--unit", "TestUnit", "--stance", "0", "--lang", "en"});
     const TStringList m2 = Section(r, "Memo2");
     EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonusses for Stance: Aggressive"), m2.end());
     EXPECT_TRUE(LoadMessage.starts_with("Loading ")) << LoadMessage;
     EXPECT_NE(LoadMessage.find("The data has 1 places that could not be read."), std::string::npos) << LoadMessage;
-    EXPECT_NE(LoadMessage.find("data\\ini\\object\\test.ini, line 2: \"CommandPoints = 3 was 2\" - extra words ignored"),
-              std::string::npos)
+    EXPECT_NE(
+        LoadMessage.find("data\\ini\\object\\test.ini, line 2: \"CommandPoints = 3 was 2\" - extra words ignored"),
+        std::string::npos)
         << LoadMessage;
     EXPECT_EQ(Err, "");
     r = Report({main, "--unit", "TestUnit"});

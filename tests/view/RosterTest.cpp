@@ -152,10 +152,10 @@ TEST_F(RosterTest, TheDemoAgainstItselfHasNoDifference) {
 // Three hand edits: exactly those three objects, with the values they change.
 TEST_F(RosterTest, ThreeEditsListExactlyThoseThree) {
     const TTable before = RosterOf(test::DemoMain());
-    const TTable after = RosterOf(EditedDemo(
-        "edited", {{"object/varn/varnheroes.ini", "BuildCost       = 1200", "BuildCost       = 1300"},
-                   {"object/varn/varnbuildings.ini", "BuildTime       = 20", "BuildTime       = 25"},
-                   {"object/varn/varnunits.ini", "MaxHealth     = 800", "MaxHealth     = 900"}}));
+    const TTable after = RosterOf(
+        EditedDemo("edited", {{"object/varn/varnheroes.ini", "BuildCost       = 1200", "BuildCost       = 1300"},
+                              {"object/varn/varnbuildings.ini", "BuildTime       = 20", "BuildTime       = 25"},
+                              {"object/varn/varnunits.ini", "MaxHealth     = 800", "MaxHealth     = 900"}}));
     const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
     std::map<std::string, std::set<std::string>> changed;
     for (const TRosterDiffEntry& e : diff) {
@@ -176,7 +176,8 @@ TEST_F(RosterTest, ThreeEditsListExactlyThoseThree) {
 
 TEST_F(RosterTest, AddedAndRemovedObjects) {
     const TTable before = RosterOf(test::DemoMain());
-    const TTable after = RosterOf(EditedDemo("renamed", {{"object/varn/varnbuildings.ini", "Object VarnFarm", "Object VarnGranary"}}));
+    const TTable after =
+        RosterOf(EditedDemo("renamed", {{"object/varn/varnbuildings.ini", "Object VarnFarm", "Object VarnGranary"}}));
     const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
     ASSERT_EQ(diff.size(), 2u);
     std::map<std::string, TRosterDiffEntry::TKind> kinds;

@@ -121,7 +121,8 @@ TEST(Tools, TableAndDiffOnTheDemo) {
     EXPECT_EQ(rows.size() + 1, std::size_t(std::count(csv.Out.begin(), csv.Out.end(), '\n')));
     EXPECT_TRUE(rows[0]["health"].is_number());
 
-    const TRun same = RunIn(diff, {test::DemoMain(), test::DemoMain(), test::DemoEnglish(), test::DemoEnglish()}, dir.Path);
+    const TRun same =
+        RunIn(diff, {test::DemoMain(), test::DemoMain(), test::DemoEnglish(), test::DemoEnglish()}, dir.Path);
     EXPECT_EQ(same.Code, 0) << same.Err;
     EXPECT_EQ(same.Out, "");
     EXPECT_EQ(RunIn(diff, {test::DemoMain(), PathText(dir.Path / "missing.big")}, dir.Path).Code, 2);

@@ -45,8 +45,10 @@ protected:
         TReportOptions o = ParseReportArgs(args);
         o.Root = Dir.Path;
         const int rc = RunReport(o, out, err, &load);
-        if (code != nullptr) *code = rc;
-        else EXPECT_EQ(rc, 0) << err.str();
+        if (code != nullptr)
+            *code = rc;
+        else
+            EXPECT_EQ(rc, 0) << err.str();
         Err = err.str();
         LoadMessage = load.str();
         return SplitTextLines(out.str());

@@ -55,14 +55,15 @@ inline const std::string Ue = "\xFC", Ae = "\xE4", Oe = "\xF6", Sz = "\xDF";
 inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     using detail::TText;
     TGenerated g;
-    TText gamedata, constants, weapons, warheads, armor, modifiers, experience, commandsets, buttons, powers,
-        upgrades, ocl, players, lotr, english, objects;
+    TText gamedata, constants, weapons, warheads, armor, modifiers, experience, commandsets, buttons, powers, upgrades,
+        ocl, players, lotr, english, objects;
     std::vector<std::string> heroes;
     int fileNo = 0, inFile = 0;
 
     auto flushObjects = [&] {
         if (objects.S.empty()) return;
-        g.Main.push_back({"data\\ini\\object\\gen\\part" + std::to_string(1000 + fileNo) + ".ini", std::move(objects.S)});
+        g.Main.push_back(
+            {"data\\ini\\object\\gen\\part" + std::to_string(1000 + fileNo) + ".ini", std::move(objects.S)});
         objects.S.clear();
         ++fileNo;
         inFile = 0;
@@ -80,8 +81,8 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     // most of the text of real object files.
     auto draw = [&](const std::string& model, int states) {
         objects("  ; ---- art ----")("  Draw = W3DScriptedModelDraw ModuleTag_Draw")("    OkToChangeModelColor = Yes")(
-            "    DefaultModelConditionState")("      Model    = ", model, "_SKN")("      Skeleton = ", model, "_SKL")(
-            "      WeaponLaunchBone = PRIMARY ARROWBONE")("    End");
+            "    DefaultModelConditionState")("      Model    = ", model, "_SKN")(
+            "      Skeleton = ", model, "_SKL")("      WeaponLaunchBone = PRIMARY ARROWBONE")("    End");
         const char* conditions[] = {"MOVING", "ATTACKING", "DYING", "FIRING_OR_PREATTACK_A", "EMOTION_CELEBRATING"};
         for (int k = 0; k < states; ++k)
             objects("    AnimationState = ", conditions[k % 5])("      Animation = Anim", k)(
@@ -104,20 +105,23 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     };
 
     gamedata("; Game-wide settings")("")("GameData")("  AttributeModifierArmorMaxBonus = 50%")("End")("");
-    gamedata("#define STRUCTURE_BASE_HEALTH      2000")("#define SIEGE_KINDS                SIEGEENGINE MACHINE CAN_ATTACK");
+    gamedata("#define STRUCTURE_BASE_HEALTH      2000")(
+        "#define SIEGE_KINDS                SIEGEENGINE MACHINE CAN_ATTACK");
     constants("; Shared numbers")("#define HERO_BUILD_TIME 60")("#define SPELL_RELOAD_BASE 60000");
     constants("#define STANCE_ARMOR_BONUS 30%");
     weapons("; Weapons of the generated peoples. Times in milliseconds.")("");
     warheads("; Warheads (read through weapon.ini)")("");
     modifiers("ModifierList StanceFury")("  Modifier = DAMAGE_MULT 120%")("  Modifier = ARMOR -10%")("End")("");
     modifiers("ModifierList StanceGuard")("  Modifier = ARMOR STANCE_ARMOR_BONUS")("  Modifier = SPEED 80%")("End")("");
-    g.Main.push_back({"data\\ini\\stances.ini",
-                      TText()("StanceTemplate SoldierStances")("  StanceAggressive")("    AttributeModifier StanceFury")(
-                          "  End")("  StanceBattle")("  End")("  StanceHoldGround")("    AttributeModifier StanceGuard")(
-                          "  End")("End").S});
+    g.Main.push_back(
+        {"data\\ini\\stances.ini",
+         TText()("StanceTemplate SoldierStances")("  StanceAggressive")("    AttributeModifier StanceFury")("  End")(
+             "  StanceBattle")("  End")("  StanceHoldGround")("    AttributeModifier StanceGuard")("  End")("End")
+             .S});
     g.Main.push_back({"data\\ini\\includes\\footsoldier.inc",
                       TText()("; Values shared by the foot soldiers")("  VisionRange          = 250")(
-                          "  ShroudClearingRange  = 300")("  BountyValue          = 10").S});
+                          "  ShroudClearingRange  = 300")("  BountyValue          = 10")
+                          .S});
     lotr("// German string table of the generated modification")("");
     english("// English string table of the generated modification")("");
 
@@ -140,14 +144,14 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
                 "    ForbiddenUpgradeNames = Upgrade_", F, "FireArrows")("  End")("  ProjectileNugget")(
                 "    WarheadTemplateName   = ", unit, "FireArrow")("    RequiredUpgradeNames  = Upgrade_", F,
                                                                    "FireArrows")("  End");
-            warheads("Weapon ", unit, "Arrow")("  DamageNugget")("    Damage      = GEN", f, "_DAMAGE")(
-                "    DamageType  = PIERCE")("  End")("End")("");
-            warheads("Weapon ", unit, "FireArrow")("  DamageNugget")("    Damage      = GEN", f, "_DAMAGE")(
-                "    DamageType  = PIERCE")("  End")("  DamageNugget")("    Damage      = 20")(
-                "    DamageType  = FLAME")("  End")("End")("");
+            warheads("Weapon ", unit, "Arrow")("  DamageNugget")(
+                "    Damage      = GEN", f, "_DAMAGE")("    DamageType  = PIERCE")("  End")("End")("");
+            warheads("Weapon ", unit, "FireArrow")("  DamageNugget")(
+                "    Damage      = GEN", f, "_DAMAGE")("    DamageType  = PIERCE")("  End")("  DamageNugget")(
+                "    Damage      = 20")("    DamageType  = FLAME")("  End")("End")("");
         } else {
-            weapons("  DamageNugget")("    Damage      = GEN", f, "_DAMAGE")("    DamageType  = ", types[kind])(
-                "    DeathType   = NORMAL")("  End");
+            weapons("  DamageNugget")("    Damage      = GEN", f, "_DAMAGE")(
+                "    DamageType  = ", types[kind])("    DeathType   = NORMAL")("  End");
         }
         if (f % 7 == 0)
             weapons("  DOTNugget")("    Damage         = 5")("    DamageType     = POISON")(
@@ -163,7 +167,8 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
                 "  FlankedPenalty = 120%")("End")("");
         }
         modifiers("ModifierList ", F, "BladesBonus")("  Modifier = DAMAGE_ADD 25%")("End")("");
-        modifiers("ModifierList ", F, "Rank2")("  Modifier = ARMOR       10%")("  Modifier = DAMAGE_MULT 150%")("End")("");
+        modifiers("ModifierList ", F,
+                  "Rank2")("  Modifier = ARMOR       10%")("  Modifier = DAMAGE_MULT 150%")("End")("");
         for (const char* up : {"Blades", "HeavyArmor", "FireArrows"}) {
             upgrades("Upgrade Upgrade_", F, up)("  DisplayName = UPGRADE:", F, up)("  UpgradeType = PLAYER")(
                 "  BuildCost   = ", 500 + f % 500)("  BuildTime   = 30")("End")("");
@@ -187,19 +192,19 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
                "Geschmiedete Klingen " + std::to_string(f), "Forged blades " + std::to_string(f));
         button("Button_Build" + F, "UNIT_BUILD", "Object        = " + horde, "Rekrutieren " + std::to_string(f),
                "Recruit " + std::to_string(f));
-        commandsets("CommandSet ", horde, "CommandSet")("  1 = Button_", F, "Blades")("  2 = Button_StanceHoldGround")(
-            "End")("");
+        commandsets("CommandSet ", horde, "CommandSet")("  1 = Button_", F,
+                                                        "Blades")("  2 = Button_StanceHoldGround")("End")("");
 
         if (!another()) break;
         objects("Object ", unit)("  DisplayName     = NAME:", unit)("  Description     = DESC:", unit)(
-            "  KindOf          = ", kinds[kind], " SELECTABLE CAN_ATTACK")("  BuildCost       = ", cost)(
-            "  BuildTime       = 10")("  CommandPoints   = 4");
+            "  KindOf          = ", kinds[kind], " SELECTABLE CAN_ATTACK")(
+            "  BuildCost       = ", cost)("  BuildTime       = 10")("  CommandPoints   = 4");
         if (kind != 2) objects("  #include \"..\\..\\includes\\footsoldier.inc\"");
         if (kind == 2) objects("  CrushWeapon     = ", unit, "Trample")("  MinCrushVelocityPercent  = 50%");
         objects("");
         draw("GU" + unit, 4);
-        objects("  ArmorSet")("    Conditions    = None")("    Armor         = ", unit, "Armor")("  End")(
-            "  ArmorSet")("    Conditions    = PLAYER_UPGRADE")("    Armor         = ", unit, "HeavyArmor")("  End")("")(
+        objects("  ArmorSet")("    Conditions    = None")("    Armor         = ", unit, "Armor")("  End")("  ArmorSet")(
+            "    Conditions    = PLAYER_UPGRADE")("    Armor         = ", unit, "HeavyArmor")("  End")("")(
             "  WeaponSet")("    Conditions    = None")("    Weapon        = PRIMARY ", unit, "Weapon")("  End")("")(
             "  LocomotorSet")("    Locomotor     = GenFootLocomotor")("    Condition     = SET_NORMAL")(
             "    Speed         = ", kind == 2 ? 80 : 50)("  End")("")("  Body = HealthBody ModuleTag_Body")(
@@ -219,21 +224,22 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
             "  BuildCost       = #MULTIPLY(", cost, " 5)")("  BuildTime       = 30")("  CommandPoints   = 20")(
             "  CommandSet      = ", horde, "CommandSet")("");
         draw("GU" + horde, 2);
-        objects("  LocomotorSet")("    Locomotor     = GenFootLocomotor")(
-            "    Condition     = SET_NORMAL")("    Speed         = 50")("  End")("")(
-            "  Behavior = StancesBehavior ModuleTag_Stances")("    StanceTemplate = SoldierStances")("  End")("")(
-            "  Behavior = HordeContain ModuleTag_Horde")("    Slots              = 5")(
-            "    InitialPayload     = ", unit, " 5")("    FormationRow")("      Members          = 5")("    End")(
+        objects("  LocomotorSet")("    Locomotor     = GenFootLocomotor")("    Condition     = SET_NORMAL")(
+            "    Speed         = 50")("  End")("")("  Behavior = StancesBehavior ModuleTag_Stances")(
+            "    StanceTemplate = SoldierStances")("  End")("")("  Behavior = HordeContain ModuleTag_Horde")(
+            "    Slots              = 5")("    InitialPayload     = ", unit,
+                                          " 5")("    FormationRow")("      Members          = 5")("    End")(
             "    FrontAngle         = 90")("    FlankedDelay       = 3000")("  End")("End")("");
         strings("NAME:" + horde, "Trupp " + std::to_string(f), "Troop " + std::to_string(f));
-        strings("DESC:" + horde, "F" + detail::Ue + "nf Soldaten " + std::to_string(f), "Five soldiers " + std::to_string(f));
+        strings("DESC:" + horde, "F" + detail::Ue + "nf Soldaten " + std::to_string(f),
+                "Five soldiers " + std::to_string(f));
 
         if (f % 10 != 0) continue;
         // Every tenth family: a child formation, a hero and a building.
         if (!another()) break;
-        objects("ChildObject ", horde, "Wall ", horde)("  DisplayName     = NAME:", horde, "Wall")(
-            "  Behavior = HordeContain ModuleTag_Horde")("    AlternateFormation = ", horde)(
-            "    AttributeModifiers = ", F, "Rank2")("  End")("End")("");
+        objects("ChildObject ", horde, "Wall ", horde)("  DisplayName     = NAME:", horde,
+                                                       "Wall")("  Behavior = HordeContain ModuleTag_Horde")(
+            "    AlternateFormation = ", horde)("    AttributeModifiers = ", F, "Rank2")("  End")("End")("");
         strings("NAME:" + horde + "Wall", "Schildwall " + std::to_string(f), "Shield wall " + std::to_string(f));
 
         const std::string hero = F + "Hero";
@@ -248,42 +254,43 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
         button("Button_" + hero + "Rally", "SPECIAL_POWER", "SpecialPower  = Power" + hero + "Rally",
                "Sammelruf " + std::to_string(f), "Rally " + std::to_string(f));
         // A thrown weapon: an ability that fires a weapon of the hero's own.
-        button("Button_" + hero + "Strike", "FIRE_WEAPON", "WeaponSlot    = SECONDARY",
-               "Wurf " + std::to_string(f), "Throw " + std::to_string(f));
-        commandsets("CommandSet ", hero, "CommandSet")("  1 = Button_", hero, "Rally")("  2 = Button_", hero,
-                                                                                          "Strike")(
-            "  4 = Button_StanceHoldGround")("End")("");
+        button("Button_" + hero + "Strike", "FIRE_WEAPON", "WeaponSlot    = SECONDARY", "Wurf " + std::to_string(f),
+               "Throw " + std::to_string(f));
+        commandsets("CommandSet ", hero, "CommandSet")("  1 = Button_", hero, "Rally")(
+            "  2 = Button_", hero, "Strike")("  4 = Button_StanceHoldGround")("End")("");
         for (int r : {1, 3, 2, 5, 4}) {
             experience("ExperienceLevel ", hero, "Level", r)("  TargetNames        = ", hero)(
                 "  RequiredExperience = ", 500 * (r - 1))("  Rank               = ", r);
             if (r == 3) experience("  Upgrades           = Upgrade_", hero, "Rally");
             experience("End")("");
         }
-        objects("Object ", hero)("  DisplayName     = NAME:", hero)("  Description     = DESC:", hero)(
-            "  KindOf          = HERO INFANTRY SELECTABLE CAN_ATTACK")("  BuildCost       = 1500")(
-            "  BuildTime       = #DIVIDE(HERO_BUILD_TIME 2)")("  CommandPoints   = 10")(
+        objects("Object ", hero)("  DisplayName     = NAME:", hero)(
+            "  Description     = DESC:", hero)("  KindOf          = HERO INFANTRY SELECTABLE CAN_ATTACK")(
+            "  BuildCost       = 1500")("  BuildTime       = #DIVIDE(HERO_BUILD_TIME 2)")("  CommandPoints   = 10")(
             "  CommandSet      = ", hero, "CommandSet")("")("  ArmorSet")("    Conditions    = None")(
             "    Armor         = ", unit, "HeavyArmor")("  End")("  WeaponSet")("    Conditions    = None")(
-            "    Weapon        = PRIMARY ", hero, "Sword")("    Weapon        = SECONDARY ", unit, "Weapon")("  End")(
-            "  Body = HealthBody ModuleTag_Body")(
+            "    Weapon        = PRIMARY ", hero, "Sword")("    Weapon        = SECONDARY ", unit,
+                                                           "Weapon")("  End")("  Body = HealthBody ModuleTag_Body")(
             "    MaxHealth     = 1000")("  End")("  Behavior = StancesBehavior ModuleTag_Stances")(
             "    StanceTemplate = SoldierStances")("  End")("  Behavior = UnpauseSpecialPowerUpgrade ModuleTag_Unlock")(
             "    SpecialPowerTemplate = Power", hero, "Rally")("    TriggeredBy          = Upgrade_", hero, "Rally")(
             "  End")("  Behavior = SpecialPowerModule ModuleTag_Rally")("    SpecialPowerTemplate = Power", hero,
                                                                         "Rally")("    StartsPaused         = Yes")(
             "    AttributeModifier    = ", hero, "Rally")("    AttributeModifierRange = 200")("  End")(
-            "  Behavior = AttributeModifierAuraUpdate ModuleTag_Aura")("    BonusName    = ", F, "Rank2")(
-            "    RefreshDelay = 2000")("    Range        = 200")("  End")("End")("");
+            "  Behavior = AttributeModifierAuraUpdate ModuleTag_Aura")(
+            "    BonusName    = ", F, "Rank2")("    RefreshDelay = 2000")("    Range        = 200")("  End")("End")("");
         strings("NAME:" + hero, "Held " + std::to_string(f), "Hero " + std::to_string(f));
         strings("DESC:" + hero, "Anf" + detail::Ue + "hrer " + std::to_string(f), "Leader " + std::to_string(f));
 
         if (!another()) break;
         const std::string building = F + "Barracks";
-        commandsets("CommandSet ", building, "CommandSet")("  1 = Button_Build", F)("  2 = Button_", F, "Blades")("End")("");
-        objects("Object ", building)("  DisplayName     = NAME:", building)("  KindOf          = STRUCTURE IMMOBILE SELECTABLE")(
-            "  BuildCost       = 400")("  BuildTime       = 40")("  CommandSet      = ", building, "CommandSet")(
-            "  ArmorSet")("    Conditions    = None")("    Armor         = ", unit, "Armor")("  End")(
-            "  Body = StructureBody ModuleTag_Body")("    MaxHealth     = #MULTIPLY(STRUCTURE_BASE_HEALTH 2)")("  End")(
+        commandsets("CommandSet ", building, "CommandSet")("  1 = Button_Build", F)("  2 = Button_", F,
+                                                                                    "Blades")("End")("");
+        objects("Object ", building)("  DisplayName     = NAME:", building)(
+            "  KindOf          = STRUCTURE IMMOBILE SELECTABLE")("  BuildCost       = 400")("  BuildTime       = 40")(
+            "  CommandSet      = ", building, "CommandSet")("  ArmorSet")("    Conditions    = None")(
+            "    Armor         = ", unit, "Armor")("  End")("  Body = StructureBody ModuleTag_Body")(
+            "    MaxHealth     = #MULTIPLY(STRUCTURE_BASE_HEALTH 2)")("  End")(
             "  Behavior = AutoDepositUpdate ModuleTag_Income")("    DepositTiming = 10000")("    DepositAmount = 20")(
             "  End")("End")("");
         strings("NAME:" + building, "Kaserne " + std::to_string(f), "Barracks " + std::to_string(f));
@@ -300,7 +307,8 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     if (!list.empty()) players("  BuildableHeroesMP =", list);
     players("End");
     strings("FACTION:Gen", "K" + detail::Oe + "nigreich", "Kingdom");
-    ocl("ObjectCreationList OCL_GenNothing")("  CreateObject")("    ObjectNames = Gen0Soldier")("    Count = 1")("  End")("End");
+    ocl("ObjectCreationList OCL_GenNothing")("  CreateObject")("    ObjectNames = Gen0Soldier")("    Count = 1")(
+        "  End")("End");
     weapons("; ---- Arrow warheads ----")("#include \"warheads.inc\"");
 
     g.Main.push_back({"data\\ini\\_gamedata.inc", std::move(constants.S)});
