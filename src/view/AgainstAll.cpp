@@ -19,12 +19,6 @@ namespace mr {
 
 namespace {
 
-bool IsObject(const TDatabase& Db, const std::string& name) {
-    const std::string key = LowerAZ(name);
-    const TObjecte* o = Suchen(key, Db.ObjectList);
-    return o != nullptr && o->Name == key;
-}
-
 int OutcomeRank(TWinner w) {
     switch (w) {
         case TWinner::Side1:
@@ -62,7 +56,7 @@ std::vector<TOpponent> Opponents(const TDatabase& Db) {
     for (const std::vector<TObjecte*>* list : {&Db.Einheiten, &Db.Horden, &Db.Helden})
         for (const TObjecte* o : *list) {
             if (!seen.insert(o).second) continue;
-            if (list == &Db.Horden && !o->Einheit.empty() && IsObject(Db, o->Einheit))
+            if (list == &Db.Horden && !o->Einheit.empty() && IsObjectName(Db, o->Einheit))
                 r.push_back({o->Einheit, o->Name});
             else
                 r.push_back({o->Name, ""});

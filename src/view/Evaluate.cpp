@@ -13,16 +13,6 @@
 
 namespace mr {
 
-namespace {
-
-bool Known(const TDatabase& Db, const std::string& name) {
-    const std::string key = LowerAZ(name);
-    const TObjecte* o = Suchen(key, Db.ObjectList);
-    return o != nullptr && o->Name == key;
-}
-
-}  // namespace
-
 TFigureBench::TFigureBench(const TSession& s) {
     Scratch.State = s.State;
     Scratch.ShareDatabase(s);
@@ -42,7 +32,8 @@ std::optional<TFigures> TFigureBench::Evaluate(const TEvalSettings& e, TUi& ui) 
     v.Edit2.Text = e.Horde;
     v.CheckBox11.Checked = horde;
     ObjectFestlegen(s, v, ui, e.Unit, e.Horde, true);
-    if (!Known(*s.Db(), e.Unit) || (horde && !s.Object1->Spellbook && !Known(*s.Db(), e.Horde))) return std::nullopt;
+    if (!IsObjectName(*s.Db(), e.Unit) || (horde && !s.Object1->Spellbook && !IsObjectName(*s.Db(), e.Horde)))
+        return std::nullopt;
     st.Spellbook = s.Object1->Spellbook;
 
     TComboBoxView& levels = v.ComboBox1;
@@ -63,6 +54,12 @@ std::optional<TFigures> TFigureBench::Evaluate(const TEvalSettings& e) {
 std::optional<TFigures> EvaluateFigures(const TSession& s, const TEvalSettings& e, TUi& ui) {
     TFigureBench bench(s);
     return bench.Evaluate(e, ui);
+}
+
+bool IsObjectName(const TDatabase& Db, const std::string& name) {
+    const std::string key = LowerAZ(name);
+    const TObjecte* o = Suchen(key, Db.ObjectList);
+    return o != nullptr && o->Name == key;
 }
 
 }  // namespace mr

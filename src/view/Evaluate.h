@@ -52,4 +52,7 @@ private:
 // many keeps one bench.
 std::optional<TFigures> EvaluateFigures(const TSession& s, const TEvalSettings& e, TUi& ui);
 
+// The data has an object of exactly that name (any letter case).
+bool IsObjectName(const TDatabase& Db, const std::string& name);
+
 }  // namespace mr
