@@ -86,12 +86,14 @@ std::string Triggers(const TTriggers& t) {
 
 // "name -> resolved name" of a reference, "-" for the placeholder or none.
 template <class T>
-std::string Ref(const std::string& name, const T* record) {
-    std::string r = record == nullptr ? "(none)" : record->Name.empty() ? "-" : record->Name;
-    return (name.empty() ? "\"\"" : name) + " -> " + r;
+std::string Ref(std::string_view name, const T* record) {
+    const std::string_view r = record == nullptr      ? "(none)"
+                               : record->Name.empty() ? "-"
+                                                      : std::string_view(record->Name);
+    return std::string(name.empty() ? "\"\"" : name).append(" -> ").append(r);
 }
 
-std::string Text(const TLotr* l) { return l == nullptr ? "(none)" : "\"" + l->Wert + "\""; }
+std::string Text(const TLotr* l) { return l == nullptr ? "(none)" : "\"" + std::string(l->Wert) + "\""; }
 
 void Weapon(const char* indent, const TWeapon* w) {
     std::cout << indent << "range " << Num(w->Range) << ", delay " << Num(w->DelayBetweenShots) << ", firing "

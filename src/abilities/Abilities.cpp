@@ -13,15 +13,16 @@ namespace mr {
 namespace {
 
 // A label without its hot-key mark: the first "&" goes.
-std::string WithoutHotKey(std::string s) {
+std::string WithoutHotKey(std::string_view label) {
+    std::string s(label);
     if (const std::size_t p = s.find('&'); p != std::string::npos) s.erase(p, 1);
     return s;
 }
 
 // One string-table entry in the layout of the game's string file.
 void AppendEntry(TMemo& M, const TLotr& L) {
-    M.push_back(L.RealName);
-    M.push_back("\"" + L.Wert + "\"");
+    M.emplace_back(L.RealName);
+    M.push_back("\"" + std::string(L.Wert) + "\"");
     M.push_back("END");
 }
 
@@ -145,7 +146,7 @@ bool UpgradeButton(const TEvalContext& K, const TCommandButton& B, bool Clicked,
     if (Clicked)
         for (TCheckListItem& item : CheckListBox)
             if (item.Text == B.Upgrade->Name) item.Checked = !item.Checked;
-    M5.push_back("Upgrade: " + B.Upgrade->Lotr->Wert);
+    M5.push_back("Upgrade: " + std::string(B.Upgrade->Lotr->Wert));
     M5.push_back(K.SS.UpgradeKosten + K.SR(B.Upgrade->BuildCost->Wert));
     M5.push_back(K.SS.UpgradeZeit + K.SR(B.Upgrade->BuildTime->Wert));
     M5.push_back("");
@@ -201,7 +202,8 @@ int Buttons2(const TCommandButton& CommandButton, TAbilityButton& Button, int Br
         if (i > 0) Button.Caption += " / ";
         Button.Caption += WithoutHotKey(CommandButton.TextLabel[i]->Wert);
     }
-    for (const TLotr* D : CommandButton.DescriptLabel) Button.Hint += ReplaceAll(D->Wert, "\\n", "\r") + "\r";
+    for (const TLotr* D : CommandButton.DescriptLabel)
+        Button.Hint += ReplaceAll(std::string(D->Wert), "\\n", "\r") + "\r";
     Button.Width = CaptionWidth + ButtonPadding;
     Button.Height = H == -1 ? 48 : H;
     if (T > -1) Button.Top = T;
@@ -296,7 +298,7 @@ void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7
             OCLButtons(K, *X->DeathOCL, M7, ButtonList, I + 1);
             continue;
         }
-        M7.push_back(X->Name + " (" + X->Lotr1->Wert + ")");
+        M7.push_back(X->Name + " (" + std::string(X->Lotr1->Wert) + ")");
         M7.push_back(K.SR(C->Count->Wert));
         M7.push_back("");
         ObjectButtons(*X, ButtonList);

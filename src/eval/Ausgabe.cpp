@@ -136,7 +136,7 @@ void TReport::UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5) {
     TArmorBonus capped = BonusA;
     M3.push_back("Armor " + AA->Name);
     for (const TArmorZeile* z : AA->ArmorZeilenList) {
-        std::string a = z->Anfang + z->DamageType;
+        std::string a = std::string(z->Anfang) + z->DamageType;
         // The long names of these types already reach the column.
         if (!Has(a, "RANGED") && !Has(a, "STRUCTURAL")) a += TAB;
         const TArmorBonus row = ArmorBonus(K, SL, z->DamageType);

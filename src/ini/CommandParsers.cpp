@@ -58,9 +58,9 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
                            std::to_string(TCommandSet::SlotCount - 1) + "; line ignored");
             continue;
         }
-        std::string& name = Db.CommandSet.back()->CommandButtonName[std::size_t(slot)];
-        name.assign(sv(line).substr(eq + 1));
-        LowerAZInPlace(name);
+        Line.erase(0, eq + 1);
+        LowerAZInPlace(Line);
+        Db.CommandSet.back()->CommandButtonName[std::size_t(slot)] = Db.Arena.Keep(Line);
     }
 }
 

@@ -41,12 +41,12 @@ struct TNameKey {
 template <class T>
 void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
     using TKey = TNameKey;
-    auto name = [](const TKey& k) -> const std::string& { return static_cast<const T*>(k.Rec)->Name; };
+    auto name = [](const TKey& k) -> std::string_view { return static_cast<const T*>(k.Rec)->Name; };
     keys.clear();
     keys.reserve(OL.size());
     for (std::size_t i = 0; i < OL.size(); ++i) {
         T* t = OL[i];
-        LowerAZInPlace(t->Name);
+        LowerName(t->Name);
         keys.push_back(
             {{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
     }
@@ -100,12 +100,16 @@ void AlignStringTables(TDatabase& Db) {
     Db.LotrListD.reserve(L.size());
     std::size_t j = 0;
     for (const TLotr* g : L) {
-        Db.LotrListD.push_back(Db.Neu<TLotr>(g->Name, g->RealName, g->Wert));
+        // Copies share the texts, so the German table costs no text of its own.
+        Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
         while (j < E.size() && CompareNames(E[j]->Name, g->Name) < 0) ++j;
-        if (j < E.size() && E[j]->Name == g->Name)
+        if (j < E.size() && E[j]->Name == g->Name) {
             aligned.push_back(E[j++]);
-        else
-            aligned.push_back(Db.Neu<TLotr>(g->Name, g->RealName, std::string(DoesNotExist)));
+        } else {
+            TLotr* missing = Db.Neu<TLotr>(*g);
+            missing->Wert = DoesNotExist;
+            aligned.push_back(missing);
+        }
     }
     Db.LotrListE = std::move(aligned);
 }

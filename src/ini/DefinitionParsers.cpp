@@ -112,6 +112,7 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
     TLineStream& L = *C.L;
     // Texts may hold ";" or "//" (a semicolon in a sentence, a web address).
     TQuoteModeScope quoteMode(L);
+    std::string label, name;  // reused: an entry keeps its copies in the arena
     while (L.Next()) {
         const std::string& a = L.A;
         if (a.size() < 2 || a.front() != '"' || a.back() != '"') continue;
@@ -121,14 +122,13 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
         const auto prev = LabelLine(L);
         if (!prev) continue;
         // Labels are plain ASCII as a rule: converted only when they are not.
-        std::string label;
         if (IsAscii(*prev))
             label.assign(Trim(*prev));
         else
             label.assign(Trim(IniToUtf8(*prev)));
-        std::string name = label;
+        name = label;
         LowerAZInPlace(name);
-        Ziel.push_back(C.Db.Neu<TLotr>(std::move(name), std::move(label), std::string(sv(a).substr(1, a.size() - 2))));
+        Ziel.push_back(C.Db.Neu<TLotr>(C.Db.Arena, name, label, sv(a).substr(1, a.size() - 2)));
     }
 }
 

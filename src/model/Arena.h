@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory_resource>
 #include <new>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,6 +46,16 @@ public:
                 throw;
             }
         }
+    }
+
+    // A copy of the text that lives as long as the arena. Texts of the
+    // string table are a large part of a load; kept here, they cost no
+    // allocation of their own and are released with the arena at once.
+    std::string_view Keep(std::string_view s) {
+        if (s.empty()) return {};
+        char* p = static_cast<char*>(Pool.allocate(s.size(), 1));
+        std::copy(s.begin(), s.end(), p);
+        return {p, s.size()};
     }
 
     // Calls f for every record of kind T made here (kinds that own memory

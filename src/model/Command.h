@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Behavior.h"
@@ -20,7 +21,9 @@ public:
     explicit TCommandSet(TCommandButton* NullObject) { CommandButton.fill(NullObject); }
 
     std::string Name;
-    std::array<std::string, SlotCount> CommandButtonName;  // lower case
+    // Lower case; the texts lie in the load's arena (33 strings per set were
+    // most of a set's memory, for names needed only by the cross-linking).
+    std::array<std::string_view, SlotCount> CommandButtonName;
     std::array<TCommandButton*, SlotCount> CommandButton;
 };
 

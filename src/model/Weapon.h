@@ -3,6 +3,7 @@
 // object picks weapon, armor and locomotor by condition flags.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Forward.h"
@@ -82,9 +83,9 @@ public:
 // One line of an armor.
 class TArmorZeile {
 public:
-    std::string DamageType;           // empty for the flanking line
-    std::string Anfang = "Armor = ";  // head of the line in the report
-    double Wert = 0;                  // damage share taken, as a fraction
+    std::string DamageType;                // empty for the flanking line
+    std::string_view Anfang = "Armor = ";  // head of the line in the report (a text of the program)
+    double Wert = 0;                       // damage share taken, as a fraction
 };
 
 class TArmor {

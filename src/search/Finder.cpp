@@ -74,10 +74,7 @@ void Passes(const TFinderListIndex::TColumn& c, std::string_view T, std::size_t 
 
 int Characters(std::string_view s) { return int(CodePoints(s)); }
 
-const std::string& DisplayText(const TObjecte& O) {
-    static const std::string none;
-    return O.Lotr1 ? O.Lotr1->Wert : none;
-}
+std::string_view DisplayText(const TObjecte& O) { return O.Lotr1 ? O.Lotr1->Wert : std::string_view(); }
 
 }  // namespace
 
@@ -109,7 +106,7 @@ void TFinderListIndex::TColumn::Add(std::string_view s) {
 }
 
 std::string ResultLine(const TObjecte& O) {
-    const std::string& text = DisplayText(O);
+    const std::string_view text = DisplayText(O);
     std::string r;
     r.reserve(O.Name.size() + text.size() + 3);
     r.append(O.Name).append(" (").append(text).push_back(')');

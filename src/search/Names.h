@@ -47,13 +47,19 @@ T* Suchen(std::string_view A, const std::vector<T*>& OL) {
     return i < 0 ? nullptr : OL[std::size_t(i)];
 }
 
+// A record's name lowered for the sorted lists. Names that are texts of
+// their own are lowered in place; string-table labels are views into the
+// load's arena and were lowered when they were read.
+inline void LowerName(std::string& Name) { LowerAZInPlace(Name); }
+inline void LowerName(std::string_view) {}
+
 // Brings OL into sorted form: names lowered (A to Z), ordinal order, one
 // entry per name. Vorne keeps the first entry of equal names (by position
 // before the sort), otherwise the last. Entries with an empty name stand
 // for the placeholder: the first of them stays, at index 0.
 template <class T>
 void ObjectListSortieren(std::vector<T*>& OL, bool Vorne) {
-    for (T* t : OL) LowerAZInPlace(t->Name);
+    for (T* t : OL) LowerName(t->Name);
     std::stable_sort(OL.begin(), OL.end(), [](const T* a, const T* b) { return CompareNames(a, b) < 0; });
     std::size_t out = 0;
     for (std::size_t i = 0; i < OL.size();) {

@@ -287,7 +287,7 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     C.M1.clear();
     C.M2.clear();
     C.M1.push_back(SS.NameBeschreibung);
-    C.M1.push_back(ReplaceAll(Z->Lotr1->Wert, "\\n", "\t"));
+    C.M1.push_back(ReplaceAll(std::string(Z->Lotr1->Wert), "\\n", "\t"));
     for (std::string& line : Zeile3S(Z->Lotr2->Wert)) C.M1.push_back(std::move(line));
 
     TCheckList& list = C.List.Items;

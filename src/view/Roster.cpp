@@ -45,7 +45,8 @@ std::unordered_map<const TObjecte*, std::string> Factions(const TDatabase& Db) {
     std::unordered_map<const TObjecte*, std::string> r;
     for (std::size_t i = 1; i < Db.PlayerTemplate.size(); ++i) {
         const TPlayerTemplate* p = Db.PlayerTemplate[i];
-        const std::string name = p->Lotr != nullptr && !p->Lotr->Wert.empty() ? p->Lotr->Wert : p->Name;
+        const std::string name(p->Lotr != nullptr && !p->Lotr->Wert.empty() ? p->Lotr->Wert
+                                                                            : std::string_view(p->Name));
         auto add = [&](const TObjecte* o) {
             if (o == nullptr || o == Db.ObjectList[0] || o->Name.empty()) return;
             std::string& f = r[o];

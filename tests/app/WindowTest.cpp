@@ -193,7 +193,8 @@ TEST_F(WindowTest, AbilityCaptionsAreReadableAndPressedButtonsStayPressed) {
     ASSERT_NE(unit, nullptr);
     for (mr::TCommandButton* b : unit->CommandSet->CommandButton)
         if (!b->TextLabel.empty() &&
-            QString::fromStdString(b->TextLabel[0]->Wert).remove(QChar('&')) == QStringLiteral("Schildwall"))
+            QString::fromUtf8(b->TextLabel[0]->Wert.data(), qsizetype(b->TextLabel[0]->Wert.size()))
+                    .remove(QChar('&')) == QStringLiteral("Schildwall"))
             b->TextLabel[0]->Wert = "Angriffshaltung / Normale Haltung / Verteidigungshaltung";
     f.Button1->click();
     QPushButton* stance = nullptr;

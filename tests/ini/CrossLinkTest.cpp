@@ -56,7 +56,7 @@ protected:
         return h;
     }
     void Lotr(std::vector<TLotr*>& list, const std::string& label, const std::string& text) {
-        list.push_back(Db.Neu<TLotr>(LowerAZ(label), label, text));
+        list.push_back(Db.Neu<TLotr>(Db.Arena, LowerAZ(label), label, text));
     }
     TExperienceLevel* Level(const std::string& name, double rank) {
         auto* l = Db.Neu<TExperienceLevel>(Db.Arena, Db.ModifierList[0]);

@@ -50,7 +50,7 @@ protected:
     static std::string EnglishOf(const TLotr* l) {
         auto it = std::find(Db->LotrList.begin(), Db->LotrList.end(), l);
         if (it == Db->LotrList.end()) return "(not in LotrList)";
-        return Db->LotrListE[std::size_t(it - Db->LotrList.begin())]->Wert;
+        return std::string(Db->LotrListE[std::size_t(it - Db->LotrList.begin())]->Wert);
     }
     static std::vector<std::string> LevelNames(const TObjecte* o) {
         std::vector<std::string> n;

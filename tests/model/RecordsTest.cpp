@@ -170,10 +170,20 @@ TEST(Records, TextAndFlagDefaults) {
     EXPECT_FALSE(TSpecialPowerModule(arena).StartsPaused);
     EXPECT_FALSE(TPlayerTemplate(arena).PlayableSide);
 
-    const TLotr copy("key", "Key", "Does not exist");
-    EXPECT_EQ(copy.Name, "key");
-    EXPECT_EQ(copy.RealName, "Key");
-    EXPECT_EQ(copy.Wert, "Does not exist");
+    // An entry keeps copies of its texts in the arena, a label already in
+    // lower case once; a copy of the entry shares them.
+    std::string label = "Key", text = "Does not exist";
+    const TLotr entry(arena, "key", label, text);
+    label = "XXX";
+    text = "changed";
+    EXPECT_EQ(entry.Name, "key");
+    EXPECT_EQ(entry.RealName, "Key");
+    EXPECT_EQ(entry.Wert, "Does not exist");
+    const TLotr lower(arena, "key", "key", "");
+    EXPECT_EQ(lower.Name.data(), lower.RealName.data());
+    EXPECT_TRUE(lower.Wert.empty());
+    const TLotr copy = entry;
+    EXPECT_EQ(copy.Wert.data(), entry.Wert.data());
     EXPECT_EQ(TName("-1").Name, "-1");
 }
 

@@ -21,7 +21,7 @@ protected:
     TObjecte* Add(const std::string& name, const std::string& text) {
         TObjecte* o = Db.Neu<TObjecte>(Db.Arena);
         o->Name = name;
-        o->Lotr1 = Db.Neu<TLotr>("", "", text);
+        o->Lotr1 = Db.Neu<TLotr>(Db.Arena, "", "", text);
         Db.ObjectList.push_back(o);
         Db.Einheiten.push_back(o);
         return o;
@@ -174,7 +174,7 @@ TEST(FactionLineTest, NameDisplayTextTabBlanksAndIndex) {
     TDatabase db;
     TPlayerTemplate* p = db.Neu<TPlayerTemplate>(db.Arena);
     p->Name = "factionvarn";
-    p->Lotr = db.Neu<TLotr>("", "", "Königreich Varn");
+    p->Lotr = db.Neu<TLotr>(db.Arena, "", "", "Königreich Varn");
     const std::string line = FactionLine(*p, 12);
     EXPECT_EQ(line, "factionvarn (Königreich Varn)\t" + std::string(133, ' ') + "12");
     EXPECT_EQ(FactionIndex(line), 12);

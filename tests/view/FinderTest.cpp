@@ -55,10 +55,10 @@ protected:
                      std::initializer_list<std::vector<TObjecte*>*> lists) {
         TObjecte* o = Db->Neu<TObjecte>(Db->Arena);
         o->Name = name;
-        o->Lotr1 = Db->Neu<TLotr>("", "", de);
+        o->Lotr1 = Db->Neu<TLotr>(Db->Arena, "", "", de);
         Db->LotrList.push_back(o->Lotr1);
-        Db->LotrListD.push_back(Db->Neu<TLotr>("", "", de));
-        Db->LotrListE.push_back(Db->Neu<TLotr>("", "", en));
+        Db->LotrListD.push_back(Db->Neu<TLotr>(Db->Arena, "", "", de));
+        Db->LotrListE.push_back(Db->Neu<TLotr>(Db->Arena, "", "", en));
         Db->ObjectList.push_back(o);
         for (auto* l : lists) l->push_back(o);
         return o;
@@ -67,7 +67,7 @@ protected:
                  const std::string& spellbook) {
         TPlayerTemplate* p = Db->Neu<TPlayerTemplate>(Db->Arena);
         p->Name = name;
-        p->Lotr = Db->Neu<TLotr>("", "", text);
+        p->Lotr = Db->Neu<TLotr>(Db->Arena, "", "", text);
         p->PlayableSide = playable;
         p->SpellBookMPName = spellbook;
         for (const std::string& h : heroes) p->BuildableHeroesMP.push_back(Suchen(h, Db->ObjectList));
