@@ -6,14 +6,17 @@
 // "bench_load --once MAIN.big [ENGLISH.big]" instead loads the given
 // archives once, as the window does at its start, with the current folder
 // as working directory (it needs Einstellungen/NuggetList.txt there), and
-// exits: a fresh process pays for every page the load touches, which the
-// repeated loads of the benchmark mostly find mapped already.
+// exits without releasing the database, as the window keeps it: a fresh
+// process pays for every page the load touches, which the repeated loads of
+// the benchmark mostly find mapped already.
 // bench_load.sh beside this file measures the CPU of that against the CPU
 // of "wc -l" over the same archive.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -55,7 +58,11 @@ int main(int argc, char** argv) {
         TConsoleUi ui;
         const TLoadResult r =
             Analysieren(TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
-        return r.Db != nullptr ? 0 : 1;
+        // The window keeps the database it loaded; its release is not part
+        // of the load (the benchmark above measures it with every load), so
+        // the process ends without it.
+        std::fflush(nullptr);
+        std::_Exit(r.Db != nullptr ? 0 : 1);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
