@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +70,82 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
     OL.resize(out);
 }
 
+// The records of a sorted list by exact name, for the lookups of the
+// cross-linking: a bisection of the list reads a record far away in memory
+// at every step, which made the linking of a large modification cost as
+// much as reading its objects; the table reads one slot and the record
+// found. It finds what Suchen finds: the placeholder for a name that is
+// not there, the first of equal names.
+template <class T>
+class TNameTable {
+public:
+    explicit TNameTable(const std::vector<T*>& List) : L(&List) {
+        std::size_t n = 16;
+        while (n < List.size() + List.size() / 4) n *= 2;
+        Slots.assign(n, TSlot{0, kEmpty});
+        Mask = n - 1;
+        // The placeholder is looked at on its own, as in Suchen.
+        for (std::uint32_t i = 1; i < List.size(); ++i) {
+            const std::uint64_t h = Hash(List[i]->Name);
+            std::size_t k = std::size_t(h) & Mask;
+            while (Slots[k].Index != kEmpty) k = (k + 1) & Mask;
+            Slots[k] = {Tag(h), i};
+        }
+    }
+
+    const std::vector<T*>* List() const { return L; }
+
+    T* Find(std::string_view A) const {
+        const std::vector<T*>& l = *L;
+        if (l.empty()) return nullptr;
+        if (std::string_view(l[0]->Name) == A) return l[0];
+        const std::uint64_t h = Hash(A);
+        for (std::size_t k = std::size_t(h) & Mask; Slots[k].Index != kEmpty; k = (k + 1) & Mask)
+            if (Slots[k].Tag == Tag(h) && std::string_view(l[Slots[k].Index]->Name) == A) return l[Slots[k].Index];
+        return l[0];
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
+    struct TSlot {
+        std::uint32_t Tag;    // more bits of the hash: most other names are told apart here
+        std::uint32_t Index;  // in the list; kEmpty for a free slot
+    };
+    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    static std::uint32_t Tag(std::uint64_t h) { return std::uint32_t(h >> 32) ^ std::uint32_t(h); }
+
+    const std::vector<T*>* L;
+    std::vector<TSlot> Slots;
+    std::size_t Mask = 0;
+};
+
+// The tables of every list the cross-linking searches, picked by record
+// type; a list without a table (none of the database's own) is searched
+// directly.
+class TLookup {
+public:
+    explicit TLookup(const TDatabase& Db)
+        : Tables(TNameTable<TObjecte>(Db.ObjectList), TNameTable<TLotr>(Db.LotrList),
+                 TNameTable<TWeapon>(Db.WeaponList), TNameTable<TArmor>(Db.ArmorList),
+                 TNameTable<TModifierList>(Db.ModifierList), TNameTable<TCommandButton>(Db.CommandButton),
+                 TNameTable<TCommandSet>(Db.CommandSet), TNameTable<TSpecialPower>(Db.SpecialPower),
+                 TNameTable<TStances>(Db.Stances), TNameTable<TObjectCreationList>(Db.ObjectCreationList),
+                 TNameTable<TUpgrade>(Db.UpgradeList)) {}
+
+    // The record Suchen(A, OL) finds.
+    template <class T>
+    T* operator()(std::string_view A, const std::vector<T*>& OL) const {
+        const TNameTable<T>& table = std::get<TNameTable<T>>(Tables);
+        return table.List() == &OL ? table.Find(A) : Suchen(A, OL);
+    }
+
+private:
+    std::tuple<TNameTable<TObjecte>, TNameTable<TLotr>, TNameTable<TWeapon>, TNameTable<TArmor>,
+               TNameTable<TModifierList>, TNameTable<TCommandButton>, TNameTable<TCommandSet>,
+               TNameTable<TSpecialPower>, TNameTable<TStances>, TNameTable<TObjectCreationList>, TNameTable<TUpgrade>>
+        Tables;
+};
+
 // 1. Every looked-up list in sorted form. Of two definitions of one name
 // the first read counts; of two string-table entries the last read, so a
 // later file can correct a text.
@@ -119,10 +198,10 @@ void AlignStringTables(TDatabase& Db) {
 // and radius values, with the warhead's upgrade conditions added. Weapons
 // are visited in sorted order; a warhead weapon that sorts earlier has
 // already taken over its own warheads' parts.
-void LinkProjectiles(TDatabase& Db) {
+void LinkProjectiles(TDatabase& Db, const TLookup& Find) {
     for (TWeapon* W : Db.WeaponList) {
         for (const TWarhead* H : W->Warhead) {
-            TWeapon* P = Suchen(H->Name, Db.WeaponList);
+            TWeapon* P = Find(H->Name, Db.WeaponList);
             if (P == nullptr || P->Name != H->Name) continue;
             // Counts first: a weapon that is its own warhead copies its parts once.
             const std::size_t nuggets = P->DamageNugget.size();
@@ -154,14 +233,14 @@ void LinkProjectiles(TDatabase& Db) {
 // Upgrade names of a trigger list: a word that is a constant holding
 // upgrade names ("#define TAVERN_UPGRADES Upgrade_A Upgrade_B") stands for
 // each of them, as the game reads it; a real upgrade of that name stays.
-void ExpandUpgradeGroups(TStringList& L, const TDatabase& Db) {
+void ExpandUpgradeGroups(TStringList& L, const TDatabase& Db, const TLookup& Find) {
     // Most lists name no constant: they are left as they are.
     if (std::none_of(L.begin(), L.end(), [&](const std::string& n) { return Db.GameDataList2.Find(n) != nullptr; }))
         return;
     TStringList out;
     for (std::string& name : L) {
         const TGame* g = Db.GameDataList2.Find(name);
-        const TUpgrade* u = g == nullptr ? nullptr : Suchen(name, Db.UpgradeList);
+        const TUpgrade* u = g == nullptr ? nullptr : Find(name, Db.UpgradeList);
         if (g == nullptr || g->Wert.empty() || g->Wert[0] == '#' || (u != nullptr && !u->Name.empty())) {
             out.push_back(std::move(name));
             continue;
@@ -177,64 +256,64 @@ void ExpandUpgradeGroups(TStringList& L, const TDatabase& Db) {
     L = std::move(out);
 }
 
-void ExpandUpgradeGroups(TTriggers& T, const TDatabase& Db) {
-    ExpandUpgradeGroups(T.Required, Db);
-    ExpandUpgradeGroups(T.ConflictsWith, Db);
+void ExpandUpgradeGroups(TTriggers& T, const TDatabase& Db, const TLookup& Find) {
+    ExpandUpgradeGroups(T.Required, Db, Find);
+    ExpandUpgradeGroups(T.ConflictsWith, Db, Find);
 }
 
 template <class T>
-void ExpandUpgradeGroups(const std::vector<T*>& Modules, const TDatabase& Db) {
-    for (T* m : Modules) ExpandUpgradeGroups(m->Triggers, Db);
+void ExpandUpgradeGroups(const std::vector<T*>& Modules, const TDatabase& Db, const TLookup& Find) {
+    for (T* m : Modules) ExpandUpgradeGroups(m->Triggers, Db, Find);
 }
 
-void ExpandUpgradeGroups(TObjecte* O, const TDatabase& Db) {
-    ExpandUpgradeGroups(O->Upgrades, Db);
-    ExpandUpgradeGroups(O->ArmorUpgrade, Db);
-    ExpandUpgradeGroups(O->LocomotorSetUpgrade, Db);
-    ExpandUpgradeGroups(O->WeaponUpgrade, Db);
-    ExpandUpgradeGroups(O->AttributeModifier, Db);
-    ExpandUpgradeGroups(O->UnpauseSpecialPowerUpgrade, Db);
-    ExpandUpgradeGroups(O->AttributeModifierAuraUpdate, Db);
-    ExpandUpgradeGroups(O->CommandSetUpgrade, Db);
-    ExpandUpgradeGroups(O->MoneyProduction, Db);
+void ExpandUpgradeGroups(TObjecte* O, const TDatabase& Db, const TLookup& Find) {
+    ExpandUpgradeGroups(O->Upgrades, Db, Find);
+    ExpandUpgradeGroups(O->ArmorUpgrade, Db, Find);
+    ExpandUpgradeGroups(O->LocomotorSetUpgrade, Db, Find);
+    ExpandUpgradeGroups(O->WeaponUpgrade, Db, Find);
+    ExpandUpgradeGroups(O->AttributeModifier, Db, Find);
+    ExpandUpgradeGroups(O->UnpauseSpecialPowerUpgrade, Db, Find);
+    ExpandUpgradeGroups(O->AttributeModifierAuraUpdate, Db, Find);
+    ExpandUpgradeGroups(O->CommandSetUpgrade, Db, Find);
+    ExpandUpgradeGroups(O->MoneyProduction, Db, Find);
 }
 
 // 4 to 10: the records that only refer to others by name.
-void LinkDefinitions(TDatabase& Db) {
+void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     for (TStances* S : Db.Stances) {
-        S->OffensivModifierList = Suchen(S->Offensiv, Db.ModifierList);
-        S->NormalModifierList = Suchen(S->Normal, Db.ModifierList);
-        S->DeffensivModifierList = Suchen(S->Deffensiv, Db.ModifierList);
+        S->OffensivModifierList = Find(S->Offensiv, Db.ModifierList);
+        S->NormalModifierList = Find(S->Normal, Db.ModifierList);
+        S->DeffensivModifierList = Find(S->Deffensiv, Db.ModifierList);
     }
     // Each list a level names resolves on its own.
     for (TExperienceLevel* E : Db.ExperienceLevelList) {
         E->MModifiers.clear();
-        for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Suchen(n, Db.ModifierList));
+        for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Find(n, Db.ModifierList));
         E->MModifier = E->MModifiers.empty() ? Db.ModifierList[0] : E->MModifiers[0];
     }
     for (TCommandButton* B : Db.CommandButton) {
-        for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Suchen(n, Db.LotrList));
-        for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Suchen(n, Db.LotrList));
-        B->SpecialPower = Suchen(B->SpecialPowerName, Db.SpecialPower);
-        B->Objecte = Suchen(B->ObjectName, Db.ObjectList);
-        B->Upgrade = Suchen(B->UpgradeName, Db.UpgradeList);
-        ExpandUpgradeGroups(B->Triggers, Db);
+        for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Find(n, Db.LotrList));
+        for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Find(n, Db.LotrList));
+        B->SpecialPower = Find(B->SpecialPowerName, Db.SpecialPower);
+        B->Objecte = Find(B->ObjectName, Db.ObjectList);
+        B->Upgrade = Find(B->UpgradeName, Db.UpgradeList);
+        ExpandUpgradeGroups(B->Triggers, Db, Find);
     }
     for (TWeapon* W : Db.WeaponList) {
-        ExpandUpgradeGroups(W->DamageNugget, Db);
-        ExpandUpgradeGroups(W->DOTNugget, Db);
+        ExpandUpgradeGroups(W->DamageNugget, Db, Find);
+        ExpandUpgradeGroups(W->DOTNugget, Db, Find);
     }
     // Slot 0 keeps the button the set was built on.
     for (TCommandSet* S : Db.CommandSet)
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
-            S->CommandButton[std::size_t(k)] = Suchen(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
+            S->CommandButton[std::size_t(k)] = Find(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
     for (TObjectCreationList* L : Db.ObjectCreationList)
-        for (TCreateObject* C : L->CreateObject) C->Objecte = Suchen(C->ObjectNames, Db.ObjectList);
-    for (TUpgrade* U : Db.UpgradeList) U->Lotr = Suchen(U->DisplayName, Db.LotrList);
+        for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
+    for (TUpgrade* U : Db.UpgradeList) U->Lotr = Find(U->DisplayName, Db.LotrList);
     for (TPlayerTemplate* P : Db.PlayerTemplate) {
-        for (const std::string& n : P->BuildableHeroesMPList) P->BuildableHeroesMP.push_back(Suchen(n, Db.ObjectList));
-        P->SpellBookMP = Suchen(P->SpellBookMPName, Db.ObjectList);
-        P->Lotr = Suchen(P->DisplayName, Db.LotrList);
+        for (const std::string& n : P->BuildableHeroesMPList) P->BuildableHeroesMP.push_back(Find(n, Db.ObjectList));
+        P->SpellBookMP = Find(P->SpellBookMPName, Db.ObjectList);
+        P->Lotr = Find(P->DisplayName, Db.LotrList);
     }
 }
 
@@ -260,51 +339,51 @@ void Categorize(TDatabase& Db, TObjecte* O) {
 }
 
 // 11e to 11j: the object's own references and those of its modules.
-void LinkObject(TDatabase& Db, TObjecte* O) {
-    for (TArmorSet* S : O->ArmorSet) S->Armor = Suchen(S->Name, Db.ArmorList);
-    O->Stances = Suchen(O->StancesName, Db.Stances);
-    O->CrushWeapon = Suchen(O->CrushWeaponName, Db.WeaponList);
-    O->CrushRevengeWeapon = Suchen(O->CrushRevengeWeaponName, Db.WeaponList);
+void LinkObject(TDatabase& Db, TObjecte* O, const TLookup& Find) {
+    for (TArmorSet* S : O->ArmorSet) S->Armor = Find(S->Name, Db.ArmorList);
+    O->Stances = Find(O->StancesName, Db.Stances);
+    O->CrushWeapon = Find(O->CrushWeaponName, Db.WeaponList);
+    O->CrushRevengeWeapon = Find(O->CrushRevengeWeaponName, Db.WeaponList);
     for (TWeaponSet* S : O->WeaponSet)
-        for (TWeaponPositionList* P : S->WeaponList) P->Weapon = Suchen(P->WeaponName, Db.WeaponList);
-    O->CommandSet = Suchen(O->CommandSetName, Db.CommandSet);
-    if (!O->AlternateFormation.empty()) O->AlternateFormationObject = Suchen(O->AlternateFormation, Db.ObjectList);
-    if (!O->FormationModifierName.empty()) O->FormationModifierList = Suchen(O->FormationModifierName, Db.ModifierList);
+        for (TWeaponPositionList* P : S->WeaponList) P->Weapon = Find(P->WeaponName, Db.WeaponList);
+    O->CommandSet = Find(O->CommandSetName, Db.CommandSet);
+    if (!O->AlternateFormation.empty()) O->AlternateFormationObject = Find(O->AlternateFormation, Db.ObjectList);
+    if (!O->FormationModifierName.empty()) O->FormationModifierList = Find(O->FormationModifierName, Db.ModifierList);
 
-    for (TAttributeModifier* M : O->AttributeModifier) M->ModifierList = Suchen(M->BonusName, Db.ModifierList);
+    for (TAttributeModifier* M : O->AttributeModifier) M->ModifierList = Find(M->BonusName, Db.ModifierList);
     for (TAttributeModifierAuraUpdate* M : O->AttributeModifierAuraUpdate)
-        M->ModifierList = Suchen(M->BonusName, Db.ModifierList);
+        M->ModifierList = Find(M->BonusName, Db.ModifierList);
     for (TWeaponFireSpecialAbilityUpdate* M : O->WeaponFireSpecialAbilityUpdate) {
-        M->Weapon = Suchen(M->SpecialWeapon, Db.WeaponList);
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->Weapon = Find(M->SpecialWeapon, Db.WeaponList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     }
     for (TOCLSpecialPower* M : O->OCLSpecialPower) {
-        M->ObjectCreationList = Suchen(M->OCL, Db.ObjectCreationList);
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->ObjectCreationList = Find(M->OCL, Db.ObjectCreationList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     }
-    O->DeathOCL = Suchen(O->DeathOCLName, Db.ObjectCreationList);
+    O->DeathOCL = Find(O->DeathOCLName, Db.ObjectCreationList);
     for (THeroModeSpecialAbilityUpdate* M : O->HeroModeSpecialAbilityUpdate) {
-        M->ModifierList = Suchen(M->HeroAttributeModifier, Db.ModifierList);
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->ModifierList = Find(M->HeroAttributeModifier, Db.ModifierList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     }
     for (TToggleMountedSpecialAbilityUpdate* M : O->ToggleMountedSpecialAbilityUpdate) {
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
-        M->MountedTemplate = Suchen(M->MountedTemplateName, Db.ObjectList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->MountedTemplate = Find(M->MountedTemplateName, Db.ObjectList);
     }
     for (TWeaponModeSpecialPowerUpdate* M : O->WeaponModeSpecialPowerUpdate) {
-        M->ModifierList = Suchen(M->AttributeModifier, Db.ModifierList);
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->ModifierList = Find(M->AttributeModifier, Db.ModifierList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     }
     for (TSpecialPowerModule* M : O->SpecialPowerModule) {
-        M->ModifierList = Suchen(M->AttributeModifier, Db.ModifierList);
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->ModifierList = Find(M->AttributeModifier, Db.ModifierList);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     }
     for (TUnpauseSpecialPowerUpgrade* M : O->UnpauseSpecialPowerUpgrade)
-        M->SpecialPower = Suchen(M->SpecialPowerTemplate, Db.SpecialPower);
-    for (TCommandSetUpgrade* M : O->CommandSetUpgrade) M->CommandSet = Suchen(M->CommandSetName, Db.CommandSet);
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
+    for (TCommandSetUpgrade* M : O->CommandSetUpgrade) M->CommandSet = Find(M->CommandSetName, Db.CommandSet);
     for (TMonitorConditionUpdate* M : O->MonitorConditionUpdate) {
-        M->CommandSet1 = Suchen(M->ModelConditionCommandSet, Db.CommandSet);
-        M->CommandSet2 = Suchen(M->WeaponToggleCommandSet, Db.CommandSet);
+        M->CommandSet1 = Find(M->ModelConditionCommandSet, Db.CommandSet);
+        M->CommandSet2 = Find(M->WeaponToggleCommandSet, Db.CommandSet);
     }
 }
 
@@ -328,9 +407,16 @@ public:
             for (const TExperience* E : t->second)
                 if (auto l = Level.find(E->ExperienceLevel); l != Level.end()) O->ExperienceLevel.push_back(l->second);
         }
-        std::stable_sort(
-            O->ExperienceLevel.begin(), O->ExperienceLevel.end(),
-            [](const TExperienceLevel* a, const TExperienceLevel* b) { return a->Rank->Wert < b->Rank->Wert; });
+        // By rank, equal ranks in the order found. An object has a handful
+        // of levels: an insertion sort needs no buffer of its own, as a
+        // library sort would for each of tens of thousands of objects.
+        std::vector<TExperienceLevel*>& v = O->ExperienceLevel;
+        for (std::size_t i = 1; i < v.size(); ++i) {
+            TExperienceLevel* x = v[i];
+            std::size_t j = i;
+            for (; j > 0 && x->Rank->Wert < v[j - 1]->Rank->Wert; --j) v[j] = v[j - 1];
+            v[j] = x;
+        }
     }
 
 private:
@@ -342,11 +428,12 @@ private:
 // The nearest text up the chain of parents (the object's own first). A
 // parent that sorts later has not inherited yet, so the chain is walked
 // here; a chain that loops or runs deeper than real data does ends empty.
-std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, std::string TObjecte::*Text) {
+std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, const TLookup& Find,
+                               std::string TObjecte::*Text) {
     for (int depth = 0; O != nullptr && depth < 64; ++depth) {
         if (!(O->*Text).empty()) return O->*Text;
         if (O->ChildObject.empty()) break;
-        const TObjecte* parent = Suchen(O->ChildObject, Db.ObjectList);
+        const TObjecte* parent = Find(O->ChildObject, Db.ObjectList);
         if (parent == O || parent->Name.empty()) break;
         O = parent;
     }
@@ -354,22 +441,22 @@ std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, std::stri
 }
 
 // 11. Every object in sorted order, the placeholder included.
-void LinkObjects(TDatabase& Db) {
+void LinkObjects(TDatabase& Db, const TLookup& Find) {
     const TExperienceIndex experience(Db);
     for (TObjecte* O : Db.ObjectList)
         if (!O->ChildObject.empty()) {
-            if (O->DisplayName.empty()) O->DisplayName = InheritedText(O, Db, &TObjecte::DisplayName);
-            if (O->Description.empty()) O->Description = InheritedText(O, Db, &TObjecte::Description);
+            if (O->DisplayName.empty()) O->DisplayName = InheritedText(O, Db, Find, &TObjecte::DisplayName);
+            if (O->Description.empty()) O->Description = InheritedText(O, Db, Find, &TObjecte::Description);
         }
     for (TObjecte* O : Db.ObjectList) {
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
-        if (!O->ChildObject.empty()) O->Kopieren2(Suchen(O->ChildObject, Db.ObjectList));
-        ExpandUpgradeGroups(O, Db);
-        O->Lotr1 = Suchen(O->DisplayName, Db.LotrList);
-        O->Lotr2 = Suchen(O->Description, Db.LotrList);
+        if (!O->ChildObject.empty()) O->Kopieren2(Find(O->ChildObject, Db.ObjectList));
+        ExpandUpgradeGroups(O, Db, Find);
+        O->Lotr1 = Find(O->DisplayName, Db.LotrList);
+        O->Lotr2 = Find(O->Description, Db.LotrList);
         Categorize(Db, O);
-        LinkObject(Db, O);
+        LinkObject(Db, O, Find);
         experience.Assign(O);
     }
 }
@@ -386,9 +473,10 @@ std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataLis
 void CrossLink(TDatabase& Db) {
     SortLists(Db);
     AlignStringTables(Db);
-    LinkProjectiles(Db);
-    LinkDefinitions(Db);
-    LinkObjects(Db);
+    const TLookup find(Db);
+    LinkProjectiles(Db, find);
+    LinkDefinitions(Db, find);
+    LinkObjects(Db, find);
 }
 
 }  // namespace mr
