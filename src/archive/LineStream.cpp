@@ -25,13 +25,31 @@ TScan ScanPlain(std::string_view s) {
     const char* b = s.data();
     const std::size_t n = s.size();
     std::size_t i = 0;
+    std::uint64_t highs = 0, tabs = 0;
     // Eight bytes at a time while none of them can start a comment.
+    bool mark = false;
     for (; i + 8 <= n; i += 8) {
         const std::uint64_t v = Load8(b + i);
-        if (HasByte(v, ';') || HasByte(v, '/')) break;
-        if (v & kByteHighs) r.NonAscii = true;
-        if (HasByte(v, '\t')) r.Tab = true;
+        if ((MatchBytes(v, ';') | MatchBytes(v, '/')) != 0) {
+            mark = true;
+            break;
+        }
+        highs |= v;
+        tabs |= MatchBytes(v, '\t');
     }
+    // The rest of a line of eight bytes or more as the word that ends it:
+    // the bytes it shares with the last one held no comment mark.
+    if (!mark && i < n && n >= 8) {
+        const std::uint64_t v = Load8(b + n - 8);
+        if ((MatchBytes(v, ';') | MatchBytes(v, '/')) == 0) {
+            r.NonAscii = ((highs | v) & kByteHighs) != 0;
+            r.Tab = (tabs | MatchBytes(v, '\t')) != 0;
+            r.Cut = n;
+            return r;
+        }
+    }
+    r.NonAscii = (highs & kByteHighs) != 0;
+    r.Tab = tabs != 0;
     for (; i < n; ++i) {
         const auto c = static_cast<unsigned char>(b[i]);
         if (c >= 0x80)
@@ -86,9 +104,9 @@ TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? Scan
 void KeepUpTo(std::string_view s, const TScan& scan, std::string& Out) {
     const std::string_view kept = Trim(s.substr(0, scan.Cut));
     Out.assign(kept.data(), kept.size());
-    if (scan.Tab)
-        for (char& c : Out)
-            if (c == '\t') c = ' ';
+    // Tabs mostly indent a line and go with the blanks at its ends; the
+    // kept text is walked only when one is left inside it.
+    if (scan.Tab && kept.find('\t') != std::string_view::npos) std::replace(Out.begin(), Out.end(), '\t', ' ');
 }
 
 // Cuts a text at its last backslash; a text without one stays as it is.

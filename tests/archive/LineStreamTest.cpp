@@ -27,6 +27,15 @@ TEST(StringA, NormalisesOneLine) {
         {"Name = M\xC3\xBChle ; \xFC", "Name = M\xC3\x83\xC2\xBChle"},
         {"Name = M\xC3\xBChle ; ok", "Name = M\xC3\xBChle"},  // valid UTF-8 stays
         {"", ""},
+        // The bytes after the last whole word of eight: a tab, a byte above
+        // ASCII or a comment mark there counts as anywhere else.
+        {"Damage = 40\t5", "Damage = 40 5"},
+        {"Weapon = Ax\xFC", "Weapon = Ax\xC3\xBC"},
+        {"Armor = 5 ;x", "Armor = 5"},
+        {"Range = 1//c", "Range = 1"},
+        {"Abcdefg//comment", "Abcdefg"},  // the mark across two words
+        {"Abcdefgh/", "Abcdefgh/"},
+
     };
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
 }
