@@ -44,6 +44,7 @@ std::string_view BehaviorValue(std::string_view A) {
 // A line that opens a module of the object: "Behavior = ...", "Body = ...",
 // "Draw = ...", "ClientUpdate = ...", "ClientBehavior = ...".
 bool OpensModule(std::string_view A) {
+    if (A.empty() || (A[0] != 'B' && A[0] != 'D' && A[0] != 'C')) return false;
     for (std::string_view k : {"Behavior", "Body", "Draw", "ClientUpdate", "ClientBehavior"}) {
         if (!A.starts_with(k)) continue;
         const std::string_view rest = Trim(A.substr(k.size()));
@@ -403,6 +404,15 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
 }
 
 void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A) {
+    // Most lines of an object neither open a block ("ArmorSet",
+    // "LocomotorSet", "WeaponSet", "Behavior = ...") nor lie in an open one.
+    const bool open = Armor1 || ArmorUpgrade || Loco || LocoUpgrade || Weap1 || WeaponUpgrade || Modi ||
+                      BoolUnpauseSpecialPowerUpgrade || BoolSpecialPowerModule || BoolAttributeModifierAuraUpdate ||
+                      BoolWeaponFireSpecialAbilityUpdate || BoolToggleMountedSpecialAbilityUpdate ||
+                      BoolOCLSpecialPower || BoolHeroModeSpecialAbilityUpdate || BoolWeaponModeSpecialPowerUpdate ||
+                      BoolCommandSetUpgrade || BoolMonitorConditionUpdate || BoolMoneyProduction;
+    if (!open && (A.empty() || (A[0] != 'A' && A[0] != 'L' && A[0] != 'W' && A[0] != 'B'))) return;
+
     // The blocks opened by a header line of their own.
     Block(C, A, A == "ArmorSet", O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
     Block(C, A, StartsWithNoBlanks(A, "Behavior=ArmorUpgrade"), O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
