@@ -178,7 +178,7 @@ TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Pro
 TLineStream::~TLineStream() {
     // The last line stays the current text of the problem list.
     if (Problems != nullptr && Problems->CurrentTextSource == &A0) {
-        Problems->CurrentText = A0;
+        Problems->CurrentText.assign(A0);
         Problems->CurrentTextSource = nullptr;
     }
 }
@@ -232,7 +232,7 @@ void TLineStream::Hilf1(std::int32_t Index) {
 void TLineStream::Hilf2() {
     if (!More()) {
         A.clear();
-        A0.clear();
+        A0 = {};
         return;
     }
     const std::string_view raw = (*SL)[std::size_t(I)];
@@ -266,7 +266,9 @@ void TLineStream::Hilf2() {
 
 void TLineStream::Include() {
     if (!std::string_view(A).starts_with(kInclude)) return;
-    const std::string_view rest = std::string_view(A).substr(kInclude.size());
+    IncludeLine = A;
+    A0 = IncludeLine;
+    const std::string_view rest = A0.substr(kInclude.size());
     // "#includeX" is no include line.
     if (!rest.empty() && rest[0] != ' ' && rest[0] != '"') return;
     std::string top;

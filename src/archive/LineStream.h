@@ -66,7 +66,11 @@ public:
     const TLines* SL = nullptr;  // the lines being read (top of the stack)
     std::int32_t I = 0;          // index of the next line of SL
     std::string A;               // working copy of the current line
-    std::string A0;              // unchanged copy of the current line
+    // The current line unchanged, valid until the next line: a view of A,
+    // except on an "#include" line, where A becomes the included entry's
+    // name and this views a copy of the line (a copy of every line would
+    // cost as much as reading it).
+    std::string_view A0;
 
     // Where the current line came from: entry name and 1-based line number.
     // For the "#include" line it is the including entry.
@@ -115,6 +119,7 @@ public:
     void Release();
 
 private:
+    std::string IncludeLine;  // the "#include" line A0 views while A names its entry
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;

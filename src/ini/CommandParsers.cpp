@@ -79,7 +79,7 @@ void TCommandParsers::CommandButton(TLoadContext& C) {
         if (!CButton || Db.CommandButton.size() < 2) continue;
 
         TCommandButton* b = Db.CommandButton.back();
-        const std::string& a0 = L.A0;
+        const sv a0 = L.A0;
         ReadWords(a0, "TextLabel", b->TextLabelName);
         ReadWords(a0, "DescriptLabel", b->DescriptLabelName);
         Zeile2(a0, "FlagsUsedForToggle", &b->FlagsUsedForToggle);
@@ -117,7 +117,7 @@ void TCommandParsers::Upgrade(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        const std::string& a0 = L.A0;
+        const sv a0 = L.A0;
         if (a.starts_with("Upgrade") && !HasEq(a)) {
             // Its string-table entry starts on the placeholder's until the cross-linking.
             TUpgrade* u = Db.Neu<TUpgrade>(Db.Arena, *Db.UpgradeList[0]);
@@ -142,7 +142,7 @@ void TCommandParsers::ObjectCreationList(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        const std::string& a0 = L.A0;
+        const sv a0 = L.A0;
         if (a.starts_with("ObjectCreationList ") && !HasEq(a)) {
             TObjectCreationList* o = Db.Neu<TObjectCreationList>();
             Zeile2A(a0, "ObjectCreationList", &o->Name);
@@ -175,7 +175,7 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
     TDatabase& Db = C.Db;
     while (L.Next()) {
         const sv a = L.A;
-        const std::string& a0 = L.A0;
+        const sv a0 = L.A0;
         if (a.starts_with("PlayerTemplate ") && !HasEq(a)) {
             TPlayerTemplate* p = Db.Neu<TPlayerTemplate>(Db.Arena, *Db.PlayerTemplate[0]);
             Zeile2A(a0, "PlayerTemplate", &p->Name);

@@ -305,7 +305,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
                 });
             }
         }
-        const std::string& a0 = L.A0;
+        const sv a0 = L.A0;
         Zeile1(a0, *lvl->Rank, C.K);
         ReadWords(a0, "Upgrades", lvl->Upgrade);
         // "AttributeModifiers = ListA ListB": every list named counts.

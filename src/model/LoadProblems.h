@@ -28,9 +28,9 @@ public:
     // When set, the current line's text is read from here instead of
     // CurrentText: the line stream points it at its own copy of the line,
     // so that the text is not copied once more for every line of a load.
-    const std::string* CurrentTextSource = nullptr;
+    const std::string_view* CurrentTextSource = nullptr;
 
-    const std::string& Text() const { return CurrentTextSource ? *CurrentTextSource : CurrentText; }
+    std::string_view Text() const { return CurrentTextSource ? *CurrentTextSource : std::string_view(CurrentText); }
     // A huge line is kept cut: every message and list that shows it stays small.
     void Add(std::string reason) {
         Items.push_back({CurrentEntry, CurrentLine, QuotedLine(Text()), std::move(reason)});

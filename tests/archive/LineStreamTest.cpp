@@ -72,7 +72,7 @@ std::vector<std::string> ReadAll(TLineStream& L, std::int32_t I0) {
     std::vector<std::string> seen;
     L.Hilf1(I0);
     while (L.Next()) {
-        std::string s = L.Entry + ":" + std::to_string(L.Line) + " " + L.A0;
+        std::string s = L.Entry + ":" + std::to_string(L.Line) + " " + std::string(L.A0);
         if (L.A != L.A0) s += " -> " + L.A;
         seen.push_back(std::move(s));
     }
@@ -136,7 +136,7 @@ TEST_F(Includes, TheSpelledOutLoopReadsTheSameAsNext) {
     L.Hilf1(weapon);
     while (L.I < std::int32_t(L.SL->size())) {
         L.Hilf2();
-        spelled.push_back(L.A0);
+        spelled.emplace_back(L.A0);
         L.Hilf3();
     }
     L.Release();
