@@ -5,9 +5,9 @@
 // finds a constant whatever the letter case it is written in
 // ("Faction_TAVERN_COST" for "#define FACTION_TAVERN_COST").
 
-#include <cstdint>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -26,8 +26,8 @@ public:
     int CurrentLine = 0;
     std::string CurrentText;
     // When set, the current line's text is read from here instead of
-    // CurrentText: the line stream points it at its own copy of the line,
-    // so that the text is not copied once more for every line of a load.
+    // CurrentText: the line stream points it at its view of the line, so
+    // that the text is not copied once more for every line of a load.
     const std::string_view* CurrentTextSource = nullptr;
 
     std::string_view Text() const { return CurrentTextSource ? *CurrentTextSource : std::string_view(CurrentText); }
