@@ -105,8 +105,9 @@ void KeepUpTo(std::string_view s, const TScan& scan, std::string& Out) {
     const std::string_view kept = Trim(s.substr(0, scan.Cut));
     Out.assign(kept.data(), kept.size());
     // Tabs mostly indent a line and go with the blanks at its ends; the
-    // kept text is walked only when one is left inside it.
-    if (scan.Tab && kept.find('\t') != std::string_view::npos) std::replace(Out.begin(), Out.end(), '\t', ' ');
+    // kept text is walked only when one is left inside it. It is looked for
+    // in Out: s may be Out itself, whose text the assign has just moved.
+    if (scan.Tab && Out.find('\t') != std::string::npos) std::replace(Out.begin(), Out.end(), '\t', ' ');
 }
 
 // Cuts a text at its last backslash; a text without one stays as it is.

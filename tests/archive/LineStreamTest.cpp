@@ -35,6 +35,13 @@ TEST(StringA, NormalisesOneLine) {
         {"Range = 1//c", "Range = 1"},
         {"Abcdefg//comment", "Abcdefg"},  // the mark across two words
         {"Abcdefgh/", "Abcdefgh/"},
+        // The same before, at and after the sixteenth byte.
+        {"0123456789abcde;", "0123456789abcde"},
+        {"0123456789abcdef; x", "0123456789abcdef"},
+        {"KindOf = INFANT\tRY SELECTABLE", "KindOf = INFANT RY SELECTABLE"},
+        {"Name = Gr\xFCn und Blau und Rot", "Name = Gr\xC3\xBCn und Blau und Rot"},
+        // Converted first, then cut and trimmed: a tab inside is still found.
+        {"          A\tB = M\xFChle ; c", "A B = M\xC3\xBChle"},
 
     };
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
@@ -51,6 +58,8 @@ TEST(StringA, TheStringTableModeCutsCommentsOnlyOutsideQuotes) {
         {"\"open; never closed", "\"open; never closed"},
         {"\"\tM\xFChle;\"", "\" M\xC3\xBChle;\""},
         {"\"a\"; \"b\"", "\"a\""},
+        {"\"A long text of more than sixteen bytes; with \xFC\" ; x",
+         "\"A long text of more than sixteen bytes; with \xC3\xBC\""},
     };
     std::string out;
     for (const auto& c : cases) {
