@@ -26,6 +26,19 @@ TScan ScanPlain(std::string_view s) {
     const std::size_t n = s.size();
     std::size_t i = 0;
     std::uint64_t highs = 0, tabs = 0;
+#ifdef MR_BYTES16
+    // Sixteen bytes at a time first; those with a mark are left to the
+    // words below.
+    unsigned highs16 = 0, tabs16 = 0;
+    for (; i + 16 <= n; i += 16) {
+        const TBytes16 v(b + i);
+        if ((v.Match(';') | v.Match('/')) != 0) break;
+        highs16 |= v.Highs();
+        tabs16 |= v.Match('\t');
+    }
+    if (highs16 != 0) highs = kByteHighs;
+    if (tabs16 != 0) tabs = 1;
+#endif
     // Eight bytes at a time while none of them can start a comment.
     bool mark = false;
     for (; i + 8 <= n; i += 8) {

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace mr {
 
 // Appends the UTF-8 bytes of the code point c.
@@ -88,8 +92,29 @@ inline std::uint64_t MatchBytes(std::uint64_t v, unsigned char b) {
     return (x - kByteOnes) & ~x & kByteHighs;
 }
 inline bool HasByte(std::uint64_t v, unsigned char b) { return MatchBytes(v, b) != 0; }
+
+// Sixteen bytes at a time where the processor has the instructions for it
+// (every x86-64 processor); elsewhere the eight-byte words above serve.
+#if defined(__SSE2__) || defined(_M_X64)
+#define MR_BYTES16 1
+struct TBytes16 {
+    explicit TBytes16(const char* p) : V(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) {}
+    // Bit k set where byte k equals c.
+    unsigned Match(char c) const { return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(c)))); }
+    // Bit k set where byte k is 0x80 or above.
+    unsigned Highs() const { return unsigned(_mm_movemask_epi8(V)); }
+    __m128i V;
+};
+#endif
+
 // The first of the bytes a or b in [p, e), or e.
 inline const char* FindEither(const char* p, const char* e, char a, char b) {
+#ifdef MR_BYTES16
+    for (; e - p >= 16; p += 16) {
+        const TBytes16 v(p);
+        if (const unsigned m = v.Match(a) | v.Match(b); m != 0) return p + std::countr_zero(m);
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         // The lowest marked byte is the first in memory.
         for (; e - p >= 8; p += 8) {

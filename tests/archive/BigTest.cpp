@@ -105,6 +105,9 @@ TEST(BigReader, SplitsAtCrLfLfAndCrAlike) {
         {"\n\r", {"", ""}},
         {"tab\there \x01", {"tab\there \x01"}},
         {"", {}},
+        // Line ends before, at and after the sixteenth byte of a line.
+        {"0123456789abcde\r\n0123456789abcdef\n0123456789abcdefg\rx",
+         {"0123456789abcde", "0123456789abcdef", "0123456789abcdefg", "x"}},
     };
     std::vector<TBigEntry> entries;
     for (std::size_t i = 0; i < std::size(cases); ++i) entries.push_back({"e" + std::to_string(10 + i), cases[i].text});
