@@ -325,9 +325,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             // The unit type as written; a count after it is not wanted.
             if (!rest.empty() && rest[0] == '=') O.Einheit.assign(FirstWord(rest.substr(1)));
         }
-        Zeile1(A, *O.Anzahl, C.K);
-        Zeile1(A, *O.FlankedDelay, C.K);
-        Zeile1(A, *O.FrontAngle, C.K);
+        ReadNumbers(C, A, {O.Anzahl, O.FlankedDelay, O.FrontAngle});
         Zeile2(A, "AttributeModifiers", &O.FormationModifierName);
         Zeile2(A, "AlternateFormation", &O.AlternateFormation);
         Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
@@ -340,9 +338,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     // must begin the line, so its first letter picks the few that can match.
     switch (A[0]) {
         case 'B':
-            Zeile1(A, *O.BuildCost, C.K);
-            Zeile1(A, *O.BuildTime, C.K);
-            Zeile1(A, *O.BountyValue, C.K);
+            ReadNumbers(C, A, {O.BuildCost, O.BuildTime, O.BountyValue});
             break;
         case 'C':
             Zeile1(A, *O.CP, C.K);
@@ -364,11 +360,8 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             }
             break;
         case 'M':
-            Zeile1(A, *O.Health, C.K);
-            Zeile1(A, *O.MinLifetime, C.K);
-            Zeile1(A, *O.MaxLifetime, C.K);
-            Zeile1(A, *O.MaxVisionBonusPercent, C.K);
-            Zeile1(A, *O.MinCrushVelocityPercent, C.K);
+            ReadNumbers(C, A,
+                        {O.Health, O.MinLifetime, O.MaxLifetime, O.MaxVisionBonusPercent, O.MinCrushVelocityPercent});
             break;
         case 'O':
             // Any OCL line, also one of a death module; that of a power which
@@ -390,11 +383,9 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             ReadWords(A, "Upgrade", O.Upgrades);
             break;
         case 'V':
-            Zeile1(A, *O.VisionRange, C.K);
-            Zeile1(A, *O.VisionSide, C.K);
-            Zeile1(A, *O.VisionRear, C.K);
-            Zeile1(A, *O.VisionBonusTestRadius, C.K);
-            Zeile1(A, *O.VisionBonusPercentPerFoot, C.K);
+            ReadNumbers(
+                C, A,
+                {O.VisionRange, O.VisionSide, O.VisionRear, O.VisionBonusTestRadius, O.VisionBonusPercentPerFoot});
             break;
         default:
             break;
