@@ -114,13 +114,16 @@ TScan ScanOutsideQuotes(std::string_view s) {
 
 TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? ScanOutsideQuotes(s) : ScanPlain(s); }
 
-void KeepUpTo(std::string_view s, const TScan& scan, std::string& Out) {
+// The kept part of a line that needs no conversion: a view of s itself,
+// unless a tab is left inside it, which becomes a blank in Out. Tabs mostly
+// indent a line and go with the blanks at its ends, so the copy is rare.
+std::string_view KeepUpTo(std::string_view s, const TScan& scan, std::string& Out) {
     const std::string_view kept = Trim(s.substr(0, scan.Cut));
+    if (!scan.Tab || kept.find('\t') == std::string_view::npos) return kept;
+    // s may be Out's own text: a copy first (assign copes with that).
     Out.assign(kept.data(), kept.size());
-    // Tabs mostly indent a line and go with the blanks at its ends; the
-    // kept text is walked only when one is left inside it. It is looked for
-    // in Out: s may be Out itself, whose text the assign has just moved.
-    if (scan.Tab && Out.find('\t') != std::string::npos) std::replace(Out.begin(), Out.end(), '\t', ' ');
+    std::replace(Out.begin(), Out.end(), '\t', ' ');
+    return Out;
 }
 
 // Cuts a text at its last backslash; a text without one stays as it is.
@@ -133,25 +136,28 @@ const TLines kNoLines;
 
 }  // namespace
 
-void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
+std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
     const TScan scan = Scan(s, CommentsOnlyOutsideQuotes);
-    if (!scan.NonAscii) {
-        // The conversion leaves ASCII as it is, so the kept part can be cut
-        // from the raw bytes directly.
-        KeepUpTo(s, scan, Out);
-        return;
-    }
+    // The conversion leaves ASCII as it is, so the kept part can be cut
+    // from the raw bytes directly.
+    if (!scan.NonAscii) return KeepUpTo(s, scan, Buffer);
     // Whether the line counts as UTF-8 or as Windows-1252 depends on all of
-    // it, comment included: convert the whole line first, then cut it in
-    // place (assign copes with a text taken from the string itself). A line
-    // that is Out's own text goes through a copy.
+    // it, comment included: convert the whole line first, then cut it. A
+    // line that is the buffer's own text goes through a copy.
     const std::less<const char*> before;
-    const bool own = !Out.empty() && !before(s.data(), Out.data()) && before(s.data(), Out.data() + Out.size());
+    const bool own =
+        !Buffer.empty() && !before(s.data(), Buffer.data()) && before(s.data(), Buffer.data() + Buffer.size());
     if (own)
-        IniToUtf8(std::string(s), Out);
+        IniToUtf8(std::string(s), Buffer);
     else
-        IniToUtf8(s, Out);
-    KeepUpTo(Out, Scan(Out, CommentsOnlyOutsideQuotes), Out);
+        IniToUtf8(s, Buffer);
+    return KeepUpTo(Buffer, Scan(Buffer, CommentsOnlyOutsideQuotes), Buffer);
+}
+
+void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
+    const std::string_view line = NormaliseLine(s, Out, CommentsOnlyOutsideQuotes);
+    // assign copes with a text taken from the string itself.
+    Out.assign(line.data(), line.size());
 }
 
 void StringA(std::string_view s, std::string& Out) { StringA(s, Out, false); }
@@ -245,13 +251,11 @@ void TLineStream::Hilf1(std::int32_t Index) {
 
 void TLineStream::Hilf2() {
     if (!More()) {
-        A.clear();
-        A0 = {};
+        A = A0 = {};
         return;
     }
     const std::string_view raw = (*SL)[std::size_t(I)];
-    StringA(raw, A, CommentsOnlyOutsideQuotes);
-    A0 = A;
+    A0 = A = NormaliseLine(raw, Buffer, CommentsOnlyOutsideQuotes);
     ++I;
     bool entryChanged = false;
     if (!Big->OL.empty()) {
@@ -279,28 +283,27 @@ void TLineStream::Hilf2() {
 }
 
 void TLineStream::Include() {
-    if (!std::string_view(A).starts_with(kInclude)) return;
-    IncludeLine = A;
-    A0 = IncludeLine;
+    if (!A.starts_with(kInclude)) return;
     const std::string_view rest = A0.substr(kInclude.size());
     // "#includeX" is no include line.
     if (!rest.empty() && rest[0] != ' ' && rest[0] != '"') return;
     std::string top;
     if (I0 >= 0 && I0 < std::int32_t(Big->Inis.size())) top = Big->Inis[std::size_t(I0)].Name;
-    A = IncludeTarget(top, rest);
+    Target = IncludeTarget(top, rest);
+    A = Target;
     if (A.empty()) {
         Problem("#include names no file; nothing included");
         return;
     }
 
-    const int k = FindEntry(*Big, A);
+    const int k = FindEntry(*Big, Target);
     if (k < 0) {
-        Problem("#include target " + A + " is not in the archive; nothing included");
+        Problem("#include target " + Target + " is not in the archive; nothing included");
         return;
     }
     TIni& ini = Big->Inis[std::size_t(k)];
     if (std::size_t(k) < OpenEntries.size() && OpenEntries[std::size_t(k)]) {
-        Problem("#include of " + A + " inside itself; nothing included");
+        Problem("#include of " + Target + " inside itself; nothing included");
         return;
     }
     if (IncludedSoFar >= IncludeBudget) {

@@ -44,6 +44,9 @@ void StringA(std::string_view s, std::string& Out);
 // (the string table's texts may hold them); a backslash inside quotes
 // escapes the next character.
 void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes);
+// The same as a view: of s itself where the line needs no change but its
+// ends cut (nearly every line of the game's files), else of Buffer.
+std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes);
 
 // The archive entry that an "#include" line names, lowered, from the rest
 // of the normalised line after "#include": the path in double quotes, or
@@ -65,11 +68,12 @@ public:
     std::int32_t I0 = -1;        // index of the top-level entry being read
     const TLines* SL = nullptr;  // the lines being read (top of the stack)
     std::int32_t I = 0;          // index of the next line of SL
-    std::string A;               // working copy of the current line
-    // The current line unchanged, valid until the next line: a view of A,
-    // except on an "#include" line, where A becomes the included entry's
-    // name and this views a copy of the line (a copy of every line would
-    // cost as much as reading it).
+    // The current line after StringA, valid until the next line; on an
+    // "#include" line, the included entry's name instead.
+    std::string_view A;
+    // The current line after StringA, also on an "#include" line. Both view
+    // the entry's bytes where the line needs no change but its ends cut, so
+    // that most lines are never copied.
     std::string_view A0;
 
     // Where the current line came from: entry name and 1-based line number.
@@ -119,7 +123,8 @@ public:
     void Release();
 
 private:
-    std::string IncludeLine;  // the "#include" line A0 views while A names its entry
+    std::string Buffer;  // a line that StringA changes, for A and A0 to view
+    std::string Target;  // the entry an "#include" line names, for A to view
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;

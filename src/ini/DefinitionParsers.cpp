@@ -114,7 +114,7 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
     TQuoteModeScope quoteMode(L);
     std::string label, name;  // reused: an entry keeps its copies in the arena
     while (L.Next()) {
-        const std::string& a = L.A;
+        const sv a = L.A;
         if (a.size() < 2 || a.front() != '"' || a.back() != '"') continue;
         // The label is the nearest line above that is neither empty nor a
         // comment (an old text kept as "//" or ";" line), as written apart
@@ -128,7 +128,7 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
             label.assign(Trim(IniToUtf8(*prev)));
         name = label;
         LowerAZInPlace(name);
-        Ziel.push_back(C.Db.Neu<TLotr>(C.Db.Arena, name, label, sv(a).substr(1, a.size() - 2)));
+        Ziel.push_back(C.Db.Neu<TLotr>(C.Db.Arena, name, label, a.substr(1, a.size() - 2)));
     }
 }
 

@@ -278,11 +278,11 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     static constexpr std::string_view kObject = "Object ";
     static constexpr std::string_view kChildObject = "ChildObject ";
     static constexpr std::string_view kObjectReskin = "ObjectReskin ";
-    const bool header = A.find('=') == std::string_view::npos;
-    if (header && A.starts_with(kObject)) {
+    const auto header = [&A] { return A.find('=') == std::string_view::npos; };
+    if (A.starts_with(kObject) && header()) {
         NewObject(C, FirstWord(A.substr(kObject.size())));
         ModuleDepth = 0;
-    } else if (header && (A.starts_with(kChildObject) || A.starts_with(kObjectReskin))) {
+    } else if ((A.starts_with(kChildObject) || A.starts_with(kObjectReskin)) && header()) {
         std::string_view rest = Trim(A.substr(A.find(' ')));
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));

@@ -148,13 +148,6 @@ std::string LowerFull(std::string_view s) {
     return out;
 }
 
-std::string_view Trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-    return s.substr(b, e - b);
-}
-
 std::string RemoveBlanks(std::string_view s) {
     std::string out;
     out.reserve(s.size());

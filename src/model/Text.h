@@ -54,7 +54,12 @@ inline char LowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a'
 std::string LowerFull(std::string_view s);
 
 // Cuts blanks (spaces and control characters up to 0x20) at both ends.
-std::string_view Trim(std::string_view s);
+inline std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
 
 // The text with every space removed.
 std::string RemoveBlanks(std::string_view s);

@@ -82,7 +82,7 @@ std::vector<std::string> ReadAll(TLineStream& L, std::int32_t I0) {
     L.Hilf1(I0);
     while (L.Next()) {
         std::string s = L.Entry + ":" + std::to_string(L.Line) + " " + std::string(L.A0);
-        if (L.A != L.A0) s += " -> " + L.A;
+        if (L.A != L.A0) s += " -> " + std::string(L.A);
         seen.push_back(std::move(s));
     }
     L.Release();

@@ -260,7 +260,7 @@ TEST_F(DefinitionParsers, TheEnglishTableGoesToItsOwnListAndOtherEntriesCutAsBef
 
     std::vector<std::string> seen;
     Read("data\\ini\\upgrade.ini", [&] {
-        while (L.Next()) seen.push_back(L.A);
+        while (L.Next()) seen.emplace_back(L.A);
     });
     EXPECT_EQ(seen, std::vector<std::string>{"Note = \"a"});
 }
