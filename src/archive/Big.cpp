@@ -275,6 +275,21 @@ void SplitLines(std::string_view Text, TLines& Lines) {
         Lines.reserve(Lines.size() + std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
     const char* p = Text.data();
     const char* const e = p + Text.size();
+#ifdef MR_BYTES16
+    // Sixteen bytes at a time, every line end of them in turn: lines are
+    // short (some twenty bytes), so a search per line would mostly set up.
+    // The LF of a CR LF is seen after the line it ends has been taken.
+    for (const char* b = p; e - b >= 16; b += 16) {
+        const TBytes16 v(b);
+        for (unsigned m = v.Match('\n') | v.Match('\r'); m != 0; m &= m - 1) {
+            const char* end = b + std::countr_zero(m);
+            if (end < p) continue;
+            Lines.emplace_back(p, std::size_t(end - p));
+            if (*end == '\r' && end + 1 < e && end[1] == '\n') ++end;
+            p = end + 1;
+        }
+    }
+#endif
     while (p < e) {
         const char* end = FindEither(p, e, '\n', '\r');
         Lines.emplace_back(p, std::size_t(end - p));

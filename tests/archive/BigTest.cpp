@@ -108,6 +108,11 @@ TEST(BigReader, SplitsAtCrLfLfAndCrAlike) {
         // Line ends before, at and after the sixteenth byte of a line.
         {"0123456789abcde\r\n0123456789abcdef\n0123456789abcdefg\rx",
          {"0123456789abcde", "0123456789abcdef", "0123456789abcdefg", "x"}},
+        // Many short lines: several line ends in sixteen bytes, and a CR LF
+        // at every place against the sixteen-byte steps.
+        {"a\nbb\r\nc\r\n\rd\na\nbb\r\nc\r\n\rd\na\nbb\r\nc\r\n\rd\na\nbb\r\nc\r\n\rd\r",
+         {"a", "bb", "c", "", "d", "a", "bb", "c", "", "d", "a", "bb", "c", "", "d", "a", "bb", "c", "", "d"}},
+        {"x\r\r\n\n\r\n\r\n\n\n\r\r\n\r\n\r\r\r\n\nz", {"x", "", "", "", "", "", "", "", "", "", "", "", "", "", "z"}},
     };
     std::vector<TBigEntry> entries;
     for (std::size_t i = 0; i < std::size(cases); ++i) entries.push_back({"e" + std::to_string(10 + i), cases[i].text});
