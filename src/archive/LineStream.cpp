@@ -112,6 +112,45 @@ TScan ScanOutsideQuotes(std::string_view s) {
     return r;
 }
 
+// True when the line holds no comment mark (nor a lone "/") and only ASCII,
+// so that it needs no more than its ends cut; Tab tells whether it holds a
+// tab. The common line of the game's files, told at a few steps per line.
+bool OnlyEndsToCut(std::string_view s, bool& Tab) {
+    const char* b = s.data();
+    const std::size_t n = s.size();
+#ifdef MR_BYTES16
+    if (n >= 16) {
+        unsigned tabs = 0;
+        // Sixteen bytes at a time, the last step ending with the line.
+        for (std::size_t i = 0;; i += 16) {
+            const TBytes16 v(b + std::min(i, n - 16));
+            if ((v.Match(';') | v.Match('/') | v.Highs()) != 0) return false;
+            tabs |= v.Match('\t');
+            if (i + 16 >= n) break;
+        }
+        Tab = tabs != 0;
+        return true;
+    }
+#endif
+    if (n >= 8) {
+        // The first and the last eight bytes cover the line.
+        const std::uint64_t x = Load8(b), y = Load8(b + n - 8);
+        if (((MatchBytes(x, ';') | MatchBytes(x, '/') | MatchBytes(y, ';') | MatchBytes(y, '/') | x | y) &
+             kByteHighs) != 0)
+            return false;
+        Tab = (MatchBytes(x, '\t') | MatchBytes(y, '\t')) != 0;
+        return true;
+    }
+    bool tab = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x80 || c == ';' || c == '/') return false;
+        tab = tab || c == '\t';
+    }
+    Tab = tab;
+    return true;
+}
+
 TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? ScanOutsideQuotes(s) : ScanPlain(s); }
 
 // The kept part of a line that needs no conversion: a view of s itself,
@@ -137,6 +176,11 @@ const TLines kNoLines;
 }  // namespace
 
 std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
+    // Without a comment mark, quotes change nothing either.
+    if (bool tab = false; OnlyEndsToCut(s, tab)) {
+        const std::string_view kept = Trim(s);
+        if (!tab || kept.find('\t') == std::string_view::npos) return kept;
+    }
     const TScan scan = Scan(s, CommentsOnlyOutsideQuotes);
     // The conversion leaves ASCII as it is, so the kept part can be cut
     // from the raw bytes directly.

@@ -35,6 +35,9 @@ void AssignLowered(std::string& target, std::string_view value) {
 }  // namespace
 
 TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+    // The first letter before the keyword's length is taken: a line passes
+    // every value of its object's readers, and most of them begin otherwise.
+    if (A.empty() || A[0] != *O.Wort.c_str()) return TReadResult::NoMatch;
     std::string_view v;
     if (!ValueOf(A, O.Wort, O.Vorzeichen, v)) return TReadResult::NoMatch;
     std::optional<double> d = Zahl0(v, O, K);

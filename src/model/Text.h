@@ -53,14 +53,6 @@ inline char LowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a'
 // the Latin Extended-A pairs, Greek and Cyrillic capitals.
 std::string LowerFull(std::string_view s);
 
-// Cuts blanks (spaces and control characters up to 0x20) at both ends.
-inline std::string_view Trim(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-    return s.substr(b, e - b);
-}
-
 // The text with every space removed.
 std::string RemoveBlanks(std::string_view s);
 // The same into Out (replacing its text, keeping its room).
@@ -97,6 +89,16 @@ inline std::uint64_t MatchBytes(std::uint64_t v, unsigned char b) {
     return (x - kByteOnes) & ~x & kByteHighs;
 }
 inline bool HasByte(std::uint64_t v, unsigned char b) { return MatchBytes(v, b) != 0; }
+
+// Cuts blanks (spaces and control characters up to 0x20) at both ends.
+inline std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    // Lines of the game's files are indented by blanks, eight at a time first.
+    while (e - b >= 8 && Load8(s.data() + b) == kByteOnes * ' ') b += 8;
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
 
 // Sixteen bytes at a time where the processor has the instructions for it
 // (every x86-64 processor); elsewhere the eight-byte words above serve.

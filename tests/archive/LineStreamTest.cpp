@@ -42,7 +42,15 @@ TEST(StringA, NormalisesOneLine) {
         {"Name = Gr\xFCn und Blau und Rot", "Name = Gr\xC3\xBCn und Blau und Rot"},
         // Converted first, then cut and trimmed: a tab inside is still found.
         {"          A\tB = M\xFChle ; c", "A B = M\xC3\xBChle"},
-
+        // Lines without a mark or a byte above ASCII: short, of eight to
+        // fifteen bytes and longer; tabs at the ends or inside.
+        {"        Armor = Gen12Armor        ", "Armor = Gen12Armor"},
+        {"Speed = 30\t\t", "Speed = 30"},
+        {"Speed\t= 30", "Speed = 30"},
+        {"A = 1234567890123456\tB", "A = 1234567890123456 B"},
+        {"\tEnd\t", "End"},
+        {"Ab\t;", "Ab"},
+        {"\xFC", "\xC3\xBC"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
 }
@@ -60,6 +68,11 @@ TEST(StringA, TheStringTableModeCutsCommentsOnlyOutsideQuotes) {
         {"\"a\"; \"b\"", "\"a\""},
         {"\"A long text of more than sixteen bytes; with \xFC\" ; x",
          "\"A long text of more than sixteen bytes; with \xC3\xBC\""},
+        // Without a comment mark the quotes change nothing: only the ends
+        // are cut, and a tab inside becomes a blank as in the other mode.
+        {"  \"A plain text of more than sixteen bytes\"\t ", "\"A plain text of more than sixteen bytes\""},
+        {"\"tab\tinside\"", "\"tab inside\""},
+        {"\"back\\\\slash and \\\" quote\"", "\"back\\\\slash and \\\" quote\""},
     };
     std::string out;
     for (const auto& c : cases) {

@@ -45,6 +45,11 @@ TEST(Text, TheTwoLoweringsDiffer) {
 TEST(Text, TrimCutsBlanksAndControls) {
     EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
     EXPECT_EQ(Trim("   "), "");
+    // Indentation of eight blanks and more, alone or with a tab inside.
+    EXPECT_EQ(Trim("                "), "");
+    EXPECT_EQ(Trim("         x  "), "x");
+    EXPECT_EQ(Trim("        \t        Weapon = a  "), "Weapon = a");
+    EXPECT_EQ(Trim("    \t   y"), "y");
 }
 
 TEST(Text, AQuotedLineIsCutToAboutTwoHundredCharacters) {
