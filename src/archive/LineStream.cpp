@@ -173,14 +173,13 @@ void CutAtLastBackslash(std::string& s) {
 
 const TLines kNoLines;
 
-}  // namespace
-
-std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
-    // Without a comment mark, quotes change nothing either.
-    if (bool tab = false; OnlyEndsToCut(s, tab)) {
-        const std::string_view kept = Trim(s);
-        if (!tab || kept.find('\t') == std::string_view::npos) return kept;
-    }
+// A line with a comment mark, a byte above ASCII or a tab inside. Kept out
+// of NormaliseLine, whose common case then saves and restores less.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+std::string_view
+NormaliseMarkedLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
     const TScan scan = Scan(s, CommentsOnlyOutsideQuotes);
     // The conversion leaves ASCII as it is, so the kept part can be cut
     // from the raw bytes directly.
@@ -196,6 +195,17 @@ std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool Com
     else
         IniToUtf8(s, Buffer);
     return KeepUpTo(Buffer, Scan(Buffer, CommentsOnlyOutsideQuotes), Buffer);
+}
+
+}  // namespace
+
+std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
+    // Without a comment mark, quotes change nothing either.
+    if (bool tab = false; OnlyEndsToCut(s, tab)) {
+        const std::string_view kept = Trim(s);
+        if (!tab || kept.find('\t') == std::string_view::npos) return kept;
+    }
+    return NormaliseMarkedLine(s, Buffer, CommentsOnlyOutsideQuotes);
 }
 
 void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
@@ -323,7 +333,7 @@ void TLineStream::Hilf2() {
         Problems->CurrentLine = Line;
         Problems->CurrentTextSource = &A0;
     }
-    Include();
+    if (!A.empty() && A[0] == '#') Include();
 }
 
 void TLineStream::Include() {

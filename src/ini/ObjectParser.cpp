@@ -250,7 +250,7 @@ void Block(TLoadContext& C, std::string_view A, bool Opens, std::vector<T*>& Lis
 template <class T, class... Args>
 void Module(TLoadContext& C, std::string_view A, std::string_view Kind, std::string_view Keyword, std::vector<T*>& List,
             bool& Flag, T*& Target, Args&&... args) {
-    if (Kind.starts_with(Keyword))
+    if (!Kind.empty() && Kind[0] == Keyword[0] && Kind.starts_with(Keyword))
         Zeile2B(A, "Behavior", Keyword, &Open(C, List, Flag, Target, std::forward<Args>(args)...)->Name);
     if (Flag && Target) Read(C, A, *Target);
 }
