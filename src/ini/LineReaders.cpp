@@ -9,13 +9,18 @@ namespace {
 
 // The value after Begriff and the separator, trimmed; false when the line
 // does not carry the keyword with that separator.
-bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
-    // The first letters decide most lines before the whole keyword is compared.
-    if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return false;
-    std::string_view rest = Trim(A.substr(Begriff.size()));
+// The value after the first n bytes of A, a keyword, and the separator.
+bool ValueAfter(std::string_view A, std::size_t n, char Separator, std::string_view& Value) {
+    std::string_view rest = Trim(A.substr(n));
     if (rest.empty() || rest[0] != Separator) return false;
     Value = Trim(rest.substr(1));
     return true;
+}
+
+bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
+    // The first letters decide most lines before the whole keyword is compared.
+    if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return false;
+    return ValueAfter(A, Begriff.size(), Separator, Value);
 }
 
 // Zeile2N with an empty starting text.
@@ -34,48 +39,50 @@ void AssignLowered(std::string& target, std::string_view value) {
 
 }  // namespace
 
-TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
-    // The first letter before the keyword's length is taken: a line passes
-    // every value of its object's readers, and most of them begin otherwise.
-    if (A.empty() || A[0] != *O.Wort.c_str()) return TReadResult::NoMatch;
+TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+    // The keyword is compared letter by letter: a value keeps no length of it.
+    const char* k = O.Wort.c_str();
+    std::size_t n = 0;
+    for (; k[n] != '\0'; ++n)
+        if (n >= A.size() || A[n] != k[n]) return TReadResult::NoMatch;
     std::string_view v;
-    if (!ValueOf(A, O.Wort, O.Vorzeichen, v)) return TReadResult::NoMatch;
+    if (n == 0 || !ValueAfter(A, n, O.Vorzeichen, v)) return TReadResult::NoMatch;
     std::optional<double> d = Zahl0(v, O, K);
     if (!d) return TReadResult::Invalid;
     O.Wert = *d;
     return TReadResult::Read;
 }
 
-const std::string& Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+const std::string& readers::Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
     if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v);
     return *Ergebnis;
 }
 
-const std::string& Zeile2N(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+const std::string& readers::Zeile2N(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
     if (ValueOf(A, Begriff, '=', v)) Ergebnis->assign(v);
     return *Ergebnis;
 }
 
-const std::string& Zeile2A(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+const std::string& readers::Zeile2A(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     if (!Begriff.empty() && A.starts_with(Begriff) && A.size() > Begriff.size() && A[Begriff.size()] == ' ')
         AssignLowered(*Ergebnis, Trim(A.substr(Begriff.size())));
     return *Ergebnis;
 }
 
-const std::string& Zeile2B(std::string_view A, std::string_view Begriff, std::string_view Begriff2,
-                           std::string* Ergebnis) {
+const std::string& readers::Zeile2B(std::string_view A, std::string_view Begriff, std::string_view Begriff2,
+                                    std::string* Ergebnis) {
     return Zeile2A(RawValue(A, Begriff), Begriff2, Ergebnis);
 }
 
-const std::string& Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+const std::string& readers::Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
     if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v.substr(0, v.find(' ')));
     return *Ergebnis;
 }
 
-const std::string& Zeile2D(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
+const std::string& readers::Zeile2D(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
     std::string_view v;
     if (ValueOf(A, Begriff, '=', v)) {
         std::size_t blank = v.find(' ');
@@ -94,7 +101,7 @@ bool Zeile2Bool(std::string_view A, std::string_view Begriff, std::string_view B
     return RawValue(A, Begriff).starts_with(Begriff2);
 }
 
-TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+TStringList& readers::Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     std::string_view rest;
     if (!ValueOf(A, Begriff, '=', rest)) return Ergebnis;
     for (;;) {
@@ -107,13 +114,13 @@ TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& 
     return Ergebnis;
 }
 
-TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+TStringList& readers::Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     Zeile3N(A, Begriff, Ergebnis);
     tWordsLowered += Ergebnis.size();
     return Klein(Ergebnis);
 }
 
-TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+TStringList& readers::AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     const std::size_t before = Ergebnis.size();
     Zeile3N(A, Begriff, Ergebnis);
     for (std::size_t i = before; i < Ergebnis.size(); ++i) LowerAZInPlace(Ergebnis[i]);
@@ -136,7 +143,7 @@ TStringList Zeile3S(std::string_view A) {
     return r;
 }
 
-bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
+bool readers::Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
     std::string_view v = RawValue(A, Begriff);
     if (v == "Yes")
         *Ergebnis = true;
@@ -171,7 +178,7 @@ TTriggers& Trigger(std::string_view A0, TTriggers& Triggers) { return ReadTrigge
 
 TTriggers& Trigger2(std::string_view A0, TTriggers& Triggers) { return ReadTriggers(A0, Triggers, false); }
 
-void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
+void readers::ReadWords(std::string_view A, std::string_view Begriff, TStringList& List) {
     if (A.starts_with(Begriff)) AppendLowered(A, Begriff, List);
 }
 
