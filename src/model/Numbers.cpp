@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/Text.h"
@@ -267,7 +268,51 @@ bool IsStrANumber(std::string_view S) {
     return true;
 }
 
+namespace {
+
+// The digits of a value as they stand, with a sign before and at most one
+// point among them: most values of the game's files. False for any other
+// text, which Zahl normalises first.
+bool ReadPlainNumber(std::string_view a, std::optional<double>& Result) {
+    const bool negative = !a.empty() && a[0] == '-';
+    const std::size_t from = !a.empty() && (a[0] == '+' || a[0] == '-') ? 1 : 0;
+    bool point = false;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    for (std::size_t k = from; k < a.size(); ++k) {
+        if (a[k] >= '0' && a[k] <= '9') {
+            mantissa = mantissa * 10 + std::uint64_t(a[k] - '0');
+            ++digits;
+            if (point) ++decimals;
+        } else if (a[k] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    Result = std::nullopt;
+    if (digits == 0) return true;
+    // Up to fifteen digits are an exact whole number, and ten to the power
+    // of up to 22 an exact divisor: the quotient is the correctly rounded
+    // value, as from_chars gives it.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits <= 15) {
+        const double d = double(mantissa) / kPowers[decimals];
+        Result = negative ? -d : d;
+        return true;
+    }
+    double d = 0;
+    const char* first = a.data() + (a[0] == '+' ? 1 : 0);
+    const auto res = std::from_chars(first, a.data() + a.size(), d, std::chars_format::fixed);
+    if (res.ec == std::errc() && res.ptr == a.data() + a.size()) Result = d;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> Zahl(std::string_view A) {
+    if (std::optional<double> d; ReadPlainNumber(Trim(A), d)) return d;
     // Normalise to what from_chars reads, independent of the locale:
     // sign, digits, one decimal point, digits.
     std::string t;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -92,16 +95,35 @@ TEST(Numbers, ZahlReadsNumbersAndPercentagesOnAnyLocale) {
         double d;
     };
     const Case cases[] = {
-        {"150", 150}, {"2.5", 2.5}, {"-10", -10}, {"25%", 0.25}, {"-10%", -0.1},
-        {"1,5", 1.5}, {"1.5", 1.5}, {".5", 0.5},  {"0", 0},      {"+3", 3},
+        {"150", 150}, {"2.5", 2.5}, {"-10", -10}, {"25%", 0.25}, {"-10%", -0.1},   {"1,5", 1.5},
+        {"1.5", 1.5}, {".5", 0.5},  {"0", 0},     {"+3", 3},     {" 7.25 ", 7.25}, {"+2,5%", 0.025},
     };
     for (const auto& c : cases) {
         auto d = Zahl(c.s);
         ASSERT_TRUE(d.has_value()) << c.s;
         EXPECT_DOUBLE_EQ(*d, c.d) << c.s;
     }
-    for (const char* bad : {"", "-", "%", "1.2.3", "1,2.3", "5-3", "1e5", "abc", "1 5", "--1"})
+    for (const char* bad : {"", "-", "+", "%", "1.2.3", "1,2.3", "5-3", "1e5", "abc", "1 5", "--1", "+-1"})
         EXPECT_FALSE(Zahl(bad).has_value()) << bad;
+}
+
+// Decimals of every length and place of the point, to the last bit as the
+// standard library reads them (the short ones are read by a faster way).
+TEST(Numbers, ZahlReadsDecimalsToTheLastBitAsTheStandardLibrary) {
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int digits = 1 + int(x % 18);
+        std::string s = (x >> 8) % 3 == 0 ? "-" : "";
+        for (int k = 0; k < digits; ++k) s += char('0' + (x >> (10 + 3 * k)) % 10);
+        if (const int at = int((x >> 5) % (digits + 1)); at < digits) s.insert(s.size() - std::size_t(at), ".");
+        double expected = 0;
+        const auto res = std::from_chars(s.data(), s.data() + s.size(), expected, std::chars_format::fixed);
+        ASSERT_EQ(res.ptr, s.data() + s.size()) << s;
+        const auto d = Zahl(s);
+        ASSERT_TRUE(d.has_value()) << s;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*d), std::bit_cast<std::uint64_t>(expected)) << s;
+    }
 }
 
 TEST_F(Constants, Zahl0ReadsNumbersMacrosAndConstants) {
