@@ -114,7 +114,7 @@ TStringList& readers::Zeile3N(std::string_view A, std::string_view Begriff, TStr
     return Ergebnis;
 }
 
-TStringList& readers::Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
+TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     Zeile3N(A, Begriff, Ergebnis);
     tWordsLowered += Ergebnis.size();
     return Klein(Ergebnis);

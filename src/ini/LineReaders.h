@@ -38,7 +38,6 @@ const std::string& Zeile2B(std::string_view A, std::string_view Begriff, std::st
 const std::string& Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis);
 const std::string& Zeile2D(std::string_view A, std::string_view Begriff, std::string* Ergebnis);
 TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
-TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
 TStringList& AppendLowered(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
 void ReadWords(std::string_view A, std::string_view Begriff, TStringList& List);
 bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis);
@@ -88,10 +87,9 @@ bool Zeile2Bool(std::string_view A, std::string_view Begriff, std::string_view B
 inline TStringList& Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
     return MayCarry(A, Begriff) ? readers::Zeile3N(A, Begriff, Ergebnis) : Ergebnis;
 }
-// Zeile3N, then every entry of the list lowered.
-inline TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
-    return MayCarry(A, Begriff) ? readers::Zeile3(A, Begriff, Ergebnis) : Ergebnis;
-}
+// Zeile3N, then every entry of the list lowered (also when the line does
+// not match).
+TStringList& Zeile3(std::string_view A, std::string_view Begriff, TStringList& Ergebnis);
 // Zeile3 for a list that only ever receives lowered words (the trigger
 // lists, the word lists of the parsers): only the words of this line are
 // lowered, so a list of n words costs n lowerings however many lines a

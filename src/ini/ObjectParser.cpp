@@ -58,7 +58,11 @@ bool OpensModule(std::string_view A) {
 // one of the state blocks of a model that carry a value.
 bool OpensNestedBlock(std::string_view A) {
     if (A.find('=') == std::string_view::npos) return true;
-    const std::string_view word = A.substr(0, A.find_first_of(" ="));
+    // The first word, up to a blank or the "=" (find_first_of would search
+    // the two marks once for every letter).
+    std::size_t end = 0;
+    while (end < A.size() && A[end] != ' ' && A[end] != '=') ++end;
+    const std::string_view word = A.substr(0, end);
     for (std::string_view k : {"ModelConditionState", "ConditionState", "AnimationState", "TransitionState",
                                "IdleAnimationState", "DefaultModelConditionState", "DefaultConditionState"})
         if (word == k) return true;
