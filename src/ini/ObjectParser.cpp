@@ -35,7 +35,7 @@ std::string_view FirstWord(std::string_view S) {
 // other line; a module kind test is a prefix test on it (letter case counts).
 std::string_view BehaviorValue(std::string_view A) {
     static constexpr std::string_view kBehavior = "Behavior";
-    if (!A.starts_with(kBehavior)) return {};
+    if (A.empty() || A[0] != 'B' || !A.starts_with(kBehavior)) return {};
     std::string_view rest = Trim(A.substr(kBehavior.size()));
     if (rest.empty() || rest[0] != '=') return {};
     return Trim(rest.substr(1));
@@ -283,10 +283,12 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     static constexpr std::string_view kChildObject = "ChildObject ";
     static constexpr std::string_view kObjectReskin = "ObjectReskin ";
     const auto header = [&A] { return A.find('=') == std::string_view::npos; };
-    if (A.starts_with(kObject) && header()) {
+    if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
         NewObject(C, FirstWord(A.substr(kObject.size())));
         ModuleDepth = 0;
-    } else if ((A.starts_with(kChildObject) || A.starts_with(kObjectReskin)) && header()) {
+    } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
+                (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
+               header()) {
         std::string_view rest = Trim(A.substr(A.find(' ')));
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
