@@ -7,9 +7,8 @@ namespace mr {
 
 namespace {
 
-// The value after Begriff and the separator, trimmed; false when the line
-// does not carry the keyword with that separator.
-// The value after the first n bytes of A, a keyword, and the separator.
+// The value after the first n bytes of A, a keyword, and the separator,
+// trimmed; false without the separator.
 bool ValueAfter(std::string_view A, std::size_t n, char Separator, std::string_view& Value) {
     std::string_view rest = Trim(A.substr(n));
     if (rest.empty() || rest[0] != Separator) return false;
@@ -17,6 +16,8 @@ bool ValueAfter(std::string_view A, std::size_t n, char Separator, std::string_v
     return true;
 }
 
+// The value after Begriff and the separator, trimmed; false when the line
+// does not carry the keyword with that separator.
 bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
     // The first letters decide most lines before the whole keyword is compared.
     if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return false;
