@@ -15,6 +15,8 @@ namespace {
 // The line with every blank removed begins with Prefix ("Behavior = Horde
 // Contain" counts as "Behavior=HordeContain"). Walks the line, builds nothing.
 bool StartsWithNoBlanks(std::string_view A, std::string_view Prefix) {
+    // Most lines differ at their first letter (a read line begins with no blank).
+    if (!A.empty() && A[0] != ' ' && A[0] != Prefix[0]) return false;
     std::size_t k = 0;
     for (char c : A) {
         if (k == Prefix.size()) return true;
@@ -57,15 +59,19 @@ bool OpensModule(std::string_view A) {
 // "End": a bare header ("FormationRow", "DefaultModelConditionState"), or
 // one of the state blocks of a model that carry a value.
 bool OpensNestedBlock(std::string_view A) {
-    if (A.find('=') == std::string_view::npos) return true;
     // The first word, up to a blank or the "=" (find_first_of would search
     // the two marks once for every letter).
     std::size_t end = 0;
     while (end < A.size() && A[end] != ' ' && A[end] != '=') ++end;
+    // Most lines inside a module are "Key = value": the "=" right after the
+    // word and its blanks saves the search of the whole line.
+    std::size_t at = end;
+    while (at < A.size() && A[at] == ' ') ++at;
+    if (at == A.size() || (A[at] != '=' && A.find('=', at) == std::string_view::npos)) return true;
     const std::string_view word = A.substr(0, end);
     for (std::string_view k : {"ModelConditionState", "ConditionState", "AnimationState", "TransitionState",
                                "IdleAnimationState", "DefaultModelConditionState", "DefaultConditionState"})
-        if (word == k) return true;
+        if (word.size() == k.size() && word[0] == k[0] && word == k) return true;
     return false;
 }
 
@@ -317,6 +323,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
         BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
         BoolMonitorConditionUpdate = BoolMoneyProduction = false;
+        BlockOpen = false;
         return;
     }
 
@@ -397,27 +404,44 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             break;
     }
 
-    ReadBlocks(C, O, A);
+    // Every block header begins with one of four letters.
+    if (BlockOpen || A[0] == 'A' || A[0] == 'L' || A[0] == 'W' || A[0] == 'B') ReadBlocks(C, O, A);
 }
 
 void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A) {
-    // Most lines of an object neither open a block ("ArmorSet",
-    // "LocomotorSet", "WeaponSet", "Behavior = ...") nor lie in an open one.
-    const bool open = Armor1 || ArmorUpgrade || Loco || LocoUpgrade || Weap1 || WeaponUpgrade || Modi ||
-                      BoolUnpauseSpecialPowerUpgrade || BoolSpecialPowerModule || BoolAttributeModifierAuraUpdate ||
-                      BoolWeaponFireSpecialAbilityUpdate || BoolToggleMountedSpecialAbilityUpdate ||
-                      BoolOCLSpecialPower || BoolHeroModeSpecialAbilityUpdate || BoolWeaponModeSpecialPowerUpdate ||
-                      BoolCommandSetUpgrade || BoolMonitorConditionUpdate || BoolMoneyProduction;
-    if (!open && (A.empty() || (A[0] != 'A' && A[0] != 'L' && A[0] != 'W' && A[0] != 'B'))) return;
+    // What the line opens, told by its first letter: most lines of an
+    // object neither open a block nor lie in an open one, and the many lines
+    // of a model's art that begin with a header's letter ("AnimationState",
+    // "WeaponLaunchBone") are turned away after one comparison.
+    bool armorSet = false, armorUpgrade = false, locoSet = false, weaponSet = false, weaponUpgrade = false;
+    std::string_view kind;
+    switch (A.empty() ? '\0' : A[0]) {
+        case 'A':
+            armorSet = A == "ArmorSet";
+            break;
+        case 'L':
+            locoSet = A == "LocomotorSet";
+            break;
+        case 'W':
+            weaponSet = A == "WeaponSet";
+            break;
+        case 'B':
+            armorUpgrade = StartsWithNoBlanks(A, "Behavior=ArmorUpgrade");
+            weaponUpgrade = StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade");
+            kind = BehaviorValue(A);
+            break;
+        default:
+            break;
+    }
+    if (!BlockOpen && !armorSet && !armorUpgrade && !locoSet && !weaponSet && !weaponUpgrade && kind.empty()) return;
 
     // The blocks opened by a header line of their own.
-    Block(C, A, A == "ArmorSet", O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
-    Block(C, A, StartsWithNoBlanks(A, "Behavior=ArmorUpgrade"), O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
-    Block(C, A, A == "LocomotorSet", O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
-    const std::string_view kind = BehaviorValue(A);
+    Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
+    Block(C, A, armorUpgrade, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
+    Block(C, A, locoSet, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
     Block(C, A, kind.starts_with("LocomotorSetUpgrade"), O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
-    Block(C, A, A == "WeaponSet", O.WeaponSet, Weap1, CurWeaponSet);
-    Block(C, A, StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade"), O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
+    Block(C, A, weaponSet, O.WeaponSet, Weap1, CurWeaponSet);
+    Block(C, A, weaponUpgrade, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
 
     // The modules named by their tag: "Behavior = <kind> <tag>".
     Module(C, A, kind, "AttributeModifierUpgrade", O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena,
@@ -445,6 +469,11 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A)
     static constexpr std::string_view kAutoDeposit = "AutoDepositUpdate";
     Module(C, A, kind, kind.starts_with(kAutoDeposit) ? kAutoDeposit : "TerrainResourceBehavior", O.MoneyProduction,
            BoolMoneyProduction, CurMoneyProduction, C.Db.Arena);
+    BlockOpen = Armor1 || ArmorUpgrade || Loco || LocoUpgrade || Weap1 || WeaponUpgrade || Modi ||
+                BoolUnpauseSpecialPowerUpgrade || BoolSpecialPowerModule || BoolAttributeModifierAuraUpdate ||
+                BoolWeaponFireSpecialAbilityUpdate || BoolToggleMountedSpecialAbilityUpdate || BoolOCLSpecialPower ||
+                BoolHeroModeSpecialAbilityUpdate || BoolWeaponModeSpecialPowerUpdate || BoolCommandSetUpgrade ||
+                BoolMonitorConditionUpdate || BoolMoneyProduction;
 }
 
 }  // namespace mr

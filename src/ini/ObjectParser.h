@@ -59,6 +59,9 @@ public:
     bool BoolCommandSetUpgrade = false;
     bool BoolMonitorConditionUpdate = false;
     bool BoolMoneyProduction = false;  // AutoDepositUpdate or TerrainResourceBehavior
+    // One of the blocks above (from Armor1 on) is open: most lines of an
+    // object lie in none, and this spares them the look at every flag.
+    bool BlockOpen = false;
     // Inside a module ("Behavior = ...", "Body = ", "Draw = " ...) while > 0,
     // counting the blocks nested in it: lines there describe the module, not
     // the object (its KindOf, for one).
