@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "model/Records.h"
@@ -70,27 +69,70 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
     OL.resize(out);
 }
 
+// A flat table from names to values for the look-ups of the cross-linking.
+// A slot holds where the name's bytes lie and how many there are beside the
+// value: a look-up reads one slot and the name's bytes, and not the record
+// behind them, which lies anywhere in the memory of the load (each record
+// read there cost as much as the rest of the look-up). The names must stay
+// where they are while the table is used; the records never move, and the
+// cross-linking changes no name of a list.
+template <class V>
+class TViewTable {
+public:
+    // Room for Count names.
+    explicit TViewTable(std::size_t Count) {
+        std::size_t n = 16;
+        while (n < Count + Count / 4) n *= 2;
+        Slots.assign(n, TSlot{});
+        Mask = n - 1;
+    }
+
+    // The value of Name, made from Value when the name is new: the first of
+    // equal names keeps its value.
+    V& Add(std::string_view Name, V Value) {
+        const std::uint64_t h = Hash(Name);
+        std::size_t k = std::size_t(h) & Mask;
+        for (; Slots[k].Data != nullptr; k = (k + 1) & Mask)
+            if (Slots[k].Tag == Tag(h) && Slots[k].View() == Name) return Slots[k].Value;
+        // An empty name has no bytes to point at: it points at an empty text.
+        Slots[k] = TSlot{Name.empty() ? "" : Name.data(), std::uint32_t(Name.size()), Tag(h), std::move(Value)};
+        return Slots[k].Value;
+    }
+
+    // The value of Name, or nullptr.
+    const V* Find(std::string_view Name) const {
+        const std::uint64_t h = Hash(Name);
+        for (std::size_t k = std::size_t(h) & Mask; Slots[k].Data != nullptr; k = (k + 1) & Mask)
+            if (Slots[k].Tag == Tag(h) && Slots[k].View() == Name) return &Slots[k].Value;
+        return nullptr;
+    }
+
+private:
+    struct TSlot {
+        const char* Data = nullptr;  // nullptr: a free slot
+        std::uint32_t Size = 0;
+        std::uint32_t Tag = 0;  // more bits of the hash: most other names are told apart here
+        V Value{};
+        std::string_view View() const { return {Data, Size}; }
+    };
+    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    static std::uint32_t Tag(std::uint64_t h) { return std::uint32_t(h >> 32) ^ std::uint32_t(h); }
+
+    std::vector<TSlot> Slots;
+    std::size_t Mask = 0;
+};
+
 // The records of a sorted list by exact name, for the lookups of the
 // cross-linking: a bisection of the list reads a record far away in memory
 // at every step, which made the linking of a large modification cost as
-// much as reading its objects; the table reads one slot and the record
-// found. It finds what Suchen finds: the placeholder for a name that is
-// not there, the first of equal names.
+// much as reading its objects. It finds what Suchen finds: the placeholder
+// for a name that is not there, the first of equal names.
 template <class T>
 class TNameTable {
 public:
-    explicit TNameTable(const std::vector<T*>& List) : L(&List) {
-        std::size_t n = 16;
-        while (n < List.size() + List.size() / 4) n *= 2;
-        Slots.assign(n, TSlot{0, kEmpty});
-        Mask = n - 1;
+    explicit TNameTable(const std::vector<T*>& List) : L(&List), Names(List.size()) {
         // The placeholder is looked at on its own, as in Suchen.
-        for (std::uint32_t i = 1; i < List.size(); ++i) {
-            const std::uint64_t h = Hash(List[i]->Name);
-            std::size_t k = std::size_t(h) & Mask;
-            while (Slots[k].Index != kEmpty) k = (k + 1) & Mask;
-            Slots[k] = {Tag(h), i};
-        }
+        for (std::size_t i = 1; i < List.size(); ++i) Names.Add(List[i]->Name, List[i]);
     }
 
     const std::vector<T*>* List() const { return L; }
@@ -99,24 +141,13 @@ public:
         const std::vector<T*>& l = *L;
         if (l.empty()) return nullptr;
         if (std::string_view(l[0]->Name) == A) return l[0];
-        const std::uint64_t h = Hash(A);
-        for (std::size_t k = std::size_t(h) & Mask; Slots[k].Index != kEmpty; k = (k + 1) & Mask)
-            if (Slots[k].Tag == Tag(h) && std::string_view(l[Slots[k].Index]->Name) == A) return l[Slots[k].Index];
-        return l[0];
+        T* const* found = Names.Find(A);
+        return found != nullptr ? *found : l[0];
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
-    struct TSlot {
-        std::uint32_t Tag;    // more bits of the hash: most other names are told apart here
-        std::uint32_t Index;  // in the list; kEmpty for a free slot
-    };
-    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
-    static std::uint32_t Tag(std::uint64_t h) { return std::uint32_t(h >> 32) ^ std::uint32_t(h); }
-
     const std::vector<T*>* L;
-    std::vector<TSlot> Slots;
-    std::size_t Mask = 0;
+    TViewTable<T*> Names;
 };
 
 // The tables of every list the cross-linking searches, picked by record
@@ -148,7 +179,8 @@ private:
 
 // 1. Every looked-up list in sorted form. Of two definitions of one name
 // the first read counts; of two string-table entries the last read, so a
-// later file can correct a text.
+// later file can correct a text. The English table is not sorted: it is
+// lined up with the German one below.
 void SortLists(TDatabase& Db) {
     std::vector<TNameKey> keys;
     SortByName(Db.ObjectList, true, keys);
@@ -162,28 +194,32 @@ void SortLists(TDatabase& Db) {
     SortByName(Db.ObjectCreationList, true, keys);
     SortByName(Db.UpgradeList, true, keys);
     SortByName(Db.LotrList, false, keys);
-    SortByName(Db.LotrListE, false, keys);
 }
 
 // 2. The three string tables run in parallel, so that switching the
 // interface language can copy texts by index: LotrListD is a copy of the
 // German table, LotrListE holds for every German label its English entry
-// or "Does not exist". English-only labels are dropped. Both tables are
-// sorted, so one merge pass lines them up however the labels interleave.
+// or "Does not exist". English-only labels are dropped. The English entries
+// are found by label in a table built in the order they were read (of
+// equal labels the last read counts, as in the German table; of nameless
+// ones the first, the placeholder), which reads each of them once where
+// they lie instead of sorting them.
 void AlignStringTables(TDatabase& Db) {
     const std::vector<TLotr*>& L = Db.LotrList;
-    const std::vector<TLotr*>& E = Db.LotrListE;
+    TViewTable<TLotr*> english(Db.LotrListE.size());
+    for (TLotr* e : Db.LotrListE) {
+        TLotr*& kept = english.Add(e->Name, e);
+        if (!e->Name.empty()) kept = e;
+    }
     std::vector<TLotr*> aligned;
     aligned.reserve(L.size());
     Db.LotrListD.clear();
     Db.LotrListD.reserve(L.size());
-    std::size_t j = 0;
     for (const TLotr* g : L) {
         // Copies share the texts, so the German table costs no text of its own.
         Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
-        while (j < E.size() && CompareNames(E[j]->Name, g->Name) < 0) ++j;
-        if (j < E.size() && E[j]->Name == g->Name) {
-            aligned.push_back(E[j++]);
+        if (TLotr* const* e = english.Find(g->Name)) {
+            aligned.push_back(*e);
         } else {
             TLotr* missing = Db.Neu<TLotr>(*g);
             missing->Wert = DoesNotExist;
@@ -392,20 +428,27 @@ void LinkObject(TDatabase& Db, TObjecte* O, const TLookup& Find) {
 // levels are found without scanning the tables.
 class TExperienceIndex {
 public:
-    explicit TExperienceIndex(const TDatabase& Db) {
-        for (const TExperienceObject* E : Db.ExperienceObjectList) Group.try_emplace(E->Name, E->Experience);
-        for (const TExperience* E : Db.ExperienceList) Targets[E->Name].push_back(E);
-        for (TExperienceLevel* L : Db.ExperienceLevelList) Level.try_emplace(L->Name, L);
+    explicit TExperienceIndex(const TDatabase& Db)
+        : Group(Db.ExperienceObjectList.size()),
+          Targets(Db.ExperienceList.size()),
+          Level(Db.ExperienceLevelList.size()) {
+        for (const TExperienceObject* E : Db.ExperienceObjectList) Group.Add(E->Name, E->Experience);
+        for (const TExperience* E : Db.ExperienceList) {
+            const std::size_t k = Targets.Add(E->Name, TargetLists.size());
+            if (k == TargetLists.size()) TargetLists.emplace_back();
+            TargetLists[k].push_back(E);
+        }
+        for (TExperienceLevel* L : Db.ExperienceLevelList) Level.Add(L->Name, L);
     }
 
     // 11k and 11l: the levels of the object's group (or of the object
     // itself when it is in no group), one per target line, by rank.
     void Assign(TObjecte* O) const {
         std::string_view key = O->Name;
-        if (auto g = Group.find(key); g != Group.end()) key = g->second;
-        if (auto t = Targets.find(key); t != Targets.end()) {
-            for (const TExperience* E : t->second)
-                if (auto l = Level.find(E->ExperienceLevel); l != Level.end()) O->ExperienceLevel.push_back(l->second);
+        if (const std::string_view* g = Group.Find(key)) key = *g;
+        if (const std::size_t* t = Targets.Find(key)) {
+            for (const TExperience* E : TargetLists[*t])
+                if (TExperienceLevel* const* l = Level.Find(E->ExperienceLevel)) O->ExperienceLevel.push_back(*l);
         }
         // By rank, equal ranks in the order found. An object has a handful
         // of levels: an insertion sort needs no buffer of its own, as a
@@ -420,9 +463,10 @@ public:
     }
 
 private:
-    std::unordered_map<std::string_view, std::string_view> Group;
-    std::unordered_map<std::string_view, std::vector<const TExperience*>> Targets;
-    std::unordered_map<std::string_view, TExperienceLevel*> Level;
+    TViewTable<std::string_view> Group;
+    TViewTable<std::size_t> Targets;  // the index of the name's list in TargetLists
+    std::vector<std::vector<const TExperience*>> TargetLists;
+    TViewTable<TExperienceLevel*> Level;
 };
 
 // The nearest text up the chain of parents (the object's own first). A
