@@ -25,50 +25,6 @@ std::uint64_t NameWord(std::string_view Name, std::size_t From) {
     return w;
 }
 
-// ObjectListSortieren (names lowered A to Z, ordinal byte order, stable,
-// one entry per name, Vorne: the first of equal names, else the last; the
-// first nameless entry stays at index 0), with the first 32 bytes of every
-// name kept beside its record: most comparisons of a list of 100,000
-// string-table labels (which share long beginnings such as
-// "button:button_") are then decided without reaching the texts, which lie
-// all over the memory. Zero-padded beginnings that differ order the names
-// as the names themselves; equal ones leave it to the whole names.
-struct TNameKey {
-    std::uint64_t W[4];
-    std::size_t Pos;
-    void* Rec;
-};
-
-// Keys is the room of the keys, handed from list to list.
-template <class T>
-void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys) {
-    using TKey = TNameKey;
-    auto name = [](const TKey& k) -> std::string_view { return static_cast<const T*>(k.Rec)->Name; };
-    keys.clear();
-    keys.reserve(OL.size());
-    for (std::size_t i = 0; i < OL.size(); ++i) {
-        T* t = OL[i];
-        LowerName(t->Name);
-        keys.push_back(
-            {{NameWord(t->Name, 0), NameWord(t->Name, 8), NameWord(t->Name, 16), NameWord(t->Name, 24)}, i, t});
-    }
-    std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
-        for (int k = 0; k < 4; ++k)
-            if (a.W[k] != b.W[k]) return a.W[k] < b.W[k];
-        if (const int c = CompareNames(name(a), name(b)); c != 0) return c < 0;
-        return a.Pos < b.Pos;
-    });
-    auto same = [&](const TKey& a, const TKey& b) { return std::equal(a.W, a.W + 4, b.W) && name(a) == name(b); };
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t e = i + 1;
-        while (e < keys.size() && same(keys[e], keys[i])) ++e;
-        OL[out++] = static_cast<T*>((Vorne || name(keys[i]).empty()) ? keys[i].Rec : keys[e - 1].Rec);
-        i = e;
-    }
-    OL.resize(out);
-}
-
 // A flat table from names to values for the look-ups of the cross-linking.
 // A slot holds where the name's bytes lie and how many there are beside the
 // value: a look-up reads one slot and the name's bytes, and not the record
@@ -89,8 +45,9 @@ public:
 
     // The value of Name, made from Value when the name is new: the first of
     // equal names keeps its value.
-    V& Add(std::string_view Name, V Value) {
-        const std::uint64_t h = Hash(Name);
+    V& Add(std::string_view Name, V Value) { return Add(Name, Hash(Name), std::move(Value)); }
+    // The same with the name's Hash already made.
+    V& Add(std::string_view Name, std::uint64_t h, V Value) {
         std::size_t k = std::size_t(h) & Mask;
         for (; Slots[k].Data != nullptr; k = (k + 1) & Mask)
             if (Slots[k].Tag == Tag(h) && Slots[k].View() == Name) return Slots[k].Value;
@@ -100,12 +57,14 @@ public:
     }
 
     // The value of Name, or nullptr.
-    const V* Find(std::string_view Name) const {
-        const std::uint64_t h = Hash(Name);
+    const V* Find(std::string_view Name) const { return Find(Name, Hash(Name)); }
+    const V* Find(std::string_view Name, std::uint64_t h) const {
         for (std::size_t k = std::size_t(h) & Mask; Slots[k].Data != nullptr; k = (k + 1) & Mask)
             if (Slots[k].Tag == Tag(h) && Slots[k].View() == Name) return &Slots[k].Value;
         return nullptr;
     }
+
+    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
 private:
     struct TSlot {
@@ -115,12 +74,70 @@ private:
         V Value{};
         std::string_view View() const { return {Data, Size}; }
     };
-    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
     static std::uint32_t Tag(std::uint64_t h) { return std::uint32_t(h >> 32) ^ std::uint32_t(h); }
 
     std::vector<TSlot> Slots;
     std::size_t Mask = 0;
 };
+
+// ObjectListSortieren (names lowered A to Z, ordinal byte order, stable,
+// one entry per name, Vorne: the first of equal names, else the last; the
+// first nameless entry stays at index 0), with the first 32 bytes of every
+// name kept beside its record: most comparisons of a list of 100,000
+// string-table labels (which share long beginnings such as
+// "button:button_") are then decided without reaching the texts, which lie
+// all over the memory. Zero-padded beginnings that differ order the names
+// as the names themselves; equal ones leave it to the whole names.
+struct TNameKey {
+    std::uint64_t W[4];
+    std::size_t Pos;
+    void* Rec;
+};
+
+// A name of a sorted list with its hash, taken while the sort reads the
+// name anyway: the name tables of the look-ups are then built without
+// reading the records, which lie all over the memory, once more.
+struct TNamed {
+    std::string_view Name;
+    std::uint64_t Hash;
+};
+
+// Keys is the room of the keys, handed from list to list; Names receives
+// the name of each record of the sorted list, in its order.
+template <class T>
+void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, std::vector<TNamed>& Names) {
+    using TKey = TNameKey;
+    auto name = [](const TKey& k) -> std::string_view { return static_cast<const T*>(k.Rec)->Name; };
+    keys.clear();
+    keys.reserve(OL.size());
+    std::vector<TNamed> named;
+    named.reserve(OL.size());
+    for (std::size_t i = 0; i < OL.size(); ++i) {
+        T* t = OL[i];
+        LowerName(t->Name);
+        const std::string_view n = t->Name;
+        named.push_back({n, TViewTable<T*>::Hash(n)});
+        keys.push_back({{NameWord(n, 0), NameWord(n, 8), NameWord(n, 16), NameWord(n, 24)}, i, t});
+    }
+    std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
+        for (int k = 0; k < 4; ++k)
+            if (a.W[k] != b.W[k]) return a.W[k] < b.W[k];
+        if (const int c = CompareNames(name(a), name(b)); c != 0) return c < 0;
+        return a.Pos < b.Pos;
+    });
+    auto same = [&](const TKey& a, const TKey& b) { return std::equal(a.W, a.W + 4, b.W) && name(a) == name(b); };
+    std::size_t out = 0;
+    Names.clear();
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t e = i + 1;
+        while (e < keys.size() && same(keys[e], keys[i])) ++e;
+        const TKey& kept = (Vorne || name(keys[i]).empty()) ? keys[i] : keys[e - 1];
+        OL[out++] = static_cast<T*>(kept.Rec);
+        Names.push_back(named[kept.Pos]);
+        i = e;
+    }
+    OL.resize(out);
+}
 
 // The records of a sorted list by exact name, for the lookups of the
 // cross-linking: a bisection of the list reads a record far away in memory
@@ -130,9 +147,10 @@ private:
 template <class T>
 class TNameTable {
 public:
-    explicit TNameTable(const std::vector<T*>& List) : L(&List), Names(List.size()) {
+    // Named: the names of the list's records, in its order (SortByName).
+    TNameTable(const std::vector<T*>& List, const std::vector<TNamed>& Named) : L(&List), Names(List.size()) {
         // The placeholder is looked at on its own, as in Suchen.
-        for (std::size_t i = 1; i < List.size(); ++i) Names.Add(List[i]->Name, List[i]);
+        for (std::size_t i = 1; i < List.size(); ++i) Names.Add(Named[i].Name, Named[i].Hash, List[i]);
     }
 
     const std::vector<T*>* List() const { return L; }
@@ -150,18 +168,26 @@ private:
     TViewTable<T*> Names;
 };
 
+// The names of every sorted list, in the order of its records.
+struct TListNames {
+    std::vector<TNamed> Objects, Weapons, Armor, Modifiers, Buttons, CommandSets, Powers, Stances, CreationLists,
+        Upgrades, Lotr;
+};
+
 // The tables of every list the cross-linking searches, picked by record
 // type; a list without a table (none of the database's own) is searched
 // directly.
 class TLookup {
 public:
-    explicit TLookup(const TDatabase& Db)
-        : Tables(TNameTable<TObjecte>(Db.ObjectList), TNameTable<TLotr>(Db.LotrList),
-                 TNameTable<TWeapon>(Db.WeaponList), TNameTable<TArmor>(Db.ArmorList),
-                 TNameTable<TModifierList>(Db.ModifierList), TNameTable<TCommandButton>(Db.CommandButton),
-                 TNameTable<TCommandSet>(Db.CommandSet), TNameTable<TSpecialPower>(Db.SpecialPower),
-                 TNameTable<TStances>(Db.Stances), TNameTable<TObjectCreationList>(Db.ObjectCreationList),
-                 TNameTable<TUpgrade>(Db.UpgradeList)) {}
+    TLookup(const TDatabase& Db, const TListNames& N)
+        : Tables(TNameTable<TObjecte>(Db.ObjectList, N.Objects), TNameTable<TLotr>(Db.LotrList, N.Lotr),
+                 TNameTable<TWeapon>(Db.WeaponList, N.Weapons), TNameTable<TArmor>(Db.ArmorList, N.Armor),
+                 TNameTable<TModifierList>(Db.ModifierList, N.Modifiers),
+                 TNameTable<TCommandButton>(Db.CommandButton, N.Buttons),
+                 TNameTable<TCommandSet>(Db.CommandSet, N.CommandSets),
+                 TNameTable<TSpecialPower>(Db.SpecialPower, N.Powers), TNameTable<TStances>(Db.Stances, N.Stances),
+                 TNameTable<TObjectCreationList>(Db.ObjectCreationList, N.CreationLists),
+                 TNameTable<TUpgrade>(Db.UpgradeList, N.Upgrades)) {}
 
     // The record Suchen(A, OL) finds.
     template <class T>
@@ -181,19 +207,19 @@ private:
 // the first read counts; of two string-table entries the last read, so a
 // later file can correct a text. The English table is not sorted: it is
 // lined up with the German one below.
-void SortLists(TDatabase& Db) {
+void SortLists(TDatabase& Db, TListNames& N) {
     std::vector<TNameKey> keys;
-    SortByName(Db.ObjectList, true, keys);
-    SortByName(Db.WeaponList, true, keys);
-    SortByName(Db.ArmorList, true, keys);
-    SortByName(Db.ModifierList, true, keys);
-    SortByName(Db.CommandButton, true, keys);
-    SortByName(Db.CommandSet, true, keys);
-    SortByName(Db.SpecialPower, true, keys);
-    SortByName(Db.Stances, true, keys);
-    SortByName(Db.ObjectCreationList, true, keys);
-    SortByName(Db.UpgradeList, true, keys);
-    SortByName(Db.LotrList, false, keys);
+    SortByName(Db.ObjectList, true, keys, N.Objects);
+    SortByName(Db.WeaponList, true, keys, N.Weapons);
+    SortByName(Db.ArmorList, true, keys, N.Armor);
+    SortByName(Db.ModifierList, true, keys, N.Modifiers);
+    SortByName(Db.CommandButton, true, keys, N.Buttons);
+    SortByName(Db.CommandSet, true, keys, N.CommandSets);
+    SortByName(Db.SpecialPower, true, keys, N.Powers);
+    SortByName(Db.Stances, true, keys, N.Stances);
+    SortByName(Db.ObjectCreationList, true, keys, N.CreationLists);
+    SortByName(Db.UpgradeList, true, keys, N.Upgrades);
+    SortByName(Db.LotrList, false, keys, N.Lotr);
 }
 
 // 2. The three string tables run in parallel, so that switching the
@@ -204,7 +230,7 @@ void SortLists(TDatabase& Db) {
 // equal labels the last read counts, as in the German table; of nameless
 // ones the first, the placeholder), which reads each of them once where
 // they lie instead of sorting them.
-void AlignStringTables(TDatabase& Db) {
+void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
     const std::vector<TLotr*>& L = Db.LotrList;
     TViewTable<TLotr*> english(Db.LotrListE.size());
     for (TLotr* e : Db.LotrListE) {
@@ -215,10 +241,11 @@ void AlignStringTables(TDatabase& Db) {
     aligned.reserve(L.size());
     Db.LotrListD.clear();
     Db.LotrListD.reserve(L.size());
-    for (const TLotr* g : L) {
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        const TLotr* g = L[i];
         // Copies share the texts, so the German table costs no text of its own.
         Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
-        if (TLotr* const* e = english.Find(g->Name)) {
+        if (TLotr* const* e = english.Find(GermanNames[i].Name, GermanNames[i].Hash)) {
             aligned.push_back(*e);
         } else {
             TLotr* missing = Db.Neu<TLotr>(*g);
@@ -515,9 +542,10 @@ std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataLis
 }
 
 void CrossLink(TDatabase& Db) {
-    SortLists(Db);
-    AlignStringTables(Db);
-    const TLookup find(Db);
+    TListNames names;
+    SortLists(Db, names);
+    AlignStringTables(Db, names.Lotr);
+    const TLookup find(Db, names);
     LinkProjectiles(Db, find);
     LinkDefinitions(Db, find);
     LinkObjects(Db, find);
