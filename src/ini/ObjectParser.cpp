@@ -426,9 +426,11 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A)
             weaponSet = A == "WeaponSet";
             break;
         case 'B':
-            armorUpgrade = StartsWithNoBlanks(A, "Behavior=ArmorUpgrade");
-            weaponUpgrade = StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade");
+            // A module whose kind begins with another letter is neither of
+            // the two upgrades, wherever the line has blanks.
             kind = BehaviorValue(A);
+            armorUpgrade = (kind.empty() || kind[0] == 'A') && StartsWithNoBlanks(A, "Behavior=ArmorUpgrade");
+            weaponUpgrade = (kind.empty() || kind[0] == 'W') && StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade");
             break;
         default:
             break;

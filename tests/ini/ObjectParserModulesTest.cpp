@@ -133,6 +133,11 @@ TEST_F(ObjectSets, UpgradeModulesOfEachKind) {
          "weaponset_toggle_1"},
         {"WeaponSetUpgrade", "", [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); },
          "", "player_upgrade"},
+        // Blanks inside the kind do not hide the two set upgrades.
+        {"Armor Upgrade", "", [&](const TObjecte& o) { return last(o.ArmorUpgrade, &TArmorUpgrade::Conditions); }, "",
+         "player_upgrade"},
+        {"Weapon SetUpgrade", "", [&](const TObjecte& o) { return last(o.WeaponUpgrade, &TWeaponUpgrade::Conditions); },
+         "", "player_upgrade"},
         {"LocomotorSetUpgrade", "",
          [&](const TObjecte& o) { return last(o.LocomotorSetUpgrade, &TLocomotorSetUpgrade::Conditions); }, "",
          "SET_NORMAL_UPGRADED"},
