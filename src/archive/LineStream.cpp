@@ -124,7 +124,7 @@ bool OnlyEndsToCut(std::string_view s, bool& Tab) {
         // Sixteen bytes at a time, the last step ending with the line.
         for (std::size_t i = 0;; i += 16) {
             const TBytes16 v(b + std::min(i, n - 16));
-            if ((v.Match(';') | v.Match('/') | v.Highs()) != 0) return false;
+            if (v.MatchEitherOrHigh(';', '/') != 0) return false;
             tabs |= v.Match('\t');
             if (i + 16 >= n) break;
         }
@@ -197,15 +197,25 @@ NormaliseMarkedLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOu
     return KeepUpTo(Buffer, Scan(Buffer, CommentsOnlyOutsideQuotes), Buffer);
 }
 
-}  // namespace
-
-std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
+// NormaliseLine, made part of the line stream's own step: the call cost as
+// much as a plain line's whole test.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline std::string_view
+Normalise(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
     // Without a comment mark, quotes change nothing either.
     if (bool tab = false; OnlyEndsToCut(s, tab)) {
         const std::string_view kept = Trim(s);
         if (!tab || kept.find('\t') == std::string_view::npos) return kept;
     }
     return NormaliseMarkedLine(s, Buffer, CommentsOnlyOutsideQuotes);
+}
+
+}  // namespace
+
+std::string_view NormaliseLine(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
+    return Normalise(s, Buffer, CommentsOnlyOutsideQuotes);
 }
 
 void StringA(std::string_view s, std::string& Out, bool CommentsOnlyOutsideQuotes) {
@@ -309,7 +319,7 @@ void TLineStream::Hilf2() {
         return;
     }
     const std::string_view raw = (*SL)[std::size_t(I)];
-    A0 = A = NormaliseLine(raw, Buffer, CommentsOnlyOutsideQuotes);
+    A0 = A = Normalise(raw, Buffer, CommentsOnlyOutsideQuotes);
     ++I;
     bool entryChanged = false;
     if (!Big->OL.empty()) {

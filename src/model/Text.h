@@ -110,6 +110,12 @@ struct TBytes16 {
     unsigned Match(char c) const { return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(c)))); }
     // Bit k set where byte k is 0x80 or above.
     unsigned Highs() const { return unsigned(_mm_movemask_epi8(V)); }
+    // Bit k set where byte k equals a or b or is 0x80 or above: the three
+    // tests in one mask.
+    unsigned MatchEitherOrHigh(char a, char b) const {
+        const __m128i m = _mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8(a)), _mm_cmpeq_epi8(V, _mm_set1_epi8(b)));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(m, V)));
+    }
     __m128i V;
 };
 #endif
