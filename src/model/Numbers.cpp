@@ -270,10 +270,14 @@ bool IsStrANumber(std::string_view S) {
 
 namespace {
 
-// The digits of a value as they stand, with a sign before and at most one
-// point among them: most values of the game's files. False for any other
-// text, which Zahl normalises first.
+// The digits of a value as they stand, with a sign before, at most one
+// point among them and maybe a "%" after them: most values of the game's
+// files. False for any other text, which Zahl normalises first.
 bool ReadPlainNumber(std::string_view a, std::optional<double>& Result) {
+    // A percentage is its number times 0.01, as Zahl computes it.
+    const bool percent = !a.empty() && a.back() == '%';
+    if (percent) a.remove_suffix(1);
+    const double factor = percent ? 0.01 : 1;
     const bool negative = !a.empty() && a[0] == '-';
     const std::size_t from = !a.empty() && (a[0] == '+' || a[0] == '-') ? 1 : 0;
     bool point = false;
@@ -299,13 +303,13 @@ bool ReadPlainNumber(std::string_view a, std::optional<double>& Result) {
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (digits <= 15) {
         const double d = double(mantissa) / kPowers[decimals];
-        Result = negative ? -d : d;
+        Result = (negative ? -d : d) * factor;
         return true;
     }
     double d = 0;
     const char* first = a.data() + (a[0] == '+' ? 1 : 0);
     const auto res = std::from_chars(first, a.data() + a.size(), d, std::chars_format::fixed);
-    if (res.ec == std::errc() && res.ptr == a.data() + a.size()) Result = d;
+    if (res.ec == std::errc() && res.ptr == a.data() + a.size()) Result = d * factor;
     return true;
 }
 
@@ -346,11 +350,27 @@ std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L,
     return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Constant(A); });
 }
 
+namespace {
+
+// A value that is nothing but a number, read without the evaluator: most
+// values of the game's files, for which it would give the same number and
+// neither a constant name nor a problem.
+std::optional<double> PlainValue(std::string_view A) {
+    std::optional<double> d;
+    const std::string_view a = Trim(A);
+    if (a.empty() || !ReadPlainNumber(a, d) || !d || !std::isfinite(*d)) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P) {
+    if (const std::optional<double> d = PlainValue(A)) return d;
     return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Whole(A); });
 }
 
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K) {
+    if (const std::optional<double> d = PlainValue(A)) return d;
     return Evaluate(O, K.Constants, K.Texts, K.Problems, [&](TEval& ev) { return ev.Whole(A); });
 }
 

@@ -109,6 +109,7 @@ TEST(Numbers, ZahlReadsNumbersAndPercentagesOnAnyLocale) {
 
 // Decimals of every length and place of the point, to the last bit as the
 // standard library reads them (the short ones are read by a faster way).
+// A percentage is the number times 0.01, to the last bit as well.
 TEST(Numbers, ZahlReadsDecimalsToTheLastBitAsTheStandardLibrary) {
     std::uint64_t x = 88172645463325252ull;
     for (int i = 0; i < 20000; ++i) {
@@ -120,9 +121,12 @@ TEST(Numbers, ZahlReadsDecimalsToTheLastBitAsTheStandardLibrary) {
         double expected = 0;
         const auto res = std::from_chars(s.data(), s.data() + s.size(), expected, std::chars_format::fixed);
         ASSERT_EQ(res.ptr, s.data() + s.size()) << s;
+        const bool percent = (x >> 60) % 2 == 0;
+        if (percent) s += "%";
         const auto d = Zahl(s);
         ASSERT_TRUE(d.has_value()) << s;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*d), std::bit_cast<std::uint64_t>(expected)) << s;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*d), std::bit_cast<std::uint64_t>(percent ? expected * 0.01 : expected))
+            << s;
     }
 }
 
