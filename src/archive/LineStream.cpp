@@ -3,6 +3,7 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -112,24 +113,41 @@ TScan ScanOutsideQuotes(std::string_view s) {
     return r;
 }
 
-// True when the line holds no comment mark (nor a lone "/") and only ASCII,
-// so that it needs no more than its ends cut; Tab tells whether it holds a
-// tab. The common line of the game's files, told at a few steps per line.
-bool OnlyEndsToCut(std::string_view s, bool& Tab) {
+// The line trimmed, when it holds no comment mark (nor a lone "/"), only
+// ASCII and no tab inside the kept text, so that it needs no more than its
+// ends cut; false for any other line. The common line of the game's files,
+// told and trimmed at a few steps per line: the steps that look for the
+// marks also give the blanks at both ends. Part of the line stream's step,
+// as its call would cost a fifth of it.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline bool
+KeptPlain(std::string_view s, std::string_view& Kept) {
     const char* b = s.data();
     const std::size_t n = s.size();
+    bool tab = false;
 #ifdef MR_BYTES16
     if (n >= 16) {
-        unsigned tabs = 0;
-        // Sixteen bytes at a time, the last step ending with the line.
-        for (std::size_t i = 0;; i += 16) {
-            const TBytes16 v(b + std::min(i, n - 16));
+        // The first and the last sixteen bytes, then those between.
+        const TBytes16 head(b), tail(b + n - 16);
+        if ((head.MatchEitherOrHigh(';', '/') | tail.MatchEitherOrHigh(';', '/')) != 0) return false;
+        unsigned tabs = head.Match('\t') | tail.Match('\t');
+        for (std::size_t i = 16; i + 16 < n; i += 16) {
+            const TBytes16 v(b + i);
             if (v.MatchEitherOrHigh(';', '/') != 0) return false;
             tabs |= v.Match('\t');
-            if (i + 16 >= n) break;
         }
-        Tab = tabs != 0;
-        return true;
+        // The non-blanks of the first and the last sixteen bytes.
+        const unsigned first = ~head.BlanksOfAscii() & 0xFFFFu, last = ~tail.BlanksOfAscii() & 0xFFFFu;
+        if (first == 0 || last == 0) {
+            Kept = Trim(s);  // sixteen blanks at an end
+        } else {
+            const std::size_t from = std::size_t(std::countr_zero(first));
+            const std::size_t to = n - 16 + std::size_t(31 - std::countl_zero(last)) + 1;
+            Kept = s.substr(from, to - from);
+        }
+        return tabs == 0 || Kept.find('\t') == std::string_view::npos;
     }
 #endif
     if (n >= 8) {
@@ -138,17 +156,40 @@ bool OnlyEndsToCut(std::string_view s, bool& Tab) {
         if (((MatchBytes(x, ';') | MatchBytes(x, '/') | MatchBytes(y, ';') | MatchBytes(y, '/') | x | y) &
              kByteHighs) != 0)
             return false;
-        Tab = (MatchBytes(x, '\t') | MatchBytes(y, '\t')) != 0;
-        return true;
+        tab = (MatchBytes(x, '\t') | MatchBytes(y, '\t')) != 0;
+        bool trimmed = false;
+        if constexpr (std::endian::native == std::endian::little) {
+            // A byte below 0x80 reaches 0x80 with 0x5F added when it is no
+            // blank; no sum carries into the next byte.
+            const std::uint64_t firstWord = (x + kByteOnes * 0x5F) & kByteHighs;
+            const std::uint64_t lastWord = (y + kByteOnes * 0x5F) & kByteHighs;
+            if (firstWord != 0 && lastWord != 0) {
+                const std::size_t from = std::size_t(std::countr_zero(firstWord)) / 8;
+                const std::size_t to = n - 8 + std::size_t(63 - std::countl_zero(lastWord)) / 8 + 1;
+                Kept = s.substr(from, to - from);
+                trimmed = true;
+            }
+        }
+        if (!trimmed) Kept = Trim(s);  // eight blanks at an end
+        return !tab || Kept.find('\t') == std::string_view::npos;
     }
-    bool tab = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(b[i]);
-        if (c >= 0x80 || c == ';' || c == '/') return false;
-        tab = tab || c == '\t';
+    if (n >= 4) {
+        // The first and the last four bytes cover the line.
+        std::uint32_t low = 0, high = 0;
+        std::memcpy(&low, b, 4);
+        std::memcpy(&high, b + n - 4, 4);
+        const std::uint64_t x = low | (std::uint64_t(high) << 32);
+        if (((MatchBytes(x, ';') | MatchBytes(x, '/') | x) & kByteHighs) != 0) return false;
+        tab = MatchBytes(x, '\t') != 0;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(b[i]);
+            if (c >= 0x80 || c == ';' || c == '/') return false;
+            tab = tab || c == '\t';
+        }
     }
-    Tab = tab;
-    return true;
+    Kept = Trim(s);
+    return !tab || Kept.find('\t') == std::string_view::npos;
 }
 
 TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? ScanOutsideQuotes(s) : ScanPlain(s); }
@@ -205,10 +246,7 @@ __attribute__((always_inline))
 inline std::string_view
 Normalise(std::string_view s, std::string& Buffer, bool CommentsOnlyOutsideQuotes) {
     // Without a comment mark, quotes change nothing either.
-    if (bool tab = false; OnlyEndsToCut(s, tab)) {
-        const std::string_view kept = Trim(s);
-        if (!tab || kept.find('\t') == std::string_view::npos) return kept;
-    }
+    if (std::string_view kept; KeptPlain(s, kept)) return kept;
     return NormaliseMarkedLine(s, Buffer, CommentsOnlyOutsideQuotes);
 }
 
@@ -313,11 +351,12 @@ void TLineStream::Hilf1(std::int32_t Index) {
     Push(Index);
 }
 
-void TLineStream::Hilf2() {
-    if (!More()) {
-        A = A0 = {};
-        return;
-    }
+// Inside Next as well: a plain line's whole step then runs without a call.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void
+TLineStream::Step() {
     const std::string_view raw = (*SL)[std::size_t(I)];
     A0 = A = Normalise(raw, Buffer, CommentsOnlyOutsideQuotes);
     ++I;
@@ -344,6 +383,14 @@ void TLineStream::Hilf2() {
         Problems->CurrentTextSource = &A0;
     }
     if (!A.empty() && A[0] == '#') Include();
+}
+
+void TLineStream::Hilf2() {
+    if (!More()) {
+        A = A0 = {};
+        return;
+    }
+    Step();
 }
 
 void TLineStream::Include() {
@@ -400,9 +447,12 @@ void TLineStream::Hilf3() {
 }
 
 bool TLineStream::Next() {
-    Hilf3();
-    if (!More()) return false;
-    Hilf2();
+    // Hilf3 has nothing to do while the lines at hand last.
+    if (!More()) {
+        Hilf3();
+        if (!More()) return false;
+    }
+    Step();
     return true;
 }
 

@@ -141,6 +141,8 @@ private:
     void Pop();
     void ClearStack();
     void Problem(std::string Reason);
+    // Hilf2 for a stream with a line left.
+    void Step();
 };
 
 }  // namespace mr

@@ -110,6 +110,9 @@ struct TBytes16 {
     unsigned Match(char c) const { return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(c)))); }
     // Bit k set where byte k is 0x80 or above.
     unsigned Highs() const { return unsigned(_mm_movemask_epi8(V)); }
+    // Bit k set where byte k is a blank (up to 0x20, as Trim counts them);
+    // for bytes below 0x80 only.
+    unsigned BlanksOfAscii() const { return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(V, _mm_set1_epi8(0x21)))); }
     // Bit k set where byte k equals a or b or is 0x80 or above: the three
     // tests in one mask.
     unsigned MatchEitherOrHigh(char a, char b) const {

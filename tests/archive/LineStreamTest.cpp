@@ -51,6 +51,20 @@ TEST(StringA, NormalisesOneLine) {
         {"\tEnd\t", "End"},
         {"Ab\t;", "Ab"},
         {"\xFC", "\xC3\xBC"},
+        // Four to seven bytes, a mark or a tab at either end or inside.
+        {"  End", "End"},
+        {"A;bc", "A"},
+        {"Ab/c", "Ab/c"},
+        {"ab//c", "ab"},
+        {"\tAb\tc", "Ab c"},
+        {"Abc\xFC", "Abc\xC3\xBC"},
+        {" x ; ", "x"},
+        // The first or the last eight or sixteen bytes all blank.
+        {"        Ab", "Ab"},
+        {"Ab        ", "Ab"},
+        {"                X", "X"},
+        {"X                ", "X"},
+        {"                 ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(StringA(c.raw), c.line) << c.raw;
 }
