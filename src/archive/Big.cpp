@@ -278,10 +278,12 @@ void SplitLines(std::string_view Text, TLines& Lines) {
 #ifdef MR_BYTES16
     // Sixteen bytes at a time, every line end of them in turn: lines are
     // short (some twenty bytes), so a search per line would mostly set up.
-    // The LF of a CR LF is seen after the line it ends has been taken.
+    // The LF of a CR LF in the same sixteen bytes is left out of the mask;
+    // one in the next sixteen is seen after the line it ends has been taken.
     for (const char* b = p; e - b >= 16; b += 16) {
         const TBytes16 v(b);
-        for (unsigned m = v.Match('\n') | v.Match('\r'); m != 0; m &= m - 1) {
+        const unsigned cr = v.Match('\r');
+        for (unsigned m = cr | (v.Match('\n') & ~(cr << 1)); m != 0; m &= m - 1) {
             const char* end = b + std::countr_zero(m);
             if (end < p) continue;
             Lines.emplace_back(p, std::size_t(end - p));

@@ -332,7 +332,7 @@ void TLineStream::Hilf1(std::int32_t Index) {
     I = 0;
     Entry.clear();
     EntryLines = nullptr;
-    EntryReported = false;
+    Nested = false;
     Line = 0;
     if (Index < 0 || Index >= std::int32_t(Big->Inis.size())) {
         SL = &kNoLines;
@@ -360,29 +360,24 @@ TLineStream::Step() {
     const std::string_view raw = (*SL)[std::size_t(I)];
     A0 = A = Normalise(raw, Buffer, CommentsOnlyOutsideQuotes);
     ++I;
-    bool entryChanged = false;
-    if (!Big->OL.empty()) {
-        // The entry's name is taken again only when the lines come from
-        // another entry than the line before (each entry has its own lines).
-        const TSl& top = Big->OL.back();
-        if (top.SL != EntryLines) {
-            EntryLines = top.SL;
-            if (top.Name != Entry) {
-                Entry = top.Name;
-                entryChanged = true;
-            }
-        }
-        if (Big->OL.size() > 1) IncludedSoFar += raw.size() + IncludedLineCost;
-    }
+    // SL is the top of the include stack.
+    if (SL != EntryLines) NewLines();
+    if (Nested) IncludedSoFar += raw.size() + IncludedLineCost;
     ++LinesSoFar;
     Line = I;
     if (Problems) {
-        if ((entryChanged || !EntryReported) && Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
-        EntryReported = true;
         Problems->CurrentLine = Line;
         Problems->CurrentTextSource = &A0;
     }
     if (!A.empty() && A[0] == '#') Include();
+}
+
+void TLineStream::NewLines() {
+    EntryLines = SL;
+    const TSl& top = Big->OL.back();
+    if (top.Name != Entry) Entry = top.Name;
+    Nested = Big->OL.size() > 1;
+    if (Problems && Problems->CurrentEntry != Entry) Problems->CurrentEntry = Entry;
 }
 
 void TLineStream::Hilf2() {

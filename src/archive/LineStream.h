@@ -128,9 +128,11 @@ private:
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;
-    std::size_t LargestEntry = 0;        // bytes of the archive's largest entry, once known
-    const TLines* EntryLines = nullptr;  // the lines Entry was taken for
-    bool EntryReported = false;          // Problems->CurrentEntry set since Hilf1
+    std::size_t LargestEntry = 0;  // bytes of the archive's largest entry, once known
+    // The lines Entry (and Nested) was taken for: they change only when an
+    // entry is opened, included or left, not from line to line.
+    const TLines* EntryLines = nullptr;
+    bool Nested = false;  // the lines are those of an included entry
     std::size_t IncludedSoFar = 0;
     std::size_t LinesSoFar = 0;
     bool LimitReported = false;
@@ -143,6 +145,9 @@ private:
     void Problem(std::string Reason);
     // Hilf2 for a stream with a line left.
     void Step();
+    // Entry, Nested and the problem list's entry for lines other than the
+    // last line's.
+    void NewLines();
 };
 
 }  // namespace mr
