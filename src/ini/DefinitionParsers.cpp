@@ -372,8 +372,8 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
             // A constant is shown by its value; any other value as
             // written, so that lists of words stay apart.
             const sv written = Trim(a.substr(eq + 1));
-            const std::string key = RemoveBlanks(written);
-            const TGame* g = IsStrANumber(key) ? nullptr : C.Db.GameDataList.Find(key);
+            RemoveBlanksInto(written, ValueKey);
+            const TGame* g = IsStrANumber(ValueKey) ? nullptr : C.Db.GameDataList.Find(ValueKey);
             const sv value = g != nullptr ? sv(g->Wert) : written;
             line.reserve(2 * TAB.size() + eq + 2 + value.size());
             line.append(TAB).append(TAB).append(a.substr(0, eq + 1)).append(" ").append(value);

@@ -54,6 +54,9 @@ public:
     bool Passiv = false;
 
 private:
+    // A display line's value without its blanks, for the constant look-up;
+    // its room is kept from line to line.
+    std::string ValueKey;
     // The steps of Weapon for one line.
     void OpenWeapon(TLoadContext& C, std::string_view a);
     void AddDisplayLine(TLoadContext& C, TWeapon& w, std::string_view a,
