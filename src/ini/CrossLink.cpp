@@ -1,6 +1,7 @@
 #include "ini/CrossLink.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -102,12 +103,62 @@ struct TNamed {
     std::uint64_t Hash;
 };
 
-// Keys is the room of the keys, handed from list to list; Names receives
-// the name of each record of the sorted list, in its order.
+// Byte Depth (0 to 31) of a key's name beginning.
+inline unsigned KeyByte(const TNameKey& k, int Depth) {
+    return unsigned(k.W[Depth / 8] >> (56 - 8 * (Depth % 8))) & 0xFFu;
+}
+
+// Sorts Keys[0, N) as Less orders them. The bytes of the name beginnings
+// come first, one byte a pass from Depth on (each pass keeps the order of
+// keys with equal bytes); runs of a few keys, or of equal beginnings, are
+// left to Less. Less orders every pair of keys (at last by Pos), so the
+// result is the one Less alone would give, in a few passes over the keys
+// instead of some twenty comparisons per key that mostly repeat a long
+// shared beginning ("name:", "button:"). Room holds N keys for the passes.
+template <class L>
+void SortKeys(TNameKey* Keys, TNameKey* Room, std::size_t N, int Depth, const L& Less) {
+    for (;;) {
+        if (N <= 32 || Depth == 32) {
+            std::sort(Keys, Keys + N, Less);
+            return;
+        }
+        // The bytes all keys share from Depth on are stepped over, up to
+        // eight in one pass.
+        const int word = Depth / 8;
+        std::uint64_t differ = 0;
+        for (std::size_t i = 1; i < N; ++i) differ |= Keys[i].W[word] ^ Keys[0].W[word];
+        differ &= ~std::uint64_t(0) >> (8 * (Depth % 8));
+        if (differ == 0) {
+            Depth = 8 * (word + 1);
+            continue;
+        }
+        Depth = 8 * word + std::countl_zero(differ) / 8;
+        std::uint32_t end[256] = {};  // counts first, then where each byte's keys end
+        for (std::size_t i = 0; i < N; ++i) ++end[KeyByte(Keys[i], Depth)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& e : end) {
+            const std::uint32_t count = e;
+            e = sum;  // where the byte's keys start, then end after the pass
+            sum += count;
+        }
+        for (std::size_t i = 0; i < N; ++i) Room[end[KeyByte(Keys[i], Depth)]++] = Keys[i];
+        std::copy(Room, Room + N, Keys);
+        std::uint32_t from = 0;
+        for (const std::uint32_t e : end) {
+            if (e - from > 1) SortKeys(Keys + from, Room + from, e - from, Depth + 1, Less);
+            from = e;
+        }
+        return;
+    }
+}
+
+// Keys and Room are the room of the keys and of their passes, handed from
+// list to list; Names receives the name of each record of the sorted list,
+// in its order.
 template <class T>
-void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, std::vector<TNamed>& Names) {
+void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, std::vector<TNameKey>& Room,
+                std::vector<TNamed>& Names) {
     using TKey = TNameKey;
-    auto name = [](const TKey& k) -> std::string_view { return static_cast<const T*>(k.Rec)->Name; };
     keys.clear();
     keys.reserve(OL.size());
     std::vector<TNamed> named;
@@ -119,7 +170,10 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, st
         named.push_back({n, TViewTable<T*>::Hash(n)});
         keys.push_back({{NameWord(n, 0), NameWord(n, 8), NameWord(n, 16), NameWord(n, 24)}, i, t});
     }
-    std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
+    // The names as the sort took them, beside the keys: no record is read again.
+    auto name = [&](const TKey& k) { return named[k.Pos].Name; };
+    Room.resize(keys.size());
+    SortKeys(keys.data(), Room.data(), keys.size(), 0, [&](const TKey& a, const TKey& b) {
         for (int k = 0; k < 4; ++k)
             if (a.W[k] != b.W[k]) return a.W[k] < b.W[k];
         if (const int c = CompareNames(name(a), name(b)); c != 0) return c < 0;
@@ -208,18 +262,18 @@ private:
 // later file can correct a text. The English table is not sorted: it is
 // lined up with the German one below.
 void SortLists(TDatabase& Db, TListNames& N) {
-    std::vector<TNameKey> keys;
-    SortByName(Db.ObjectList, true, keys, N.Objects);
-    SortByName(Db.WeaponList, true, keys, N.Weapons);
-    SortByName(Db.ArmorList, true, keys, N.Armor);
-    SortByName(Db.ModifierList, true, keys, N.Modifiers);
-    SortByName(Db.CommandButton, true, keys, N.Buttons);
-    SortByName(Db.CommandSet, true, keys, N.CommandSets);
-    SortByName(Db.SpecialPower, true, keys, N.Powers);
-    SortByName(Db.Stances, true, keys, N.Stances);
-    SortByName(Db.ObjectCreationList, true, keys, N.CreationLists);
-    SortByName(Db.UpgradeList, true, keys, N.Upgrades);
-    SortByName(Db.LotrList, false, keys, N.Lotr);
+    std::vector<TNameKey> keys, room;
+    SortByName(Db.ObjectList, true, keys, room, N.Objects);
+    SortByName(Db.WeaponList, true, keys, room, N.Weapons);
+    SortByName(Db.ArmorList, true, keys, room, N.Armor);
+    SortByName(Db.ModifierList, true, keys, room, N.Modifiers);
+    SortByName(Db.CommandButton, true, keys, room, N.Buttons);
+    SortByName(Db.CommandSet, true, keys, room, N.CommandSets);
+    SortByName(Db.SpecialPower, true, keys, room, N.Powers);
+    SortByName(Db.Stances, true, keys, room, N.Stances);
+    SortByName(Db.ObjectCreationList, true, keys, room, N.CreationLists);
+    SortByName(Db.UpgradeList, true, keys, room, N.Upgrades);
+    SortByName(Db.LotrList, false, keys, room, N.Lotr);
 }
 
 // 2. The three string tables run in parallel, so that switching the

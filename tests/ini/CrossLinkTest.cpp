@@ -14,6 +14,7 @@
 #include "model/Database.h"
 #include "model/Records.h"
 #include "model/Text.h"
+#include "search/Names.h"
 
 namespace mr {
 namespace {
@@ -105,6 +106,37 @@ TEST_F(CrossLinkTest, SortingKeepsTheFirstDefinitionAndTheLastString) {
     EXPECT_EQ(Db.WeaponList[1], sword);
     ASSERT_EQ(Db.LotrList.size(), 2u);
     EXPECT_EQ(Db.LotrList[1]->Wert, "Ritter");
+}
+
+// Thousands of names that share long beginnings (past the 32 bytes the sort
+// looks at first), are beginnings of each other, repeat, or are empty: the
+// order and the records kept are those of the plain sort of the finder.
+TEST_F(CrossLinkTest, LargeListsSortAsTheFinderSorts) {
+    std::uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x] {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        return x;
+    };
+    const std::vector<std::string> stems = {
+        "", "name:", "tip:button_gen", "upgrade:gen12heavyarmor_of_the_long_names_", "z", std::string("\xC3\xA4x")};
+    auto name = [&] {
+        std::string n = stems[next() % stems.size()];
+        for (std::size_t k = next() % 5; k > 0; --k) n += char('0' + next() % 4);
+        return n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        Obj(name());
+        Lotr(Db.LotrList, name(), std::to_string(i));
+    }
+    std::vector<TObjecte*> objects = Db.ObjectList;
+    std::vector<TLotr*> strings = Db.LotrList;
+    ObjectListSortieren(objects, true);
+    ObjectListSortieren(strings, false);
+
+    CrossLink(Db);
+
+    EXPECT_EQ(Db.ObjectList, objects);
+    EXPECT_EQ(Db.LotrList, strings);
 }
 
 TEST_F(CrossLinkTest, StringTablesRunParallelWithGermanOnlyAndEnglishOnlyLabels) {
