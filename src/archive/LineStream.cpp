@@ -192,7 +192,40 @@ KeptPlain(std::string_view s, std::string_view& Kept) {
     return !tab || Kept.find('\t') == std::string_view::npos;
 }
 
-TScan Scan(std::string_view s, bool OutsideQuotes) { return OutsideQuotes ? ScanOutsideQuotes(s) : ScanPlain(s); }
+// The scan of a line without ";" and "/", which holds no comment whatever
+// its quotes; false for a line with one. Most texts of the string table
+// hold a byte above ASCII but no mark, and need not have their quotes
+// followed byte by byte.
+bool ScanUnmarked(std::string_view s, TScan& Result) {
+    const char* b = s.data();
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    unsigned highs = 0, tabs = 0;
+#ifdef MR_BYTES16
+    for (; i + 16 <= n; i += 16) {
+        const TBytes16 v(b + i);
+        if ((v.Match(';') | v.Match('/')) != 0) return false;
+        highs |= v.Highs();
+        tabs |= v.Match('\t');
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c == ';' || c == '/') return false;
+        highs |= c & 0x80u;
+        tabs |= c == '\t' ? 1u : 0u;
+    }
+    Result.Cut = n;
+    Result.NonAscii = highs != 0;
+    Result.Tab = tabs != 0;
+    return true;
+}
+
+TScan Scan(std::string_view s, bool OutsideQuotes) {
+    if (!OutsideQuotes) return ScanPlain(s);
+    if (TScan r; ScanUnmarked(s, r)) return r;
+    return ScanOutsideQuotes(s);
+}
 
 // The kept part of a line that needs no conversion: a view of s itself,
 // unless a tab is left inside it, which becomes a blank in Out. Tabs mostly

@@ -87,6 +87,9 @@ TEST(StringA, TheStringTableModeCutsCommentsOnlyOutsideQuotes) {
         {"  \"A plain text of more than sixteen bytes\"\t ", "\"A plain text of more than sixteen bytes\""},
         {"\"tab\tinside\"", "\"tab inside\""},
         {"\"back\\\\slash and \\\" quote\"", "\"back\\\\slash and \\\" quote\""},
+        // The same with bytes above ASCII, which are converted.
+        {" \"M\xFChle\tund Gr\xFCn, sechzehn Bytes\" ", "\"M\xC3\xBChle und Gr\xC3\xBCn, sechzehn Bytes\""},
+        {"\"\xFC\"\t", "\"\xC3\xBC\""},
     };
     std::string out;
     for (const auto& c : cases) {
