@@ -33,7 +33,7 @@ TScan ScanPlain(std::string_view s) {
     unsigned highs16 = 0, tabs16 = 0;
     for (; i + 16 <= n; i += 16) {
         const TBytes16 v(b + i);
-        if ((v.Match(';') | v.Match('/')) != 0) break;
+        if (v.MatchEither(';', '/') != 0) break;
         highs16 |= v.Highs();
         tabs16 |= v.Match('\t');
     }
@@ -204,7 +204,7 @@ bool ScanUnmarked(std::string_view s, TScan& Result) {
 #ifdef MR_BYTES16
     for (; i + 16 <= n; i += 16) {
         const TBytes16 v(b + i);
-        if ((v.Match(';') | v.Match('/')) != 0) return false;
+        if (v.MatchEither(';', '/') != 0) return false;
         highs |= v.Highs();
         tabs |= v.Match('\t');
     }

@@ -1,5 +1,7 @@
 #include "ini/LineReaders.h"
 
+#include <algorithm>
+
 #include "model/Text.h"
 #include "search/Names.h"
 
@@ -10,9 +12,16 @@ namespace {
 // The value after the first n bytes of A, a keyword, and the separator,
 // trimmed; false without the separator.
 bool ValueAfter(std::string_view A, std::size_t n, char Separator, std::string_view& Value) {
-    std::string_view rest = Trim(A.substr(n));
-    if (rest.empty() || rest[0] != Separator) return false;
-    Value = Trim(rest.substr(1));
+    // The blanks around the separator are a few: stepped over one by one.
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    std::size_t i = std::min(n, A.size());
+    while (i < A.size() && blank(A[i])) ++i;
+    if (i == A.size() || A[i] != Separator) return false;
+    ++i;
+    while (i < A.size() && blank(A[i])) ++i;
+    std::size_t e = A.size();
+    while (e > i && blank(A[e - 1])) --e;
+    Value = A.substr(i, e - i);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/Records.h"
 #include "model/Text.h"
 
+#include <bit>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -60,8 +61,17 @@ bool OpensModule(std::string_view A) {
 // one of the state blocks of a model that carry a value.
 bool OpensNestedBlock(std::string_view A) {
     // The first word, up to a blank or the "=" (find_first_of would search
-    // the two marks once for every letter).
+    // the two marks once for every letter): most lines of a module are art,
+    // whose first word ends within sixteen bytes.
     std::size_t end = 0;
+#ifdef MR_BYTES16
+    if (A.size() >= 16) {
+        if (const unsigned m = TBytes16(A.data()).MatchEither(' ', '='); m != 0)
+            end = std::size_t(std::countr_zero(m));
+        else
+            end = 16;
+    }
+#endif
     while (end < A.size() && A[end] != ' ' && A[end] != '=') ++end;
     // Most lines inside a module are "Key = value": the "=" right after the
     // word and its blanks saves the search of the whole line.

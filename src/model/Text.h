@@ -110,6 +110,11 @@ struct TBytes16 {
     unsigned Match(char c) const { return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(c)))); }
     // Bit k set where byte k is 0x80 or above.
     unsigned Highs() const { return unsigned(_mm_movemask_epi8(V)); }
+    // Bit k set where byte k equals a or b.
+    unsigned MatchEither(char a, char b) const {
+        return unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8(a)), _mm_cmpeq_epi8(V, _mm_set1_epi8(b)))));
+    }
     // Bit k set where byte k is a blank (up to 0x20, as Trim counts them);
     // for bytes below 0x80 only.
     unsigned BlanksOfAscii() const { return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(V, _mm_set1_epi8(0x21)))); }
@@ -128,7 +133,7 @@ inline const char* FindEither(const char* p, const char* e, char a, char b) {
 #ifdef MR_BYTES16
     for (; e - p >= 16; p += 16) {
         const TBytes16 v(p);
-        if (const unsigned m = v.Match(a) | v.Match(b); m != 0) return p + std::countr_zero(m);
+        if (const unsigned m = v.MatchEither(a, b); m != 0) return p + std::countr_zero(m);
     }
 #endif
     if constexpr (std::endian::native == std::endian::little) {

@@ -104,6 +104,38 @@ TEST_F(ObjectFields, TextsNamesAndKindOf) {
     EXPECT_EQ(o.DeathOCLName, "ocl_varn_death");
 }
 
+// The state blocks of a model nest inside the module, with or without a
+// value and however long their first word: a KindOf inside them is the
+// module's (the first object keeps its own), one after the module's "End"
+// the object's (the second object takes it).
+TEST_F(ObjectFields, AModelsNestedStatesEndBeforeTheObjectGoesOn) {
+    const std::string draw = R"(
+            Draw = W3DScriptedModelDraw ModuleTag_Draw
+                DefaultModelConditionState
+                    Model = Varn_Knight_SKN
+                End
+                AnimationState        = MOVING
+                    AnimationName = Varn_Knight_WLK
+                    KindOf = NOT_THE_OBJECTS
+                End
+                IdleAnimationState
+                End
+                TransitionState=UP_TO_DOWN
+                    KindOf = NOT_THE_OBJECTS
+                End
+                DefaultConditionState = NONE
+                    KindOf = NOT_THE_OBJECTS
+                End
+                ModelConditionStateExtra = 1
+                KindOf = NOT_THE_OBJECTS
+            End
+    )";
+    Load("Object Varn_Knight\nKindOf = INFANTRY\n" + draw + "End\nObject Varn_Rider\n" + draw +
+         "KindOf = CAVALRY\nEnd\n");
+    EXPECT_EQ(Object("Varn_Knight").KindOf, "INFANTRY");
+    EXPECT_EQ(Object("Varn_Rider").KindOf, "CAVALRY");
+}
+
 TEST_F(ObjectFields, UpgradesOfEveryTriggerLineAccumulateInLowerCase) {
     Load(R"(
         Object Varn_Smith
