@@ -17,6 +17,28 @@ namespace mr {
 
 namespace {
 
+// Asks for the cache line of p ahead of its use. The cross-linking reads
+// records in the order of the sorted lists, which is no order in memory:
+// nearly every record, and every name behind it, is a wait for memory. Asked
+// for a few records ahead, those waits run side by side instead of one by one.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// The lines of a whole record (or of its first Bytes).
+inline void PrefetchRecord(const void* p, std::size_t Bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (std::size_t k = 0; k < Bytes; k += 64) Prefetch(c + k);
+}
+
+// How many records ahead the loops ask: the records are read in a few
+// hundred instructions each, and memory answers in about as long.
+constexpr std::size_t kAhead = 8;
+
 // The first eight bytes of a name from byte From on, as a number that
 // orders as the bytes do (missing bytes count as zero).
 std::uint64_t NameWord(std::string_view Name, std::size_t From) {
@@ -66,6 +88,9 @@ public:
     }
 
     static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+
+    // Asks for the first slot a look-up of the hash h reads.
+    void PrefetchSlot(std::uint64_t h) const { Prefetch(&Slots[std::size_t(h) & Mask]); }
 
 private:
     struct TSlot {
@@ -164,6 +189,10 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, st
     std::vector<TNamed> named;
     named.reserve(OL.size());
     for (std::size_t i = 0; i < OL.size(); ++i) {
+        // The record two steps ahead, and the name of the one a step ahead
+        // (its record is there by now).
+        if (i + 2 * kAhead < OL.size()) Prefetch(&OL[i + 2 * kAhead]->Name);
+        if (i + kAhead < OL.size()) Prefetch(std::string_view(OL[i + kAhead]->Name).data());
         T* t = OL[i];
         LowerName(t->Name);
         const std::string_view n = t->Name;
@@ -296,6 +325,10 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
     Db.LotrListD.clear();
     Db.LotrListD.reserve(L.size());
     for (std::size_t i = 0; i < L.size(); ++i) {
+        if (i + kAhead < L.size()) {
+            Prefetch(L[i + kAhead]);
+            english.PrefetchSlot(GermanNames[i + kAhead].Hash);
+        }
         const TLotr* g = L[i];
         // Copies share the texts, so the German table costs no text of its own.
         Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
@@ -408,7 +441,9 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Find(n, Db.ModifierList));
         E->MModifier = E->MModifiers.empty() ? Db.ModifierList[0] : E->MModifiers[0];
     }
-    for (TCommandButton* B : Db.CommandButton) {
+    for (std::size_t i = 0; i < Db.CommandButton.size(); ++i) {
+        TCommandButton* B = Db.CommandButton[i];
+        if (i + 2 < Db.CommandButton.size()) PrefetchRecord(Db.CommandButton[i + 2], sizeof(TCommandButton));
         for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Find(n, Db.LotrList));
         for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Find(n, Db.LotrList));
         B->SpecialPower = Find(B->SpecialPowerName, Db.SpecialPower);
@@ -416,17 +451,26 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         B->Upgrade = Find(B->UpgradeName, Db.UpgradeList);
         ExpandUpgradeGroups(B->Triggers, Db, Find);
     }
-    for (TWeapon* W : Db.WeaponList) {
+    for (std::size_t i = 0; i < Db.WeaponList.size(); ++i) {
+        TWeapon* W = Db.WeaponList[i];
+        if (i + 4 < Db.WeaponList.size()) PrefetchRecord(Db.WeaponList[i + 4], sizeof(TWeapon));
         ExpandUpgradeGroups(W->DamageNugget, Db, Find);
         ExpandUpgradeGroups(W->DOTNugget, Db, Find);
     }
     // Slot 0 keeps the button the set was built on.
-    for (TCommandSet* S : Db.CommandSet)
+    for (std::size_t i = 0; i < Db.CommandSet.size(); ++i) {
+        TCommandSet* S = Db.CommandSet[i];
+        if (i + 2 < Db.CommandSet.size()) PrefetchRecord(Db.CommandSet[i + 2], sizeof(TCommandSet));
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
             S->CommandButton[std::size_t(k)] = Find(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
+    }
     for (TObjectCreationList* L : Db.ObjectCreationList)
         for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
-    for (TUpgrade* U : Db.UpgradeList) U->Lotr = Find(U->DisplayName, Db.LotrList);
+    for (std::size_t i = 0; i < Db.UpgradeList.size(); ++i) {
+        if (i + 4 < Db.UpgradeList.size()) PrefetchRecord(Db.UpgradeList[i + 4], sizeof(TUpgrade));
+        TUpgrade* U = Db.UpgradeList[i];
+        U->Lotr = Find(U->DisplayName, Db.LotrList);
+    }
     for (TPlayerTemplate* P : Db.PlayerTemplate) {
         for (const std::string& n : P->BuildableHeroesMPList) P->BuildableHeroesMP.push_back(Find(n, Db.ObjectList));
         P->SpellBookMP = Find(P->SpellBookMPName, Db.ObjectList);
@@ -573,7 +617,10 @@ void LinkObjects(TDatabase& Db, const TLookup& Find) {
             if (O->DisplayName.empty()) O->DisplayName = InheritedText(O, Db, Find, &TObjecte::DisplayName);
             if (O->Description.empty()) O->Description = InheritedText(O, Db, Find, &TObjecte::Description);
         }
-    for (TObjecte* O : Db.ObjectList) {
+    const std::vector<TObjecte*>& objects = Db.ObjectList;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        TObjecte* O = objects[i];
+        if (i + 2 < objects.size()) PrefetchRecord(objects[i + 2], sizeof(TObjecte));
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
         if (!O->ChildObject.empty()) O->Kopieren2(Find(O->ChildObject, Db.ObjectList));
