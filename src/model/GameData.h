@@ -6,8 +6,10 @@
 // ("Faction_TAVERN_COST" for "#define FACTION_TAVERN_COST").
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,7 @@ public:
     }
     // The first constant of this name (letter case does not count), or nullptr.
     const TGame* Find(std::string_view name) const {
-        if (Slots.empty()) return nullptr;
+        if (Slots.empty() || !MayHold(QuickKey(name))) return nullptr;
         const std::uint64_t h = Hash(name);
         for (std::size_t k = std::size_t(h) & Mask; Slots[k].G != nullptr; k = (k + 1) & Mask)
             if (Slots[k].H == h && Equal(Slots[k].G->Name, name)) return Slots[k].G;
@@ -52,6 +54,43 @@ private:
             if (Lower(a[i]) != Lower(b[i])) return false;
         return true;
     }
+    // A quick first test: a name leaves two bits of Filter set, picked by
+    // its length and its first and last eight letters, lowered. Most names
+    // asked for are none of the constants (an upgrade, a weapon, a word of a
+    // value), and the bits turn them away without the hash of every letter
+    // or a slot of the table.
+    static constexpr std::size_t kFilterBits = std::size_t(1) << 17;
+    static std::uint64_t LowerWord(std::uint64_t x) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        const std::uint64_t low = x & (ones * 0x7F);
+        // Per byte, the high bit: at least 'A', above 'Z'; no byte carries into the next.
+        const std::uint64_t fromA = low + ones * (0x80 - 'A');
+        const std::uint64_t pastZ = low + ones * (0x80 - 'Z' - 1);
+        const std::uint64_t upper = fromA & ~pastZ & ~x & (ones * 0x80);
+        return x | (upper >> 2);  // 0x80 >> 2 is the bit of lower case
+    }
+    static std::uint64_t QuickKey(std::string_view s) {
+        std::uint64_t first = 0, last = 0;
+        if (s.size() >= 8) {
+            std::memcpy(&first, s.data(), 8);
+            std::memcpy(&last, s.data() + s.size() - 8, 8);
+        } else if (!s.empty()) {
+            std::memcpy(&first, s.data(), s.size());
+        }
+        std::uint64_t k = LowerWord(first) * 0x9E3779B97F4A7C15ull;
+        k ^= std::rotl(LowerWord(last) * 0xC2B2AE3D27D4EB4Full, 29) ^ (std::uint64_t(s.size()) * 0x165667B19E3779F9ull);
+        return k ^ (k >> 31);
+    }
+    bool MayHold(std::uint64_t k) const {
+        const std::size_t a = std::size_t(k >> 47), b = std::size_t(k >> 13) & (kFilterBits - 1);
+        return (Filter[a / 64] >> (a % 64) & 1) != 0 && (Filter[b / 64] >> (b % 64) & 1) != 0;
+    }
+    void Mark(std::uint64_t k) {
+        const std::size_t a = std::size_t(k >> 47), b = std::size_t(k >> 13) & (kFilterBits - 1);
+        Filter[a / 64] |= std::uint64_t(1) << (a % 64);
+        Filter[b / 64] |= std::uint64_t(1) << (b % 64);
+    }
+
     struct TSlot {
         std::uint64_t H = 0;
         const TGame* G = nullptr;  // none: a free slot
@@ -66,6 +105,8 @@ private:
                 if (s.G != nullptr) Place(s);
         }
         Place(TSlot{Hash(g->Name), g});
+        if (Filter.empty()) Filter.assign(kFilterBits / 64, 0);
+        Mark(QuickKey(g->Name));
         ++Used;
     }
     void Place(const TSlot& s) {
@@ -76,6 +117,7 @@ private:
     std::vector<TSlot> Slots;  // a power of two of them
     std::size_t Mask = 0;
     std::size_t Used = 0;
+    std::vector<std::uint64_t> Filter;  // kFilterBits bits once a constant is in the table
 };
 
 }  // namespace mr

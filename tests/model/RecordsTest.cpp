@@ -311,6 +311,57 @@ TEST(Database, EveryListButTheGermanStringsStartsWithANamelessPlaceholder) {
     EXPECT_TRUE(db.O0.Wort.empty());
 }
 
+// The game finds a constant however its letters are cased; nothing but
+// the letters A to Z changes case. Names of every length up to past
+// sixteen, so that each letter stands in the first and in the last eight
+// bytes, and the neighbours of the two letter ranges and bytes above ASCII,
+// which stay as they are.
+TEST(Database, ConstantsAreFoundInAnyLetterCaseAndOnlyThere) {
+    TDatabase db;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        return s;
+    };
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= 24; ++n)
+        for (std::size_t from = 0; from < alphabet.size(); from += 5) {
+            std::string name;
+            for (std::size_t k = 0; k < n; ++k) name += alphabet[(from + k) % alphabet.size()];
+            names.push_back(name);
+        }
+    for (const char* odd : {"X@[", "\xC1\xDA_CAP", "TAVERN_\xC3\x84_COST", "ZZZZZZZZZ"}) names.emplace_back(odd);
+    for (const std::string& name : names) {
+        TGame* g = db.Neu<TGame>();
+        g->Name = name;
+        db.GameDataList2.Add(g);
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const TGame* upper = db.GameDataList2.Find(name);
+        ASSERT_NE(upper, nullptr);
+        EXPECT_EQ(upper->Name, name);
+        EXPECT_EQ(db.GameDataList2.Find(lower(name)), upper);
+        std::string mixed = lower(name);
+        for (std::size_t k = 0; k < mixed.size(); k += 2) mixed[k] = name[k];
+        EXPECT_EQ(db.GameDataList2.Find(mixed), upper);
+    }
+    struct Miss {
+        const char* name;
+        const char* why;
+    };
+    for (const Miss& m :
+         {Miss{"x`{", "@ and [ are no letters"}, Miss{"\xE1\xFA_cap", "bytes above ASCII keep their case"},
+          Miss{"tavern_\xC3\xA4_cost", "nor do umlauts"}, Miss{"ZZZZZZZZ", "one letter short"},
+          Miss{"ABCDEFGHIJKLMNOPQRSTUVWXY", "one letter more"},
+          Miss{"ABCDEFGHIJKLMNOPQRSTUVWX_", "the last byte differs"},
+          Miss{"_BCDEFGHIJKLMNOPQRSTUVWX", "the first byte differs"}}) {
+        SCOPED_TRACE(m.why);
+        EXPECT_EQ(db.GameDataList2.Find(m.name), nullptr);
+    }
+}
+
 TEST(Database, RecordsOfALoadLiveInItsArenaAndStayPut) {
     TDatabase db;
     TObjecte* first = db.ObjectList[0];
