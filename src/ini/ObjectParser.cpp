@@ -47,9 +47,11 @@ std::string_view BehaviorValue(std::string_view A) {
 // A line that opens a module of the object: "Behavior = ...", "Body = ...",
 // "Draw = ...", "ClientUpdate = ...", "ClientBehavior = ...".
 bool OpensModule(std::string_view A) {
+    // Views with their lengths: a list of plain texts is measured at every line.
+    static constexpr std::string_view kKinds[] = {"Behavior", "Body", "Draw", "ClientUpdate", "ClientBehavior"};
     if (A.empty() || (A[0] != 'B' && A[0] != 'D' && A[0] != 'C')) return false;
-    for (std::string_view k : {"Behavior", "Body", "Draw", "ClientUpdate", "ClientBehavior"}) {
-        if (!A.starts_with(k)) continue;
+    for (std::string_view k : kKinds) {
+        if (A[0] != k[0] || !A.starts_with(k)) continue;
         const std::string_view rest = Trim(A.substr(k.size()));
         if (!rest.empty() && rest[0] == '=') return true;
     }
@@ -79,8 +81,10 @@ bool OpensNestedBlock(std::string_view A) {
     while (at < A.size() && A[at] == ' ') ++at;
     if (at == A.size() || (A[at] != '=' && A.find('=', at) == std::string_view::npos)) return true;
     const std::string_view word = A.substr(0, end);
-    for (std::string_view k : {"ModelConditionState", "ConditionState", "AnimationState", "TransitionState",
-                               "IdleAnimationState", "DefaultModelConditionState", "DefaultConditionState"})
+    static constexpr std::string_view kStates[] = {
+        "ModelConditionState",        "ConditionState",       "AnimationState", "TransitionState", "IdleAnimationState",
+        "DefaultModelConditionState", "DefaultConditionState"};
+    for (std::string_view k : kStates)
         if (word.size() == k.size() && word[0] == k[0] && word == k) return true;
     return false;
 }
