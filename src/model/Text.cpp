@@ -1,6 +1,7 @@
 #include "model/Text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace mr {
 
@@ -98,27 +99,43 @@ std::string IniToUtf8(std::string_view s) {
 }
 
 void IniToUtf8(std::string_view s, std::string& out) {
-    bool ascii = true;
-    for (char ch : s)
-        if (static_cast<unsigned char>(ch) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii || IsValidUtf8(s)) {
+    // Up to the first byte above ASCII both readings agree; most lines
+    // have none, and those of a German string table a few umlauts.
+    const char* const p = s.data();
+    const std::size_t n = s.size();
+    std::size_t first = 0;
+    for (; first + 8 <= n; first += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + first, 8);
+        if ((w & 0x8080808080808080ull) != 0) break;
+    }
+    while (first < n && static_cast<unsigned char>(p[first]) < 0x80) ++first;
+    if (first == n || IsValidUtf8(s.substr(first))) {
         out.assign(s);
         return;
     }
-    out.clear();
-    out.reserve(s.size() + s.size() / 2);
-    for (char ch : s) {
-        auto u = static_cast<unsigned char>(ch);
-        if (u < 0x80)
-            out.push_back(ch);
-        else if (u < 0xA0)
-            AppendUtf8(out, kCp1252High[u - 0x80] ? kCp1252High[u - 0x80] : char32_t(u));
-        else
-            AppendUtf8(out, u);
+    // Every byte becomes at most three: the Windows-1252 letters all lie
+    // below U+10000.
+    out.resize(first + 3 * (n - first));
+    char* o = out.data();
+    std::memcpy(o, p, first);
+    o += first;
+    for (std::size_t i = first; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(p[i]);
+        if (u < 0x80) {
+            *o++ = char(u);
+            continue;
+        }
+        const char32_t c = u < 0xA0 && kCp1252High[u - 0x80] ? char32_t(kCp1252High[u - 0x80]) : char32_t(u);
+        if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+        } else {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+        }
+        *o++ = char(0x80 | (c & 0x3F));
     }
+    out.resize(std::size_t(o - out.data()));
 }
 
 std::string LowerAZ(std::string_view s) {
@@ -135,6 +152,12 @@ std::string LowerFull(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
+        // ASCII, nearly all of a path or a name, is lowered as it stands.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            out.push_back(LowerAZ(s[i]));
+            ++i;
+            continue;
+        }
         char32_t c;
         std::size_t n = DecodeUtf8(s, i, c);
         if (n == 0) {  // not UTF-8: keep the byte, lower it if it is A..Z

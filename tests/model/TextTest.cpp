@@ -32,6 +32,27 @@ TEST(Text, IniLinesFromWindows1252BecomeUtf8AndUtf8StaysAsItIs) {
     for (const auto& c : cases) EXPECT_EQ(IniToUtf8(c.in), c.out) << c.in;
 }
 
+// A Windows-1252 line is converted byte by byte: each byte above ASCII,
+// wherever it stands against the steps of eight the conversion looks for
+// the first one in, turns into what it turns into alone.
+TEST(Text, EveryHighByteConvertsAloneAndInsideALine) {
+    EXPECT_EQ(IniToUtf8(std::string(1, '\x81')), "\xC2\x81");  // undefined in the code page: kept as its control
+    EXPECT_EQ(IniToUtf8(std::string(1, '\x9F')), "\xC5\xB8");  // Ÿ
+    EXPECT_EQ(IniToUtf8(std::string(1, '\xFF')), "\xC3\xBF");  // ÿ
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string alone = IniToUtf8(std::string(1, char(b)));
+        ASSERT_GE(alone.size(), 2u) << b;
+        for (std::size_t before = 0; before <= 17; ++before) {
+            const std::string ascii(before, 'a');
+            const std::string line = ascii + char(b) + ascii + "\xE4" + "x";
+            EXPECT_EQ(IniToUtf8(line), ascii + alone + ascii + "\xC3\xA4" + "x") << b << " after " << before;
+        }
+    }
+    // A line that is UTF-8 after a long ASCII beginning stays as it is.
+    const std::string utf8 = std::string(20, 'a') + "\xE2\x82\xAC";
+    EXPECT_EQ(IniToUtf8(utf8), utf8);
+}
+
 TEST(Text, TheTwoLoweringsDiffer) {
     EXPECT_EQ(LowerAZ("Ork_\xC3\x84xte"), "ork_\xC3\x84xte");              // Ä stays
     EXPECT_EQ(LowerFull("Ork_\xC3\x84xte"), "ork_\xC3\xA4xte");            // Ä becomes ä
