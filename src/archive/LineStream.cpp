@@ -391,7 +391,11 @@ __attribute__((always_inline))
 inline void
 TLineStream::Step() {
     const std::string_view raw = (*SL)[std::size_t(I)];
-    A0 = A = Normalise(raw, Buffer, CommentsOnlyOutsideQuotes);
+    // Both from the register: "A0 = A = ..." read A back from memory right
+    // after its two halves were stored, a wait at every line.
+    const std::string_view line = Normalise(raw, Buffer, CommentsOnlyOutsideQuotes);
+    A = line;
+    A0 = line;
     ++I;
     // SL is the top of the include stack.
     if (SL != EntryLines) NewLines();
