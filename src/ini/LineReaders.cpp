@@ -57,6 +57,10 @@ TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext
         if (n >= A.size() || A[n] != k[n]) return TReadResult::NoMatch;
     std::string_view v;
     if (n == 0 || !ValueAfter(A, n, O.Vorzeichen, v)) return TReadResult::NoMatch;
+    if (double plain = 0; PlainNumber(v, plain)) {
+        O.Wert = plain;
+        return TReadResult::Read;
+    }
     std::optional<double> d = Zahl0(v, O, K);
     if (!d) return TReadResult::Invalid;
     O.Wert = *d;

@@ -270,10 +270,18 @@ bool IsStrANumber(std::string_view S) {
 
 namespace {
 
+// What ReadPlainNumber made of a text.
+enum class TPlain {
+    Other,     // not written plainly: Zahl normalises it first
+    NoNumber,  // plain, but no number (a sign or a point alone, or too large)
+    Number,
+};
+
 // The digits of a value as they stand, with a sign before, at most one
 // point among them and maybe a "%" after them: most values of the game's
-// files. False for any other text, which Zahl normalises first.
-bool ReadPlainNumber(std::string_view a, std::optional<double>& Result) {
+// files. The number comes back in a plain double: an optional written here
+// and read whole by the caller at once made every value wait for the store.
+TPlain ReadPlainNumber(std::string_view a, double& Result) {
     // A percentage is its number times 0.01, as Zahl computes it.
     const bool percent = !a.empty() && a.back() == '%';
     if (percent) a.remove_suffix(1);
@@ -291,32 +299,35 @@ bool ReadPlainNumber(std::string_view a, std::optional<double>& Result) {
         } else if (a[k] == '.' && !point) {
             point = true;
         } else {
-            return false;
+            return TPlain::Other;
         }
     }
-    Result = std::nullopt;
-    if (digits == 0) return true;
+    if (digits == 0) return TPlain::NoNumber;
     // Up to fifteen digits are an exact whole number, and ten to the power
     // of up to 22 an exact divisor: the quotient is the correctly rounded
     // value, as from_chars gives it.
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (digits <= 15) {
-        const double d = double(mantissa) / kPowers[decimals];
+        // A whole number needs no division (the longest step of the reading).
+        const double d = decimals == 0 ? double(mantissa) : double(mantissa) / kPowers[decimals];
         Result = (negative ? -d : d) * factor;
-        return true;
+        return TPlain::Number;
     }
     double d = 0;
     const char* first = a.data() + (a[0] == '+' ? 1 : 0);
     const auto res = std::from_chars(first, a.data() + a.size(), d, std::chars_format::fixed);
-    if (res.ec == std::errc() && res.ptr == a.data() + a.size()) Result = d * factor;
-    return true;
+    if (res.ec != std::errc() || res.ptr != a.data() + a.size()) return TPlain::NoNumber;
+    Result = d * factor;
+    return TPlain::Number;
 }
 
 }  // namespace
 
 std::optional<double> Zahl(std::string_view A) {
-    if (std::optional<double> d; ReadPlainNumber(Trim(A), d)) return d;
+    double plainNumber = 0;
+    if (const TPlain plain = ReadPlainNumber(Trim(A), plainNumber); plain != TPlain::Other)
+        return plain == TPlain::Number ? std::optional<double>(plainNumber) : std::nullopt;
     // Normalise to what from_chars reads, independent of the locale:
     // sign, digits, one decimal point, digits.
     std::string t;
@@ -350,27 +361,21 @@ std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L,
     return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Constant(A); });
 }
 
-namespace {
-
 // A value that is nothing but a number, read without the evaluator: most
 // values of the game's files, for which it would give the same number and
 // neither a constant name nor a problem.
-std::optional<double> PlainValue(std::string_view A) {
-    std::optional<double> d;
+bool PlainNumber(std::string_view A, double& Value) {
     const std::string_view a = Trim(A);
-    if (a.empty() || !ReadPlainNumber(a, d) || !d || !std::isfinite(*d)) return std::nullopt;
-    return d;
+    return !a.empty() && ReadPlainNumber(a, Value) == TPlain::Number && std::isfinite(Value);
 }
 
-}  // namespace
-
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P) {
-    if (const std::optional<double> d = PlainValue(A)) return d;
+    if (double d = 0; PlainNumber(A, d)) return d;
     return Evaluate(O, L, nullptr, P, [&](TEval& ev) { return ev.Whole(A); });
 }
 
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K) {
-    if (const std::optional<double> d = PlainValue(A)) return d;
+    if (double d = 0; PlainNumber(A, d)) return d;
     return Evaluate(O, K.Constants, K.Texts, K.Problems, [&](TEval& ev) { return ev.Whole(A); });
 }
 

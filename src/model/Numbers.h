@@ -51,6 +51,11 @@ std::optional<double> Zahl1(std::string_view A, TVar& O, const TGameDataList& L,
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TGameDataList& L, TLoadProblems* P = nullptr);
 // The same with the load's constants, macro constants included.
 std::optional<double> Zahl0(std::string_view A, TVar& O, const TNumberContext& K);
+// Zahl0 for a value that is nothing but a number (most values of the
+// game's files): true with the number in Value, else false and Zahl0 has
+// to read it. The number comes back plainly, not as an optional, for the
+// readers of a load that ask once per value.
+bool PlainNumber(std::string_view A, double& Value);
 
 // One macro "#WORD(first second)": E = 1 add, 2 subtract, 3 multiply, 4 divide.
 std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGameDataList& L,
