@@ -148,11 +148,15 @@ void SortKeys(TNameKey* Keys, TNameKey* Room, std::size_t N, int Depth, const L&
             return;
         }
         // The bytes all keys share from Depth on are stepped over, up to
-        // eight in one pass.
+        // eight in one pass. Once the keys differ in the byte at Depth
+        // itself, the rest cannot change where they first differ: most
+        // passes stop after a few keys.
         const int word = Depth / 8;
+        const std::uint64_t mask = ~std::uint64_t(0) >> (8 * (Depth % 8));
+        const std::uint64_t byteAtDepth = mask & ~(mask >> 8);
         std::uint64_t differ = 0;
-        for (std::size_t i = 1; i < N; ++i) differ |= Keys[i].W[word] ^ Keys[0].W[word];
-        differ &= ~std::uint64_t(0) >> (8 * (Depth % 8));
+        for (std::size_t i = 1; i < N && (differ & byteAtDepth) == 0; ++i) differ |= Keys[i].W[word] ^ Keys[0].W[word];
+        differ &= mask;
         if (differ == 0) {
             Depth = 8 * (word + 1);
             continue;
@@ -197,7 +201,12 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, st
         LowerName(t->Name);
         const std::string_view n = t->Name;
         named.push_back({n, TViewTable<T*>::Hash(n)});
-        keys.push_back({{NameWord(n, 0), NameWord(n, 8), NameWord(n, 16), NameWord(n, 24)}, i, t});
+        // Written in place: a key built aside was copied whole right after
+        // its parts were stored, a wait for every record.
+        TNameKey& k = keys.emplace_back();
+        for (int w = 0; w < 4; ++w) k.W[w] = NameWord(n, std::size_t(8 * w));
+        k.Pos = i;
+        k.Rec = t;
     }
     // The names as the sort took them, beside the keys: no record is read again.
     auto name = [&](const TKey& k) { return named[k.Pos].Name; };

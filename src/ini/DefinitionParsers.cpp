@@ -325,18 +325,24 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
 void TDefinitionParsers::Weapon(TLoadContext& C) {
     TLineStream& L = *C.L;
     const std::unordered_set<sv> nuggetHeaders(C.NuggetList.begin(), C.NuggetList.end());
-    while (L.Next()) {
-        const sv a = L.A;
-        const sv a0 = L.A0;
-        OpenWeapon(C, a);
-        if (!Weap2 || C.Db.WeaponList.size() < 2) continue;
-        TWeapon& w = *C.Db.WeaponList.back();
-        AddDisplayLine(C, w, a, nuggetHeaders);
-        ReadWarhead(C, w, a, a0);
-        if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
-        ReadDamageParts(C, w, a, a0);
-        ReadWeaponValues(C, w, a, a0);
-    }
+    while (L.Next()) WeaponLine(C, L.A, L.A0, nuggetHeaders);
+}
+
+// One line of a weapon file. The two views come in as arguments, half by
+// half: kept aside in the loop above, each was read whole right after the
+// stream had stored its halves, a wait at every line.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::unordered_set<sv>& NuggetHeaders) {
+    OpenWeapon(C, a);
+    if (!Weap2 || C.Db.WeaponList.size() < 2) return;
+    TWeapon& w = *C.Db.WeaponList.back();
+    AddDisplayLine(C, w, a, NuggetHeaders);
+    ReadWarhead(C, w, a, a0);
+    if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
+    ReadDamageParts(C, w, a, a0);
+    ReadWeaponValues(C, w, a, a0);
 }
 
 // A header starts a weapon. There is no end-of-weapon test: every line up

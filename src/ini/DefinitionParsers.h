@@ -59,6 +59,8 @@ private:
     std::string ValueKey;
     // The steps of Weapon for one line.
     void OpenWeapon(TLoadContext& C, std::string_view a);
+    void WeaponLine(TLoadContext& C, std::string_view a, std::string_view a0,
+                    const std::unordered_set<std::string_view>& NuggetHeaders);
     void AddDisplayLine(TLoadContext& C, TWeapon& w, std::string_view a,
                         const std::unordered_set<std::string_view>& NuggetHeaders);
     void ReadWarhead(TLoadContext& C, TWeapon& w, std::string_view a, std::string_view a0);
