@@ -250,7 +250,10 @@ public:
     T* Find(std::string_view A) const {
         const std::vector<T*>& l = *L;
         if (l.empty()) return nullptr;
-        if (std::string_view(l[0]->Name) == A) return l[0];
+        // Most names asked for are empty (a command set's free slots), as
+        // the placeholder's is: told by the sizes, without a comparison.
+        if (const std::string_view first = l[0]->Name; first.size() == A.size() && (A.empty() || first == A))
+            return l[0];
         T* const* found = Names.Find(A);
         return found != nullptr ? *found : l[0];
     }
