@@ -141,10 +141,15 @@ inline unsigned KeyByte(const TNameKey& k, int Depth) {
 // instead of some twenty comparisons per key that mostly repeat a long
 // shared beginning ("name:", "button:"). Room holds N keys for the passes.
 template <class L>
-void SortKeys(TNameKey* Keys, TNameKey* Room, std::size_t N, int Depth, const L& Less) {
+void SortKeys(TNameKey* Keys, TNameKey* Room, std::size_t N, int Depth, const L& Less, bool IntoRoom = false) {
+    // A pass moves the keys into Room by their byte, and the keys of each
+    // byte are sorted on from there, with the two rooms' parts swapped: the
+    // keys are not copied back after every pass. IntoRoom: the sorted keys
+    // belong in Room instead of Keys.
     for (;;) {
         if (N <= 32 || Depth == 32) {
             std::sort(Keys, Keys + N, Less);
+            if (IntoRoom) std::copy(Keys, Keys + N, Room);
             return;
         }
         // The bytes all keys share from Depth on are stepped over, up to
@@ -171,10 +176,14 @@ void SortKeys(TNameKey* Keys, TNameKey* Room, std::size_t N, int Depth, const L&
             sum += count;
         }
         for (std::size_t i = 0; i < N; ++i) Room[end[KeyByte(Keys[i], Depth)]++] = Keys[i];
-        std::copy(Room, Room + N, Keys);
+        // The keys now lie in Room; they belong in Room when they did not
+        // before this pass.
         std::uint32_t from = 0;
         for (const std::uint32_t e : end) {
-            if (e - from > 1) SortKeys(Keys + from, Room + from, e - from, Depth + 1, Less);
+            if (e - from > 1)
+                SortKeys(Room + from, Keys + from, e - from, Depth + 1, Less, !IntoRoom);
+            else if (e - from == 1 && !IntoRoom)
+                Keys[from] = Room[from];
             from = e;
         }
         return;

@@ -127,7 +127,12 @@ TEST_F(CrossLinkTest, LargeListsSortAsTheFinderSorts) {
     for (int i = 0; i < 3000; ++i) {
         Obj(name());
         Lotr(Db.LotrList, name(), std::to_string(i));
+        // Names of their own, alone under their first bytes at some pass.
+        if (i % 7 == 0) Lotr(Db.LotrList, name() + "~" + std::to_string(i), "own");
     }
+    // Alone under the first byte of all.
+    Obj("q");
+    Lotr(Db.LotrList, "q", "alone");
     std::vector<TObjecte*> objects = Db.ObjectList;
     std::vector<TLotr*> strings = Db.LotrList;
     ObjectListSortieren(objects, true);
