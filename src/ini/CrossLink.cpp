@@ -1,6 +1,8 @@
 #include "ini/CrossLink.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -267,6 +269,11 @@ public:
         return found != nullptr ? *found : l[0];
     }
 
+    // Asks for the slot a look-up of A will read first.
+    void Prefetch(std::string_view A) const {
+        if (!A.empty()) Names.PrefetchSlot(TViewTable<T*>::Hash(A));
+    }
+
 private:
     const std::vector<T*>* L;
     TViewTable<T*> Names;
@@ -298,6 +305,12 @@ public:
     T* operator()(std::string_view A, const std::vector<T*>& OL) const {
         const TNameTable<T>& table = std::get<TNameTable<T>>(Tables);
         return table.List() == &OL ? table.Find(A) : Suchen(A, OL);
+    }
+
+    // Asks for the memory a look-up of A in the table of T reads first.
+    template <class T>
+    void Prefetch(std::string_view A) const {
+        std::get<TNameTable<T>>(Tables).Prefetch(A);
     }
 
 private:
@@ -465,6 +478,13 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     for (std::size_t i = 0; i < Db.CommandButton.size(); ++i) {
         TCommandButton* B = Db.CommandButton[i];
         if (i + 2 < Db.CommandButton.size()) PrefetchRecord(Db.CommandButton[i + 2], sizeof(TCommandButton));
+        if (i + 1 < Db.CommandButton.size()) {
+            const TCommandButton* next = Db.CommandButton[i + 1];
+            for (const std::string& n : next->TextLabelName) Find.Prefetch<TLotr>(n);
+            for (const std::string& n : next->DescriptLabelName) Find.Prefetch<TLotr>(n);
+            Find.Prefetch<TObjecte>(next->ObjectName);
+            Find.Prefetch<TUpgrade>(next->UpgradeName);
+        }
         for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Find(n, Db.LotrList));
         for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Find(n, Db.LotrList));
         B->SpecialPower = Find(B->SpecialPowerName, Db.SpecialPower);
@@ -482,6 +502,8 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     for (std::size_t i = 0; i < Db.CommandSet.size(); ++i) {
         TCommandSet* S = Db.CommandSet[i];
         if (i + 2 < Db.CommandSet.size()) PrefetchRecord(Db.CommandSet[i + 2], sizeof(TCommandSet));
+        if (i + 1 < Db.CommandSet.size())
+            for (const std::string_view n : Db.CommandSet[i + 1]->CommandButtonName) Find.Prefetch<TCommandButton>(n);
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
             S->CommandButton[std::size_t(k)] = Find(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
     }
@@ -489,6 +511,7 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
     for (std::size_t i = 0; i < Db.UpgradeList.size(); ++i) {
         if (i + 4 < Db.UpgradeList.size()) PrefetchRecord(Db.UpgradeList[i + 4], sizeof(TUpgrade));
+        if (i + 2 < Db.UpgradeList.size()) Find.Prefetch<TLotr>(Db.UpgradeList[i + 2]->DisplayName);
         TUpgrade* U = Db.UpgradeList[i];
         U->Lotr = Find(U->DisplayName, Db.LotrList);
     }
@@ -630,6 +653,19 @@ std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, const TLo
     return {};
 }
 
+// The first slots the look-ups of an object's own names read, asked for
+// while the object before it is linked: the slots of the large tables lie
+// far apart, and each look-up waited for its own.
+void PrefetchLookups(const TObjecte* O, const TLookup& Find) {
+    Find.Prefetch<TLotr>(O->DisplayName);
+    Find.Prefetch<TLotr>(O->Description);
+    Find.Prefetch<TObjecte>(O->ChildObject);
+    Find.Prefetch<TStances>(O->StancesName);
+    Find.Prefetch<TWeapon>(O->CrushWeaponName);
+    Find.Prefetch<TCommandSet>(O->CommandSetName);
+    for (const TArmorSet* S : O->ArmorSet) Find.Prefetch<TArmor>(S->Name);
+}
+
 // 11. Every object in sorted order, the placeholder included.
 void LinkObjects(TDatabase& Db, const TLookup& Find) {
     const TExperienceIndex experience(Db);
@@ -642,6 +678,7 @@ void LinkObjects(TDatabase& Db, const TLookup& Find) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         TObjecte* O = objects[i];
         if (i + 2 < objects.size()) PrefetchRecord(objects[i + 2], sizeof(TObjecte));
+        if (i + 1 < objects.size()) PrefetchLookups(objects[i + 1], Find);
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
         if (!O->ChildObject.empty()) O->Kopieren2(Find(O->ChildObject, Db.ObjectList));
@@ -664,13 +701,25 @@ std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataLis
 }
 
 void CrossLink(TDatabase& Db) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto lap = [&](const char* what) {
+        auto t = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "%s %.2f\n", what, std::chrono::duration<double, std::milli>(t - t0).count());
+        t0 = t;
+    };
     TListNames names;
     SortLists(Db, names);
+    lap("sort");
     AlignStringTables(Db, names.Lotr);
+    lap("align");
     const TLookup find(Db, names);
+    lap("tables");
     LinkProjectiles(Db, find);
+    lap("proj");
     LinkDefinitions(Db, find);
+    lap("defs");
     LinkObjects(Db, find);
+    lap("objs");
 }
 
 }  // namespace mr
