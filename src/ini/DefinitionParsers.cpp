@@ -325,6 +325,10 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
 void TDefinitionParsers::Weapon(TLoadContext& C) {
     TLineStream& L = *C.L;
     const std::unordered_set<sv> nuggetHeaders(C.NuggetList.begin(), C.NuggetList.end());
+    // The lengths of the headers (those under 64 bytes): most lines of a
+    // weapon have none of them and are not hashed.
+    NuggetLengths = 0;
+    for (const sv h : nuggetHeaders) NuggetLengths |= h.size() < 64 ? std::uint64_t(1) << h.size() : 0;
     while (L.Next()) WeaponLine(C, L.A, L.A0, nuggetHeaders);
 }
 
@@ -392,7 +396,8 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
             }
         }
     }
-    if (a != "End" && NuggetHeaders.contains(a)) {
+    const bool mayBeHeader = a.size() >= 64 || (NuggetLengths >> a.size() & 1) != 0;
+    if (mayBeHeader && a != "End" && NuggetHeaders.contains(a)) {
         Nugget = true;
         w.StringList.push_back(TAB + std::string(a));
     }

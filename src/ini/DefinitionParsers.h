@@ -9,6 +9,7 @@
 // serves a whole load: the block flags below keep their state from one file
 // of a kind to the next and start cleared.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -57,6 +58,8 @@ private:
     // A display line's value without its blanks, for the constant look-up;
     // its room is kept from line to line.
     std::string ValueKey;
+    // Bit n: a nugget header of n bytes (AddDisplayLine's first test).
+    std::uint64_t NuggetLengths = 0;
     // The steps of Weapon for one line.
     void OpenWeapon(TLoadContext& C, std::string_view a);
     void WeaponLine(TLoadContext& C, std::string_view a, std::string_view a0,
