@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -89,7 +90,36 @@ public:
         return nullptr;
     }
 
-    static std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    // Eight bytes a step, inline: the library's hash is a call and a byte
+    // loop, for some half a million names of a load.
+    static std::uint64_t Hash(std::string_view s) {
+        const char* p = s.data();
+        std::size_t n = s.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+        const auto mix = [&h](std::uint64_t w) {
+            h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        };
+        std::uint64_t w = 0;
+        if (n >= 8) {
+            for (; n > 8; p += 8, n -= 8) {
+                std::memcpy(&w, p, 8);
+                mix(w);
+            }
+            std::memcpy(&w, p + n - 8, 8);  // the last eight, overlapping the step before
+            mix(w);
+        } else if (n >= 4) {
+            std::uint32_t a = 0, b = 0;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            mix(std::uint64_t(a) << 32 | b);
+        } else if (n > 0) {
+            mix(std::uint64_t(std::uint8_t(p[0])) << 16 | std::uint64_t(std::uint8_t(p[n / 2])) << 8 |
+                std::uint8_t(p[n - 1]));
+        }
+        h *= 0x94D049BB133111EBull;
+        return h ^ (h >> 29);
+    }
 
     // Asks for the first slot a look-up of the hash h reads.
     void PrefetchSlot(std::uint64_t h) const { Prefetch(&Slots[std::size_t(h) & Mask]); }
