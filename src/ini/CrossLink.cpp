@@ -1,12 +1,9 @@
 #include "ini/CrossLink.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -731,25 +728,13 @@ std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataLis
 }
 
 void CrossLink(TDatabase& Db) {
-    auto t0 = std::chrono::steady_clock::now();
-    auto lap = [&](const char* what) {
-        auto t = std::chrono::steady_clock::now();
-        std::fprintf(stderr, "%s %.2f\n", what, std::chrono::duration<double, std::milli>(t - t0).count());
-        t0 = t;
-    };
     TListNames names;
     SortLists(Db, names);
-    lap("sort");
     AlignStringTables(Db, names.Lotr);
-    lap("align");
     const TLookup find(Db, names);
-    lap("tables");
     LinkProjectiles(Db, find);
-    lap("proj");
     LinkDefinitions(Db, find);
-    lap("defs");
     LinkObjects(Db, find);
-    lap("objs");
 }
 
 }  // namespace mr
