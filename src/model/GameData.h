@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Text.h"
 #include "model/Values.h"
 
 namespace mr {
@@ -60,15 +61,6 @@ private:
     // value), and the bits turn them away without the hash of every letter
     // or a slot of the table.
     static constexpr std::size_t kFilterBits = std::size_t(1) << 17;
-    static std::uint64_t LowerWord(std::uint64_t x) {
-        constexpr std::uint64_t ones = 0x0101010101010101ull;
-        const std::uint64_t low = x & (ones * 0x7F);
-        // Per byte, the high bit: at least 'A', above 'Z'; no byte carries into the next.
-        const std::uint64_t fromA = low + ones * (0x80 - 'A');
-        const std::uint64_t pastZ = low + ones * (0x80 - 'Z' - 1);
-        const std::uint64_t upper = fromA & ~pastZ & ~x & (ones * 0x80);
-        return x | (upper >> 2);  // 0x80 >> 2 is the bit of lower case
-    }
     static std::uint64_t QuickKey(std::string_view s) {
         std::uint64_t first = 0, last = 0;
         if (s.size() >= 8) {
@@ -77,8 +69,8 @@ private:
         } else if (!s.empty()) {
             std::memcpy(&first, s.data(), s.size());
         }
-        std::uint64_t k = LowerWord(first) * 0x9E3779B97F4A7C15ull;
-        k ^= std::rotl(LowerWord(last) * 0xC2B2AE3D27D4EB4Full, 29) ^ (std::uint64_t(s.size()) * 0x165667B19E3779F9ull);
+        std::uint64_t k = LowerAZ8(first) * 0x9E3779B97F4A7C15ull;
+        k ^= std::rotl(LowerAZ8(last) * 0xC2B2AE3D27D4EB4Full, 29) ^ (std::uint64_t(s.size()) * 0x165667B19E3779F9ull);
         return k ^ (k >> 31);
     }
     bool MayHold(std::uint64_t k) const {

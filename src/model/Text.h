@@ -48,6 +48,16 @@ void IniToUtf8(std::string_view s, std::string& Out);
 std::string LowerAZ(std::string_view s);
 void LowerAZInPlace(std::string& s);
 inline char LowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+// LowerAZ for the eight bytes of a word at once.
+inline std::uint64_t LowerAZ8(std::uint64_t x) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t low = x & (ones * 0x7F);
+    // Per byte, the high bit: at least 'A', above 'Z'; no byte carries into the next.
+    const std::uint64_t fromA = low + ones * (0x80 - 'A');
+    const std::uint64_t pastZ = low + ones * (0x80 - 'Z' - 1);
+    const std::uint64_t upper = fromA & ~pastZ & ~x & (ones * 0x80);
+    return x | (upper >> 2);  // 0x80 >> 2 is the bit of lower case
+}
 
 // Lowers a UTF-8 text fully: A..Z, the Latin-1 letters (Ä, Ö, Ü, É, ...),
 // the Latin Extended-A pairs, Greek and Cyrillic capitals.

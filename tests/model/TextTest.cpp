@@ -53,6 +53,20 @@ TEST(Text, EveryHighByteConvertsAloneAndInsideALine) {
     EXPECT_EQ(IniToUtf8(utf8), utf8);
 }
 
+// Only A to Z are lowered, at every place of texts of every length: the
+// lowering takes eight letters a step and overlaps its last step.
+TEST(Text, LowerAZLowersOnlyAToZAtEveryLength) {
+    const std::string all = "AZ@[`{az09_:\xC1\xDA\xC3\x84MNOPQRSTUVWXYBCDEFGHIJKL";
+    for (std::size_t n = 0; n <= all.size(); ++n)
+        for (std::size_t from = 0; from + n <= all.size(); from += 3) {
+            const std::string in = all.substr(from, n);
+            std::string want = in;
+            for (char& c : want)
+                if (c >= 'A' && c <= 'Z') c = char(c + 32);
+            EXPECT_EQ(LowerAZ(in), want) << in;
+        }
+}
+
 TEST(Text, TheTwoLoweringsDiffer) {
     EXPECT_EQ(LowerAZ("Ork_\xC3\x84xte"), "ork_\xC3\x84xte");              // Ä stays
     EXPECT_EQ(LowerFull("Ork_\xC3\x84xte"), "ork_\xC3\xA4xte");            // Ä becomes ä
