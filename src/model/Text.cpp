@@ -145,23 +145,7 @@ std::string LowerAZ(std::string_view s) {
 }
 
 void LowerAZInPlace(std::string& s) {
-    // Eight letters a step; the last step overlaps the one before, which
-    // lowering twice leaves as it is.
-    char* p = s.data();
-    const std::size_t n = s.size();
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i) p[i] = LowerAZ(p[i]);
-        return;
-    }
-    std::uint64_t w;
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&w, p + i, 8);
-        w = LowerAZ8(w);
-        std::memcpy(p + i, &w, 8);
-    }
-    std::memcpy(&w, p + n - 8, 8);
-    w = LowerAZ8(w);
-    std::memcpy(p + n - 8, &w, 8);
+    for (char& c : s) c = LowerAZ(c);
 }
 
 std::string LowerFull(std::string_view s) {
