@@ -10,34 +10,35 @@ namespace mr {
 namespace {
 
 // The value after the first n bytes of A, a keyword, and the separator,
-// trimmed; false without the separator.
-bool ValueAfter(std::string_view A, std::size_t n, char Separator, std::string_view& Value) {
+// trimmed; a view of no bytes at all (a null data()) without the
+// separator. Returned, not written to a caller's view: the caller read
+// such a view back in halves right after it was stored whole, and waited.
+std::string_view ValueAfter(std::string_view A, std::size_t n, char Separator) {
     // The blanks around the separator are a few: stepped over one by one.
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     std::size_t i = std::min(n, A.size());
     while (i < A.size() && blank(A[i])) ++i;
-    if (i == A.size() || A[i] != Separator) return false;
+    if (i == A.size() || A[i] != Separator) return {};
     ++i;
     while (i < A.size() && blank(A[i])) ++i;
     std::size_t e = A.size();
     while (e > i && blank(A[e - 1])) --e;
-    Value = A.substr(i, e - i);
-    return true;
+    return A.substr(i, e - i);
 }
 
-// The value after Begriff and the separator, trimmed; false when the line
-// does not carry the keyword with that separator.
-bool ValueOf(std::string_view A, std::string_view Begriff, char Separator, std::string_view& Value) {
+// ValueAfter found the separator (its value may still be empty).
+bool Found(std::string_view Value) { return Value.data() != nullptr; }
+
+// The value after Begriff and the separator, trimmed; not Found when the
+// line does not carry the keyword with that separator.
+std::string_view ValueOf(std::string_view A, std::string_view Begriff, char Separator) {
     // The first letters decide most lines before the whole keyword is compared.
-    if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return false;
-    return ValueAfter(A, Begriff.size(), Separator, Value);
+    if (Begriff.empty() || A.empty() || A[0] != Begriff[0] || !A.starts_with(Begriff)) return {};
+    return ValueAfter(A, Begriff.size(), Separator);
 }
 
 // Zeile2N with an empty starting text.
-std::string_view RawValue(std::string_view A, std::string_view Begriff) {
-    std::string_view v;
-    return ValueOf(A, Begriff, '=', v) ? v : std::string_view();
-}
+std::string_view RawValue(std::string_view A, std::string_view Begriff) { return ValueOf(A, Begriff, '='); }
 
 thread_local std::size_t tWordsLowered = 0;
 
@@ -55,8 +56,9 @@ TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext
     std::size_t n = 0;
     for (; k[n] != '\0'; ++n)
         if (n >= A.size() || A[n] != k[n]) return TReadResult::NoMatch;
-    std::string_view v;
-    if (n == 0 || !ValueAfter(A, n, O.Vorzeichen, v)) return TReadResult::NoMatch;
+    if (n == 0) return TReadResult::NoMatch;
+    const std::string_view v = ValueAfter(A, n, O.Vorzeichen);
+    if (!Found(v)) return TReadResult::NoMatch;
     if (double plain = 0; PlainNumber(v, plain)) {
         O.Wert = plain;
         return TReadResult::Read;
@@ -68,14 +70,12 @@ TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext
 }
 
 const std::string& readers::Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
-    std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v);
+    if (const std::string_view v = ValueOf(A, Begriff, '='); Found(v)) AssignLowered(*Ergebnis, v);
     return *Ergebnis;
 }
 
 const std::string& readers::Zeile2N(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
-    std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) Ergebnis->assign(v);
+    if (const std::string_view v = ValueOf(A, Begriff, '='); Found(v)) Ergebnis->assign(v);
     return *Ergebnis;
 }
 
@@ -91,14 +91,13 @@ const std::string& readers::Zeile2B(std::string_view A, std::string_view Begriff
 }
 
 const std::string& readers::Zeile2C(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
-    std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) AssignLowered(*Ergebnis, v.substr(0, v.find(' ')));
+    if (const std::string_view v = ValueOf(A, Begriff, '='); Found(v))
+        AssignLowered(*Ergebnis, v.substr(0, v.find(' ')));
     return *Ergebnis;
 }
 
 const std::string& readers::Zeile2D(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {
-    std::string_view v;
-    if (ValueOf(A, Begriff, '=', v)) {
+    if (const std::string_view v = ValueOf(A, Begriff, '='); Found(v)) {
         std::size_t blank = v.find(' ');
         AssignLowered(*Ergebnis, blank == std::string_view::npos ? v : Trim(v.substr(blank + 1)));
     }
@@ -116,8 +115,8 @@ bool Zeile2Bool(std::string_view A, std::string_view Begriff, std::string_view B
 }
 
 TStringList& readers::Zeile3N(std::string_view A, std::string_view Begriff, TStringList& Ergebnis) {
-    std::string_view rest;
-    if (!ValueOf(A, Begriff, '=', rest)) return Ergebnis;
+    std::string_view rest = ValueOf(A, Begriff, '=');
+    if (!Found(rest)) return Ergebnis;
     for (;;) {
         rest = Trim(rest);
         std::size_t blank = rest.find(' ');
