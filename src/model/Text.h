@@ -121,20 +121,22 @@ struct TBytes16 {
     // Bit k set where byte k is 0x80 or above.
     unsigned Highs() const { return unsigned(_mm_movemask_epi8(V)); }
     // Bit k set where byte k equals a or b.
-    unsigned MatchEither(char a, char b) const {
-        return unsigned(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8(a)), _mm_cmpeq_epi8(V, _mm_set1_epi8(b)))));
-    }
+    unsigned MatchEither(char a, char b) const { return unsigned(_mm_movemask_epi8(Either(a, b))); }
     // Bit k set where byte k is a blank (up to 0x20, as Trim counts them);
     // for bytes below 0x80 only.
     unsigned BlanksOfAscii() const { return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(V, _mm_set1_epi8(0x21)))); }
     // Bit k set where byte k equals a or b or is 0x80 or above: the three
     // tests in one mask.
     unsigned MatchEitherOrHigh(char a, char b) const {
-        const __m128i m = _mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8(a)), _mm_cmpeq_epi8(V, _mm_set1_epi8(b)));
-        return unsigned(_mm_movemask_epi8(_mm_or_si128(m, V)));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(Either(a, b), V)));
     }
     __m128i V;
+
+private:
+    // 0xFF in each byte that equals a or b.
+    __m128i Either(char a, char b) const {
+        return _mm_or_si128(_mm_cmpeq_epi8(V, _mm_set1_epi8(a)), _mm_cmpeq_epi8(V, _mm_set1_epi8(b)));
+    }
 };
 #endif
 
