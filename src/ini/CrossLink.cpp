@@ -35,6 +35,12 @@ inline void PrefetchRecord(const void* p, std::size_t Bytes) {
     for (std::size_t k = 0; k < Bytes; k += 64) Prefetch(c + k);
 }
 
+// The record at Index of a list, if the list has one there.
+template <class T>
+void PrefetchRecordAt(const std::vector<T*>& List, std::size_t Index) {
+    if (Index < List.size()) PrefetchRecord(List[Index], sizeof(T));
+}
+
 // How many records ahead the loops ask: the records are read in a few
 // hundred instructions each, and memory answers in about as long.
 constexpr std::size_t kAhead = 8;
@@ -504,7 +510,7 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     }
     for (std::size_t i = 0; i < Db.CommandButton.size(); ++i) {
         TCommandButton* B = Db.CommandButton[i];
-        if (i + 2 < Db.CommandButton.size()) PrefetchRecord(Db.CommandButton[i + 2], sizeof(TCommandButton));
+        PrefetchRecordAt(Db.CommandButton, i + 2);
         if (i + 1 < Db.CommandButton.size()) {
             const TCommandButton* next = Db.CommandButton[i + 1];
             for (const std::string& n : next->TextLabelName) Find.Prefetch<TLotr>(n);
@@ -521,14 +527,14 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     }
     for (std::size_t i = 0; i < Db.WeaponList.size(); ++i) {
         TWeapon* W = Db.WeaponList[i];
-        if (i + 4 < Db.WeaponList.size()) PrefetchRecord(Db.WeaponList[i + 4], sizeof(TWeapon));
+        PrefetchRecordAt(Db.WeaponList, i + 4);
         ExpandUpgradeGroups(W->DamageNugget, Db, Find);
         ExpandUpgradeGroups(W->DOTNugget, Db, Find);
     }
     // Slot 0 keeps the button the set was built on.
     for (std::size_t i = 0; i < Db.CommandSet.size(); ++i) {
         TCommandSet* S = Db.CommandSet[i];
-        if (i + 2 < Db.CommandSet.size()) PrefetchRecord(Db.CommandSet[i + 2], sizeof(TCommandSet));
+        PrefetchRecordAt(Db.CommandSet, i + 2);
         if (i + 1 < Db.CommandSet.size())
             for (const std::string_view n : Db.CommandSet[i + 1]->CommandButtonName) Find.Prefetch<TCommandButton>(n);
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
@@ -537,7 +543,7 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     for (TObjectCreationList* L : Db.ObjectCreationList)
         for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
     for (std::size_t i = 0; i < Db.UpgradeList.size(); ++i) {
-        if (i + 4 < Db.UpgradeList.size()) PrefetchRecord(Db.UpgradeList[i + 4], sizeof(TUpgrade));
+        PrefetchRecordAt(Db.UpgradeList, i + 4);
         if (i + 2 < Db.UpgradeList.size()) Find.Prefetch<TLotr>(Db.UpgradeList[i + 2]->DisplayName);
         TUpgrade* U = Db.UpgradeList[i];
         U->Lotr = Find(U->DisplayName, Db.LotrList);
@@ -704,7 +710,7 @@ void LinkObjects(TDatabase& Db, const TLookup& Find) {
     const std::vector<TObjecte*>& objects = Db.ObjectList;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         TObjecte* O = objects[i];
-        if (i + 2 < objects.size()) PrefetchRecord(objects[i + 2], sizeof(TObjecte));
+        PrefetchRecordAt(objects, i + 2);
         if (i + 1 < objects.size()) PrefetchLookups(objects[i + 1], Find);
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
