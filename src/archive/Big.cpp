@@ -4,46 +4,85 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #ifdef _WIN32
 #include "model/WinApi.h"
 #else
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace mr {
 
-// An archive on disk, mapped into memory whole and read-only: its entries
-// are views into the mapping, so a load neither copies the file into fresh
-// memory nor has the system zero pages for it; the pages of the file the
-// system caches already are shared. Where a file cannot be mapped (a file
-// system that does not offer it), it is read into Copy instead.
+// An archive on disk, open for reading while its directory or one of its
+// entries lives. An entry's bytes are read at their offset when asked for.
 struct TBigFile {
-    const char* Data = nullptr;
+#ifdef _WIN32
+    HANDLE F = INVALID_HANDLE_VALUE;
+#else
+    int F = -1;
+#endif
     std::size_t Size = 0;
-    std::vector<char> Copy;
-    bool Mapped = false;
 
     TBigFile() = default;
     TBigFile(const TBigFile&) = delete;
     TBigFile& operator=(const TBigFile&) = delete;
     ~TBigFile() {
-        if (!Mapped) return;
 #ifdef _WIN32
-        UnmapViewOfFile(Data);
+        if (F != INVALID_HANDLE_VALUE) CloseHandle(F);
 #else
-        munmap(const_cast<char*>(Data), Size);
+        if (F >= 0) close(F);
 #endif
     }
+
+    // Reads n bytes at Offset into To; returns the bytes read, fewer than n
+    // only when the file ends early or cannot be read.
+    std::size_t Read(std::int64_t Offset, char* To, std::size_t n) const {
+        std::size_t got = 0;
+        while (got < n) {
+#ifdef _WIN32
+            OVERLAPPED at{};
+            const std::uint64_t pos = std::uint64_t(Offset) + got;
+            at.Offset = DWORD(pos & 0xFFFFFFFFu);
+            at.OffsetHigh = DWORD(pos >> 32);
+            DWORD step = 0;
+            const DWORD want = DWORD(std::min<std::size_t>(n - got, 1u << 30));
+            if (!ReadFile(F, To + got, want, &step, &at) || step == 0) break;
+#else
+            const ssize_t step = pread(F, To + got, n - got, off_t(Offset + std::int64_t(got)));
+            if (step < 0 && errno == EINTR) continue;
+            if (step <= 0) break;
+#endif
+            got += std::size_t(step);
+        }
+        return got;
+    }
 };
+
+TEntryBytes& TEntryBytes::operator=(const TEntryBytes& o) {
+    if (this == &o) return *this;
+    const std::string_view v = o.View();
+    std::copy(v.begin(), v.end(), Room(v.size()));
+    Loaded_ = o.Loaded_;
+    return *this;
+}
+
+char* TEntryBytes::Room(std::size_t n) {
+    if (n > Capacity_) {
+        // Uninitialised: the read fills every byte that counts.
+        P_.reset(new char[n]);
+        Capacity_ = n;
+    }
+    Size_ = n;
+    Loaded_ = true;
+    return P_.get();
+}
 
 namespace {
 
@@ -67,7 +106,7 @@ TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std
 // Closes the directory entry collected so far: names are trimmed and
 // lowered (A-Z only, other bytes stay); entries whose data would lie
 // outside the archive of Length bytes are left out and reported. An entry
-// is a view into the image (of a file, into its mapping).
+// of an image in memory is a view into it; one of a file is read later.
 void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const char* Image, std::int64_t Length,
                  const std::shared_ptr<TBigFile>& File, TLoadProblems* Problems, const std::string& Dateiname) {
     std::string trimmed(Trim(Name));
@@ -88,7 +127,7 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const
     }
     Ini.Name = std::move(trimmed);
     Ini.File = File;
-    Ini.Data = std::string_view(Image + Ini.Offset, std::size_t(Ini.Dateispeicher));
+    if (File == nullptr) Ini.Data = std::string_view(Image + Ini.Offset, std::size_t(Ini.Dateispeicher));
     Big.Inis.push_back(std::move(Ini));
 }
 
@@ -160,66 +199,30 @@ void ReadDirectory(TBig& Big, const char* Image, std::int64_t Length, const std:
     SortLookup(Big);
 }
 
-// Opens the archive file at Path: mapped whole, or read whole where the
-// system will not map it. Only a regular file is taken (a named pipe would
-// block the load until something writes to it, a device never ends).
+// Opens the archive file at Path and keeps it open in File. Only a regular
+// file is taken (a named pipe would block the load until something writes
+// to it, a device never ends).
 TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
 #ifdef _WIN32
     const HANDLE f = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return TBigStatus::CannotOpen;
+    File.F = f;
     LARGE_INTEGER size{};
-    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) {
-        CloseHandle(f);
-        return TBigStatus::CannotOpen;
-    }
+    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) return TBigStatus::CannotOpen;
     const std::int64_t n = size.QuadPart;
 #else
     const int f = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open
     if (f < 0) return TBigStatus::CannotOpen;
+    File.F = f;
     struct stat st {};
-    if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(f);
-        return TBigStatus::CannotOpen;
-    }
+    if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) return TBigStatus::CannotOpen;
     const std::int64_t n = std::int64_t(st.st_size);
 #endif
-    TBigStatus status = TBigStatus::Ok;
-    if (n > std::numeric_limits<std::int32_t>::max())
-        status = TBigStatus::TooLarge;
-    else if (n < kHeaderSize)
-        status = TBigStatus::TooShort;
-    if (status == TBigStatus::Ok) {
-        File.Size = std::size_t(n);
-#ifdef _WIN32
-        if (const HANDLE m = CreateFileMappingW(f, nullptr, PAGE_READONLY, 0, 0, nullptr)) {
-            File.Data = static_cast<const char*>(MapViewOfFile(m, FILE_MAP_READ, 0, 0, 0));
-            CloseHandle(m);  // the view keeps the mapping
-        }
-        File.Mapped = File.Data != nullptr;
-        CloseHandle(f);
-#else
-        void* p = mmap(nullptr, File.Size, PROT_READ, MAP_PRIVATE, f, 0);
-        close(f);  // the mapping keeps the file
-        if (p != MAP_FAILED) {
-            File.Data = static_cast<const char*>(p);
-            File.Mapped = true;
-        }
-#endif
-        if (!File.Mapped) {
-            std::ifstream in(Path, std::ios::binary);
-            File.Copy.resize(File.Size);
-            if (!in.read(File.Copy.data(), std::streamsize(File.Size))) return TBigStatus::CannotOpen;
-            File.Data = File.Copy.data();
-        }
-        return TBigStatus::Ok;
-    }
-#ifdef _WIN32
-    CloseHandle(f);
-#else
-    close(f);
-#endif
-    return status;
+    if (n > std::numeric_limits<std::int32_t>::max()) return TBigStatus::TooLarge;
+    if (n < kHeaderSize) return TBigStatus::TooShort;
+    File.Size = std::size_t(n);
+    return TBigStatus::Ok;
 }
 
 }  // namespace
@@ -247,9 +250,16 @@ TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Prob
     const TBigStatus status = OpenFile(FsPath(Dateiname), *file);
     if (status != TBigStatus::Ok) return Fail(status, Big, Problems, Dateiname);
     const std::int64_t n = std::int64_t(file->Size);
-    const std::int32_t anfang = BigEndian32(file->Data + 12);
+    // The header, then the directory up to the first entry's data.
+    char header[kHeaderSize];
+    if (file->Read(0, header, sizeof header) != sizeof header)
+        return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    const std::int32_t anfang = BigEndian32(header + 12);
     if (anfang < kSmallestAnfang || anfang > n) return Fail(TBigStatus::BadStart, Big, Problems, Dateiname);
-    ReadDirectory(Big, file->Data, n, file, Problems, Dateiname);
+    std::vector<char> directory(std::size_t(anfang), '\0');
+    if (file->Read(0, directory.data(), directory.size()) != directory.size())
+        return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    ReadDirectory(Big, directory.data(), n, file, Problems, Dateiname);
     return TBigStatus::Ok;
 }
 
@@ -301,15 +311,31 @@ void SplitLines(std::string_view Text, TLines& Lines) {
     }
 }
 
-std::string_view EntryBytes(TIni& Ini) { return Ini.Data; }
+std::string_view EntryBytes(TIni& Ini) {
+    if (Ini.File == nullptr) return Ini.Data;
+    if (!Ini.Own.Loaded()) {
+        const std::size_t n = std::size_t(Ini.Dateispeicher);
+        Ini.Own.Shorten(Ini.File->Read(Ini.Offset, Ini.Own.Room(n), n));
+    }
+    return Ini.Own.View();
+}
+
+void LendRoom(TIni& Ini, TEntryBytes& Room) {
+    if (Ini.File != nullptr && !Ini.Own.Loaded() && Room.Capacity() > Ini.Own.Capacity()) Ini.Own.swap(Room);
+}
 
 const TLines& BinToSL(TIni& Ini) {
     Ini.SL.clear();
-    SplitLines(Ini.Data, Ini.SL);
+    SplitLines(EntryBytes(Ini), Ini.SL);
     return Ini.SL;
 }
 
-void ReleaseEntry(TIni& Ini) { TLines().swap(Ini.SL); }
+void ReleaseEntry(TIni& Ini, TEntryBytes* Room) {
+    TLines().swap(Ini.SL);
+    if (Room != nullptr && Ini.Own.Capacity() > Room->Capacity()) Ini.Own.swap(*Room);
+    if (Room != nullptr) Room->Clear();
+    Ini.Own = TEntryBytes();
+}
 
 int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;

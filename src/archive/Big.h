@@ -2,11 +2,14 @@
 // The .big archive reader: the directory parsed into a TBig with one TIni
 // per entry, and an entry's text split into lines on request.
 //
-// An archive in memory (BigFromMemory) is held whole; an archive on disk
-// (BigLesen) is mapped into memory whole, read-only, and stays mapped while
-// the TBig or one of its entries lives. Either way an entry's bytes are a
-// view into the image: a load copies no archive bytes into fresh memory,
-// which with a file of tens of MB was much of what a load cost.
+// An archive in memory (BigFromMemory) is held whole, and an entry's bytes
+// are a view into that image. Of an archive on disk (BigLesen) only the
+// directory is read up front; an entry's bytes are read from the file when
+// they are asked for, into a buffer that the reader of the load hands from
+// entry to entry. Mapping the file whole cost a load more than reading it:
+// every page of the mapping is made known to the process on its first use,
+// while a read copies from the system's cache into memory that is in use
+// already. The file stays open while the TBig or one of its entries lives.
 //
 // Lines are views into the entry's bytes: they stay valid as long as the
 // TBig that holds the entry lives and the entry is not released (moving
@@ -14,10 +17,12 @@
 
 #include "model/LoadProblems.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mr {
@@ -25,8 +30,47 @@ namespace mr {
 // An entry's text as lines, without their line ends; views into the entry's bytes.
 using TLines = std::vector<std::string_view>;
 
-// The mapped file of an archive read from disk (defined by the reader).
+// The open file of an archive read from disk (defined by the reader).
 struct TBigFile;
+
+// The bytes of an entry read from the file. Emptied, it keeps its room, so
+// that one buffer serves entry after entry; a copy copies the bytes.
+class TEntryBytes {
+public:
+    TEntryBytes() = default;
+    TEntryBytes(const TEntryBytes& o) { *this = o; }
+    TEntryBytes& operator=(const TEntryBytes& o);
+    TEntryBytes(TEntryBytes&& o) noexcept { swap(o); }
+    TEntryBytes& operator=(TEntryBytes&& o) noexcept {
+        TEntryBytes(std::move(o)).swap(*this);
+        return *this;
+    }
+
+    bool Loaded() const { return Loaded_; }
+    std::string_view View() const { return {P_.get(), Size_}; }
+    std::size_t Capacity() const { return Capacity_; }
+    // Room for n bytes, counted as loaded; what it held before is gone.
+    char* Room(std::size_t n);
+    // Fewer bytes than the room asked for (a read that ended early).
+    void Shorten(std::size_t n) { Size_ = std::min(Size_, n); }
+    // Empty and not loaded; the room stays.
+    void Clear() {
+        Size_ = 0;
+        Loaded_ = false;
+    }
+    void swap(TEntryBytes& o) noexcept {
+        std::swap(P_, o.P_);
+        std::swap(Size_, o.Size_);
+        std::swap(Capacity_, o.Capacity_);
+        std::swap(Loaded_, o.Loaded_);
+    }
+
+private:
+    std::unique_ptr<char[]> P_;
+    std::size_t Size_ = 0;
+    std::size_t Capacity_ = 0;
+    bool Loaded_ = false;
+};
 
 // One archive entry.
 struct TIni {
@@ -34,8 +78,9 @@ struct TIni {
     std::int32_t Dateispeicher = 0;  // size of the data in bytes
     std::int32_t Offset = 0;         // offset of the data in the archive
     TLines SL;                       // the lines once BinToSL has split them
-    std::string_view Data;           // the entry's bytes: a view into the image
-    std::shared_ptr<TBigFile> File;  // the mapped file of the bytes; null for an image in memory
+    std::string_view Data;           // the entry's bytes in an image in memory; empty for a file
+    std::shared_ptr<TBigFile> File;  // the file of the bytes; null for an image in memory
+    TEntryBytes Own;                 // the bytes read from the file, once asked for
 };
 
 // One level of the include stack: the entry being read and where reading
@@ -83,7 +128,7 @@ enum class TBigStatus {
 const char* BigStatusText(TBigStatus Status);
 
 // Reads the directory of the archive at Dateiname (UTF-8) into Big,
-// replacing what it held; the file stays mapped for the entries' bytes
+// replacing what it held; the file stays open for the entries' bytes
 // while Big (or one of its entries) lives. Only a regular file is opened: a
 // folder, a named pipe or a device is refused as one that cannot be opened
 // (a pipe would block the load until something writes to it). On failure
@@ -102,11 +147,19 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
 // as they are. Valid only while the TBig that holds the entry lives.
 const TLines& BinToSL(TIni& Ini);
 
-// The entry's bytes without splitting them.
+// The entry's bytes without splitting them: read from the file on first
+// use. An entry whose bytes could no longer be read (the file shortened
+// since its directory was read) has the bytes that could.
 std::string_view EntryBytes(TIni& Ini);
 
-// Drops the entry's lines, so that the next BinToSL starts afresh.
-void ReleaseEntry(TIni& Ini);
+// Lends Room's buffer to the entry for the read of its bytes, when they are
+// not read yet: ReleaseEntry with the same Room takes it back.
+void LendRoom(TIni& Ini, TEntryBytes& Room);
+
+// Drops the entry's lines and the bytes read for it, so that the next
+// BinToSL starts afresh; the bytes of an image stay. Room, when given,
+// keeps the larger of its buffer and the entry's for the next entry.
+void ReleaseEntry(TIni& Ini, TEntryBytes* Room = nullptr);
 
 // Splits a text into lines as BinToSL does, appending the views to Lines.
 void SplitLines(std::string_view Text, TLines& Lines);

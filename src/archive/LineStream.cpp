@@ -332,6 +332,10 @@ TLineStream::TLineStream(TBig& Big_, TLoadProblems* Problems_) : Big(&Big_), Pro
 
 TLineStream::~TLineStream() {
     // The last line stays the current text of the problem list.
+    KeepCurrentText();
+}
+
+void TLineStream::KeepCurrentText() {
     if (Problems != nullptr && Problems->CurrentTextSource == &A0) {
         Problems->CurrentText.assign(A0);
         Problems->CurrentTextSource = nullptr;
@@ -373,6 +377,7 @@ void TLineStream::Hilf1(std::int32_t Index) {
     }
     TIni& ini = Big->Inis[std::size_t(Index)];
     if (ini.SL.empty()) ini.SL.swap(Spare);
+    LendRoom(ini, SpareBytes);
     // Room for the lines of the archive's largest entry at once (a line
     // every 8 bytes), so that the list is not made anew for every larger
     // entry; only the pages used are touched.
@@ -493,7 +498,11 @@ void TLineStream::Release() {
         TIni& ini = Big->Inis[std::size_t(I0)];
         if (ini.SL.capacity() > Spare.capacity()) ini.SL.swap(Spare);
         Spare.clear();
-        ReleaseEntry(ini);
+        // The current line views the bytes about to go: the problem list
+        // keeps it as text, as at the stream's end.
+        KeepCurrentText();
+        A = A0 = {};
+        ReleaseEntry(ini, &SpareBytes);
     }
     ClearStack();
     SL = nullptr;

@@ -128,6 +128,8 @@ private:
     // The room of the last released entry's lines, handed to the next
     // entry, so that the line lists of a load are not made anew per entry.
     TLines Spare;
+    // The same for the buffer of an entry's bytes read from the file.
+    TEntryBytes SpareBytes;
     std::size_t LargestEntry = 0;  // bytes of the archive's largest entry, once known
     // The lines Entry (and Nested) was taken for: they change only when an
     // entry is opened, included or left, not from line to line.
@@ -143,6 +145,8 @@ private:
     void Pop();
     void ClearStack();
     void Problem(std::string Reason);
+    // Hands the current line to the problem list as a text of its own.
+    void KeepCurrentText();
     // Hilf2 for a stream with a line left.
     void Step();
     // Entry, Nested and the problem list's entry for lines other than the

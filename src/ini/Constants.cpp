@@ -40,6 +40,9 @@ private:
     // are defined already, and an include cycle ends there.
     std::vector<bool> Seen_;
     std::string Line_;
+    // The buffers of the entries read from the file, one per include
+    // depth: an entry's bytes stay while the entries it includes are read.
+    std::vector<TEntryBytes> Rooms_;
 
     void Problem(const std::string& entry, int line, sv text, std::string reason) {
         if (Problems_ != nullptr) Problems_->Add(entry, line, std::string(text), std::move(reason));
@@ -49,7 +52,10 @@ private:
         if (Seen_[std::size_t(k)]) return;
         Seen_[std::size_t(k)] = true;
         TIni& ini = Big_.Inis[std::size_t(k)];
-        const bool held = ini.Data.data() != nullptr;  // bytes in memory already (an image)
+        // Bytes in memory already (an image, or read before) stay.
+        const bool held = ini.File == nullptr || ini.Own.Loaded();
+        if (Rooms_.size() <= std::size_t(depth)) Rooms_.resize(std::size_t(depth) + 1);
+        if (!held) LendRoom(ini, Rooms_[std::size_t(depth)]);
         const sv data = EntryBytes(ini);
         const char* const b = data.data();
         const char* const e = b + data.size();
@@ -67,7 +73,7 @@ private:
                 Line(sv(h, std::size_t(end - h)), ini, b, h, top, depth);
             p = end;
         }
-        if (!held) ReleaseEntry(ini);
+        if (!held) ReleaseEntry(ini, &Rooms_[std::size_t(depth)]);
     }
 
     void Line(sv raw, const TIni& ini, const char* b, const char* h, const std::string& top, int depth) {

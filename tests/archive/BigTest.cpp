@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -235,12 +236,22 @@ TEST_F(BigFile, AnArchiveOnDiskReadsAsTheSameImageInMemoryAndOutlivesItsDirector
     ASSERT_EQ(BigLesen(path, disk), TBigStatus::Ok);
     ASSERT_EQ(BigFromMemory(image, memory), TBigStatus::Ok);
     ASSERT_EQ(Names(disk), Names(memory));
+    // Entry after entry read into one lent buffer, which keeps the room of
+    // the largest; a released entry reads its bytes afresh.
+    TEntryBytes room;
+    std::size_t largest = 0;
     for (std::size_t i = 0; i < disk.Inis.size(); ++i) {
+        LendRoom(disk.Inis[i], room);
         EXPECT_EQ(EntryBytes(disk.Inis[i]), EntryBytes(memory.Inis[i])) << i;
         EXPECT_EQ(Lines(BinToSL(disk.Inis[i])), Lines(BinToSL(memory.Inis[i]))) << i;
-        ReleaseEntry(disk.Inis[i]);
+        ReleaseEntry(disk.Inis[i], &room);
+        largest = std::max(largest, EntryBytes(memory.Inis[i]).size());
         EXPECT_TRUE(disk.Inis[i].SL.empty()) << i;
-        EXPECT_EQ(EntryBytes(disk.Inis[i]), EntryBytes(memory.Inis[i])) << i;  // the bytes stay
+        EXPECT_FALSE(disk.Inis[i].Own.Loaded()) << i;
+        EXPECT_FALSE(room.Loaded()) << i;
+        EXPECT_GE(room.Capacity(), largest) << i;
+        EXPECT_EQ(EntryBytes(disk.Inis[i]), EntryBytes(memory.Inis[i])) << i;  // read again
+        ReleaseEntry(disk.Inis[i]);
     }
     // Moving the archive keeps its lines; an entry kept alone keeps its bytes.
     const int weapon = FindEntry(disk, "data\\ini\\weapon.ini"), str = FindEntry(disk, "data\\lotr.str");
@@ -252,6 +263,22 @@ TEST_F(BigFile, AnArchiveOnDiskReadsAsTheSameImageInMemoryAndOutlivesItsDirector
     TIni kept = moved.Inis[std::size_t(str)];
     moved = TBig{};
     EXPECT_EQ(Lines(BinToSL(kept)), (std::vector<std::string>{"LABEL", "\"Text\"", "END"}));
+}
+
+TEST_F(BigFile, AnArchiveCutShortAfterItsDirectoryWasReadGivesTheBytesLeft) {
+    const auto path =
+        Write("main.big", PackBig({{"data\\a.ini", "AAAA"}, {"data\\b.ini", "One\r\nTwo\r\n"}}, TBigOrder::AsGiven));
+    TBig big;
+    ASSERT_EQ(BigLesen(path, big), TBigStatus::Ok);
+    ASSERT_EQ(big.Inis.size(), 2u);
+    const auto size = std::filesystem::file_size(FsPath(path));
+    std::filesystem::resize_file(FsPath(path), size - 5);  // "Two\r\n" of the last entry is gone
+    EXPECT_EQ(EntryBytes(big.Inis[0]), "AAAA");
+    EXPECT_EQ(Lines(BinToSL(big.Inis[1])), std::vector<std::string>{"One"});
+    ReleaseEntry(big.Inis[1]);
+    std::filesystem::resize_file(FsPath(path), std::uintmax_t(big.Inis[1].Offset));
+    EXPECT_EQ(EntryBytes(big.Inis[1]), "");
+    EXPECT_TRUE(BinToSL(big.Inis[1]).empty());
 }
 
 TEST_F(BigFile, AShortOrEmptyFileIsRefusedAsTooShort) {
