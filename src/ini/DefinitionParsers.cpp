@@ -356,7 +356,8 @@ void TDefinitionParsers::OpenWeapon(TLoadContext& C, sv a) {
     if (!name || Contains(a, '=')) return;
     TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena);
     w->Name = std::string(Trim(*name));
-    w->StringList.push_back("Weapon " + w->Name);
+    Line.assign("Weapon ").append(w->Name);
+    w->StringList.push_back(C.Db.Arena.Keep(Line));
     C.Db.WeaponList.push_back(w);
     Weap2 = true;
     Nugget = false;
@@ -368,12 +369,16 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
                                         const std::unordered_set<sv>& NuggetHeaders) {
     const std::string& TAB = C.TAB;
     if (a == "End") {
-        w.StringList.push_back(Nugget ? TAB + "End" : std::string("End"));
+        if (Nugget)
+            w.StringList.push_back(C.Db.Arena.Keep(Line.assign(TAB).append("End")));
+        else
+            w.StringList.push_back("End");
         Nugget = false;
     } else if (Nugget && !a.empty() && !Contains(a, "DeathType") && !Contains(a, "DamageFXType") &&
                !Contains(a, "DelayTime")) {
-        // The line is built where it is kept: two indents, then the text.
-        std::string& line = w.StringList.emplace_back();
+        // Two indents, then the text.
+        std::string& line = Line;
+        line.clear();
         const auto eq = a.find('=');
         if (eq == npos) {
             line.reserve(2 * TAB.size() + a.size());
@@ -395,11 +400,12 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
                     line.append("  = ").append(SRunden(*d, C.DecimalSeparator));
             }
         }
+        w.StringList.push_back(C.Db.Arena.Keep(line));
     }
     const bool mayBeHeader = a.size() >= 64 || (NuggetLengths >> a.size() & 1) != 0;
     if (mayBeHeader && a != "End" && NuggetHeaders.contains(a)) {
         Nugget = true;
-        w.StringList.push_back(TAB + std::string(a));
+        w.StringList.push_back(C.Db.Arena.Keep(Line.assign(TAB).append(a)));
     }
 }
 

@@ -58,6 +58,7 @@ private:
     // A display line's value without its blanks, for the constant look-up;
     // its room is kept from line to line.
     std::string ValueKey;
+    std::string Line;  // a display line of a weapon while it is built
     // Bit n: a nugget header of n bytes (AddDisplayLine's first test).
     std::uint64_t NuggetLengths = 0;
     // The steps of Weapon for one line.

@@ -57,7 +57,10 @@ public:
     TDouble* ClipMax;            // "ClipReloadTime", 0; the "Max:" part
     TDouble* HitPercentage;      // percentage "HitPercentage", start 1 (100%, as a fraction like every percentage)
     bool DamageAdd = true;       // reserved; the nuggets carry their own flag
-    TStringList StringList;      // the definition as shown in the report
+    // The definition as shown in the report: texts kept in the arena of
+    // the load (or constant), so that a weapon that takes over the lines
+    // of its warheads copies no text.
+    std::vector<std::string_view> StringList;
     std::vector<TDamageNugget*> DamageNugget;
     std::vector<TWarhead*> Warhead;
     std::vector<TDOTNugget*> DOTNugget;
