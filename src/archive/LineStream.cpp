@@ -181,12 +181,13 @@ KeptPlain(std::string_view s, std::string_view& Kept) {
         const std::uint64_t x = low | (std::uint64_t(high) << 32);
         if (((MatchBytes(x, ';') | MatchBytes(x, '/') | x) & kByteHighs) != 0) return false;
         tab = MatchBytes(x, '\t') != 0;
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(b[i]);
-            if (c >= 0x80 || c == ';' || c == '/') return false;
-            tab = tab || c == '\t';
-        }
+    } else if (n > 0) {
+        // The first, the middle and the last byte cover a line of one to
+        // three ("End", most short lines), tested as one word.
+        const auto u = [b](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(b[i])); };
+        const std::uint64_t x = u(0) | u(n / 2) << 8 | u(n - 1) << 16;
+        if (((MatchBytes(x, ';') | MatchBytes(x, '/') | x) & kByteHighs) != 0) return false;
+        tab = MatchBytes(x, '\t') != 0;
     }
     Kept = Trim(s);
     return !tab || Kept.find('\t') == std::string_view::npos;

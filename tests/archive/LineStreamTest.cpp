@@ -51,6 +51,23 @@ TEST(StringA, NormalisesOneLine) {
         {"\tEnd\t", "End"},
         {"Ab\t;", "Ab"},
         {"\xFC", "\xC3\xBC"},
+        // One to three bytes, a mark, a tab or a byte above ASCII at each place.
+        {"End", "End"},
+        {";", ""},
+        {"/", "/"},
+        {"a;", "a"},
+        {"//", ""},
+        {"a/b", "a/b"},
+        {"a;b", "a"},
+        {"ab;", "ab"},
+        {";ab", ""},
+        {"a\tb", "a b"},
+        {"\ta", "a"},
+        {"a\xFC", "a\xC3\xBC"},
+        {"\xFC"
+         "ab",
+         "\xC3\xBC"
+         "ab"},
         // Four to seven bytes, a mark or a tab at either end or inside.
         {"  End", "End"},
         {"A;bc", "A"},

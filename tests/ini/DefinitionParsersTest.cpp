@@ -220,6 +220,28 @@ TEST_F(DefinitionParsers, StringTableTextsWithLabelsQuotesAndLineBreakMarks) {
     EXPECT_FALSE(L.CommentsOnlyOutsideQuotes);
 }
 
+// A label with a byte above ASCII anywhere in it, at every length up to
+// twenty, is converted from Windows-1252; a plain one is kept as written.
+TEST_F(DefinitionParsers, StringTableLabelsAreConvertedWhereverTheirHighByteStands) {
+    std::string table;
+    std::vector<std::string> want;
+    for (std::size_t n = 1; n <= 20; ++n) {
+        table += "L" + std::string(n - 1, 'x') + "\r\n\"plain\"\r\nEND\r\n";
+        want.push_back("L" + std::string(n - 1, 'x'));
+        for (const std::size_t at : {std::size_t(0), n / 2, n - 1}) {
+            std::string label(n, 'y');
+            label[at] = '\xC4';  // Windows-1252 for a capital A with umlaut
+            table += label + "\r\n\"high\"\r\nEND\r\n";
+            want.push_back(label.replace(at, 1, "\xC3\x84"));
+        }
+    }
+    Pack({{"data\\lotr.str", table}});
+    Read("data\\lotr.str", [&] { P.LotrStr(C, Db.LotrList); });
+    std::vector<std::string> got;
+    for (std::size_t i = 1; i < Db.LotrList.size(); ++i) got.emplace_back(Db.LotrList[i]->RealName);
+    EXPECT_EQ(got, want);
+}
+
 // An old text kept as a comment between label and text is no label: the
 // label is the nearest line above that is neither empty nor a comment.
 TEST_F(DefinitionParsers, CommentedOutOldTextsAndBlankLinesAreNoLabels) {
