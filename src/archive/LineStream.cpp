@@ -387,7 +387,16 @@ void TLineStream::Hilf1(std::int32_t Index) {
     if (ini.SL.empty() && ini.SL.capacity() < std::size_t(ini.Dateispeicher) / 16 + 1)
         ini.SL.reserve(LargestEntry / 8 + 1);
     SL = &BinToSL(ini);
+    ReportShortRead(ini);
     Push(Index);
+}
+
+void TLineStream::ReportShortRead(TIni& Ini) {
+    const std::size_t read = EntryBytes(Ini).size();
+    if (Problems == nullptr || read >= std::size_t(Ini.Dateispeicher)) return;
+    Problems->Add(Ini.Name, 0, {},
+                  "only " + std::to_string(read) + " of " + std::to_string(Ini.Dateispeicher) +
+                      " bytes could be read: the archive changed during the load; the rest of the entry is left out");
 }
 
 // Inside Next as well: a plain line's whole step then runs without a call.
@@ -467,7 +476,10 @@ void TLineStream::Include() {
     }
     // An entry without lines still costs its include.
     IncludedSoFar += IncludedLineCost;
-    if (ini.SL.empty()) BinToSL(ini);
+    if (ini.SL.empty()) {
+        BinToSL(ini);
+        ReportShortRead(ini);
+    }
     if (!Big->OL.empty()) Big->OL.back().I = I;
     Push(k);
     SL = &ini.SL;

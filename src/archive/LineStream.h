@@ -145,6 +145,8 @@ private:
     void Pop();
     void ClearStack();
     void Problem(std::string Reason);
+    // Notes an entry whose bytes were not all there to read.
+    void ReportShortRead(TIni& Ini);
     // Hands the current line to the problem list as a text of its own.
     void KeepCurrentText();
     // Hilf2 for a stream with a line left.

@@ -1,4 +1,5 @@
 #include "archive/Big.h"
+#include "archive/LineStream.h"
 #include "bigwriter/BigWriter.h"
 #include "model/FsPath.h"
 
@@ -279,6 +280,18 @@ TEST_F(BigFile, AnArchiveCutShortAfterItsDirectoryWasReadGivesTheBytesLeft) {
     std::filesystem::resize_file(FsPath(path), std::uintmax_t(big.Inis[1].Offset));
     EXPECT_EQ(EntryBytes(big.Inis[1]), "");
     EXPECT_TRUE(BinToSL(big.Inis[1]).empty());
+    ReleaseEntry(big.Inis[1]);
+    // The load reads what is left and says so.
+    TLoadProblems problems;
+    TLineStream L(big, &problems);
+    L.Hilf1(1);
+    EXPECT_FALSE(L.Next());
+    L.Hilf1(0);
+    ASSERT_TRUE(L.Next());
+    EXPECT_EQ(L.A, "AAAA");
+    ASSERT_EQ(problems.Items.size(), 1u);
+    EXPECT_EQ(problems.Items[0].Entry, "data\\b.ini");
+    EXPECT_NE(problems.Items[0].Reason.find("only 0 of 10 bytes could be read"), std::string::npos);
 }
 
 TEST_F(BigFile, AShortOrEmptyFileIsRefusedAsTooShort) {
