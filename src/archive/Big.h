@@ -105,7 +105,7 @@ struct TBig {
     // by another tool); empty when it is, and the directory is bisected.
     std::vector<std::int32_t> Lookup;
     std::vector<TSl> OL;   // include stack of the line stream
-    std::vector<char> BA;  // the archive image in memory; empty for a mapped file
+    std::vector<char> BA;  // the archive image in memory; empty for a file on disk
 
     TBig() = default;
     TBig(const TBig&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
 // The Windows system header for the few places that call the system
-// directly (archive mapping, file locks, the console, the command line):
+// directly (archive reading, file locks, the console, the command line):
 // without its rarely used parts, and without its min and max macros, which
 // would break std::min and std::max. Includes nothing elsewhere.
 
