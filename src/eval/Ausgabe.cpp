@@ -151,7 +151,7 @@ void TReport::UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5) {
         M1.push_back(S.Geschwindigkeit + TAB + SR(SpeedA) + Q(*LocoA->Speed));
     if (F != nullptr) F->Speed = SpeedA;
     M4.insert(M4.end(), WA->StringList.begin(), WA->StringList.end());
-    M5.assign(Z.CrushWeapon->StringList.begin(), Z.CrushWeapon->StringList.end());
+    M5 = Z.CrushWeapon->Text();
 }
 
 // The damage types of both weapons, sorted.

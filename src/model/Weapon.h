@@ -61,6 +61,8 @@ public:
     // the load (or constant), so that a weapon that takes over the lines
     // of its warheads copies no text.
     std::vector<std::string_view> StringList;
+    // StringList as texts of their own.
+    TStringList Text() const { return {StringList.begin(), StringList.end()}; }
     std::vector<TDamageNugget*> DamageNugget;
     std::vector<TWarhead*> Warhead;
     std::vector<TDOTNugget*> DOTNugget;

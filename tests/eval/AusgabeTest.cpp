@@ -8,9 +8,6 @@
 namespace mr {
 namespace {
 
-// A weapon's display lines as texts of their own, to compare with a list.
-TStringList Texts(const std::vector<std::string_view>& Lines) { return {Lines.begin(), Lines.end()}; }
-
 using test::EvalFixture;
 using test::MatchesGolden;
 using test::Ticked;
@@ -57,7 +54,7 @@ TEST_F(HordeReport, FullReportInGerman) {
     Report(K, level);
     EXPECT_TRUE(MatchesGolden(p.M1, "horde_report_de.txt"));
     EXPECT_TRUE(MatchesGolden(p.M3, "horde_armor.txt"));
-    EXPECT_EQ(p.M4, Texts(sword->StringList));
+    EXPECT_EQ(p.M4, sword->Text());
     EXPECT_EQ(p.M5, (TMemo{"Weapon HordeTrample"}));
     EXPECT_TRUE(p.M2.empty());
     EXPECT_EQ(horde->Weapon, sword);

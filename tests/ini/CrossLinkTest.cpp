@@ -19,9 +19,6 @@
 namespace mr {
 namespace {
 
-// A weapon's display lines as texts of their own, to compare with a list.
-TStringList Texts(const std::vector<std::string_view>& Lines) { return {Lines.begin(), Lines.end()}; }
-
 class CrossLinkTest : public ::testing::Test {
 protected:
     TDatabase Db;
@@ -229,7 +226,7 @@ TEST_F(CrossLinkTest, WarheadWeaponsLendTheirDamagePartsAndShareTheValues) {
     EXPECT_EQ(bow->DamageNugget[0]->Damage->Wert, 45);
 
     EXPECT_EQ(bow->Range, fire->Range);  // the arrow's range 0 is not taken, the fire arrow's is
-    EXPECT_EQ(Texts(bow->StringList), (TStringList{"Weapon Bow", "End", "Weapon FireArrow", "   DamageNugget", "End"}));
+    EXPECT_EQ(bow->Text(), (TStringList{"Weapon Bow", "End", "Weapon FireArrow", "   DamageNugget", "End"}));
 }
 
 TEST_F(CrossLinkTest, AWeaponThatIsItsOwnWarheadCopiesItsPartsOnce) {

@@ -16,9 +16,6 @@
 namespace mr {
 namespace {
 
-// A weapon's display lines as texts of their own, to compare with a list.
-TStringList Texts(const std::vector<std::string_view>& Lines) { return {Lines.begin(), Lines.end()}; }
-
 // One load in miniature: an archive packed in memory, a fresh database and
 // one parser object whose block flags live across the entries read.
 class DefinitionParsers : public ::testing::Test {
@@ -411,10 +408,10 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
         "End",  // the End of MetaImpactNugget, which the list does not show
         "End",
     };
-    EXPECT_EQ(Texts(w.StringList), text);
+    EXPECT_EQ(w.Text(), text);
 
     const TWeapon& bare = *Db.WeaponList[2];
-    EXPECT_EQ(Texts(bare.StringList), (TStringList{"Weapon Bare", "End"}));
+    EXPECT_EQ(bare.Text(), (TStringList{"Weapon Bare", "End"}));
     EXPECT_EQ(bare.ClipReloadTime->Wert, 1500);
     EXPECT_EQ(bare.ClipMin->Wert, 0);
     EXPECT_DOUBLE_EQ(bare.HitPercentage->Wert, 1);  // 100%, as "HitPercentage = 100%" reads
@@ -442,7 +439,7 @@ TEST_F(DefinitionParsers, WeaponBlocksWithoutEndAndUnreadableValues) {
     const TWeapon& open = *Db.WeaponList[1];
     ASSERT_EQ(open.DamageNugget.size(), 1u);
     EXPECT_EQ(open.DamageNugget[0]->Damage->Wert, 10);
-    EXPECT_EQ(Texts(open.StringList), (TStringList{"Weapon Open", "   DamageNugget", "      Damage = 10"}));
+    EXPECT_EQ(open.Text(), (TStringList{"Weapon Open", "   DamageNugget", "      Damage = 10"}));
     const TWeapon& next = *Db.WeaponList[2];
     EXPECT_TRUE(next.DamageNugget.empty());
     EXPECT_EQ(next.Range->Wert, 50);
@@ -450,7 +447,7 @@ TEST_F(DefinitionParsers, WeaponBlocksWithoutEndAndUnreadableValues) {
     EXPECT_EQ(next.ClipMin->Wert, 1000);
     EXPECT_EQ(next.ClipReloadTime->Wert, 500);  // no Max: given, the maximum stays 0
     EXPECT_EQ(next.FiringDuration->Wert, 300);
-    EXPECT_EQ(Texts(next.StringList), (TStringList{"Weapon Next", "End"}));
+    EXPECT_EQ(next.Text(), (TStringList{"Weapon Next", "End"}));
     EXPECT_EQ(ProblemTexts(), (std::vector<std::string>{
                                   "data\\ini\\weapon.ini:7 AttackRange = far",
                                   "data\\ini\\weapon.ini:9 DelayBetweenShots = 1.2.3",
