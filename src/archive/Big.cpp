@@ -332,8 +332,10 @@ const TLines& BinToSL(TIni& Ini) {
 
 void ReleaseEntry(TIni& Ini, TEntryBytes* Room) {
     TLines().swap(Ini.SL);
-    if (Room != nullptr && Ini.Own.Capacity() > Room->Capacity()) Ini.Own.swap(*Room);
-    if (Room != nullptr) Room->Clear();
+    if (Room != nullptr) {
+        if (Ini.Own.Capacity() > Room->Capacity()) Ini.Own.swap(*Room);
+        Room->Clear();
+    }
     Ini.Own = TEntryBytes();
 }
 

@@ -17,19 +17,7 @@ using sv = std::string_view;
 constexpr auto npos = sv::npos;
 
 bool Contains(sv s, sv what) { return s.find(what) != npos; }
-// Eight bytes a step, the last eight overlapping the step before: a label
-// of the string table is read so for every text.
-bool IsAscii(sv s) {
-    const char* p = s.data();
-    std::size_t n = s.size();
-    std::uint64_t highs = 0;
-    if (n >= 8) {
-        for (; n > 8; p += 8, n -= 8) highs |= Load8(p);
-        return ((highs | Load8(p + n - 8)) & kByteHighs) == 0;
-    }
-    for (; n > 0; ++p, --n) highs |= static_cast<unsigned char>(*p);
-    return (highs & 0x80u) == 0;
-}
+bool IsAscii(sv s) { return AsciiPrefix(s) == s.size(); }
 bool Contains(sv s, char what) { return s.find(what) != npos; }
 
 // The first word of a trimmed text, and the rest after its first blank,

@@ -98,18 +98,21 @@ std::string IniToUtf8(std::string_view s) {
     return out;
 }
 
+std::size_t AsciiPrefix(std::string_view s) {
+    const char* const p = s.data();
+    const std::size_t n = s.size();
+    std::size_t first = 0;
+    while (first + 8 <= n && (Load8(p + first) & kByteHighs) == 0) first += 8;
+    while (first < n && static_cast<unsigned char>(p[first]) < 0x80) ++first;
+    return first;
+}
+
 void IniToUtf8(std::string_view s, std::string& out) {
     // Up to the first byte above ASCII both readings agree; most lines
     // have none, and those of a German string table a few umlauts.
     const char* const p = s.data();
     const std::size_t n = s.size();
-    std::size_t first = 0;
-    for (; first + 8 <= n; first += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + first, 8);
-        if ((w & 0x8080808080808080ull) != 0) break;
-    }
-    while (first < n && static_cast<unsigned char>(p[first]) < 0x80) ++first;
+    const std::size_t first = AsciiPrefix(s);
     if (first == n || IsValidUtf8(s.substr(first))) {
         out.assign(s);
         return;

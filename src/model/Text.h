@@ -38,6 +38,10 @@ inline std::size_t CodePoints(std::string_view s) {
 // True when the bytes are well-formed UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view s);
 
+// The number of bytes before the first byte of 0x80 or above (the size of s
+// when it is all ASCII), eight bytes a step.
+std::size_t AsciiPrefix(std::string_view s);
+
 // Converts Windows-1252 text to UTF-8. Text that is already valid UTF-8 is
 // returned as it is, so INI files saved as UTF-8 stay readable.
 std::string IniToUtf8(std::string_view s);
