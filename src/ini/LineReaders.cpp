@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Arena.h"
 #include "model/Text.h"
 #include "search/Names.h"
 
@@ -48,17 +49,18 @@ void AssignLowered(std::string& target, std::string_view value) {
     LowerAZInPlace(target);
 }
 
-}  // namespace
-
-TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+// The value text of a line that sets O; not found when the line does not.
+std::string_view ValueFor(std::string_view A, const TDouble& O) {
     // The keyword is compared letter by letter: a value keeps no length of it.
     const char* k = O.Wort.c_str();
     std::size_t n = 0;
     for (; k[n] != '\0'; ++n)
-        if (n >= A.size() || A[n] != k[n]) return TReadResult::NoMatch;
-    if (n == 0) return TReadResult::NoMatch;
-    const std::string_view v = ValueAfter(A, n, O.Vorzeichen);
-    if (!Found(v)) return TReadResult::NoMatch;
+        if (n >= A.size() || A[n] != k[n]) return {};
+    if (n == 0) return {};
+    return ValueAfter(A, n, O.Vorzeichen);
+}
+
+TReadResult SetValue(std::string_view v, TDouble& O, const TNumberContext& K) {
     if (double plain = 0; PlainNumber(v, plain)) {
         O.Wert = plain;
         return TReadResult::Read;
@@ -67,6 +69,22 @@ TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext
     if (!d) return TReadResult::Invalid;
     O.Wert = *d;
     return TReadResult::Read;
+}
+
+}  // namespace
+
+TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+    const std::string_view v = ValueFor(A, O);
+    return Found(v) ? SetValue(v, O, K) : TReadResult::NoMatch;
+}
+
+TReadResult readers::Zeile1(std::string_view A, TDouble*& O, TArena& Arena, const TNumberContext& K) {
+    if (!O->Geteilt) return readers::Zeile1(A, *O, K);
+    const std::string_view v = ValueFor(A, *O);
+    if (!Found(v)) return TReadResult::NoMatch;
+    O = Arena.Neu<TDouble>(*O);
+    O->Geteilt = false;
+    return SetValue(v, *O, K);
 }
 
 const std::string& readers::Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {

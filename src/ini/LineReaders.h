@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Forward.h"
 #include "model/Numbers.h"
 #include "model/Triggers.h"
 #include "model/Values.h"
@@ -30,6 +31,7 @@ enum class TReadResult {
 // without a call (a parser hands each line of a block to all its readers).
 namespace readers {
 TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K);
+TReadResult Zeile1(std::string_view A, TDouble*& O, TArena& Arena, const TNumberContext& K);
 const std::string& Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis);
 const std::string& Zeile2N(std::string_view A, std::string_view Begriff, std::string* Ergebnis);
 const std::string& Zeile2A(std::string_view A, std::string_view Begriff, std::string* Ergebnis);
@@ -51,6 +53,13 @@ inline bool MayCarry(std::string_view A, std::string_view Begriff) {
 // Keyword O.Wort, O.Vorzeichen, then a value text for Zahl0 into O.Wert.
 inline TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
     return !A.empty() && A[0] == *O.Wort.c_str() ? readers::Zeile1(A, O, K) : TReadResult::NoMatch;
+}
+
+// Zeile1 for a value that an object may still share with the others of
+// its load (TDouble::Geteilt): a line that sets it first gives the object
+// a record of its own, a copy of the shared start value, in Arena.
+inline TReadResult Zeile1(std::string_view A, TDouble*& O, TArena& Arena, const TNumberContext& K) {
+    return !A.empty() && A[0] == *O->Wort.c_str() ? readers::Zeile1(A, O, Arena, K) : TReadResult::NoMatch;
 }
 
 // Keyword, "=", value: the value lowered (A to Z).

@@ -119,9 +119,9 @@ T* Open(TLoadContext& C, std::vector<T*>& List, bool& Flag, T*& Target, Args&&..
     return t;
 }
 
-// Zeile1 for each of the values.
-void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDouble*> Values) {
-    for (TDouble* v : Values) Zeile1(A, *v, C.K);
+// Zeile1 for each of the values of an object, which may still share them.
+void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDouble**> Values) {
+    for (TDouble** v : Values) Zeile1(A, *v, C.Db.Arena, C.K);
 }
 
 // The readers of one line of an open block, one per record kind.
@@ -198,8 +198,8 @@ void Read(TLoadContext& C, std::string_view A, TAttributeModifierAuraUpdate& m) 
 // The timing fields that the abilities firing a weapon and mounting share.
 void ReadAbilityTiming(TLoadContext& C, std::string_view A, TSpecialAbilityUpdate& m) {
     ReadNumbers(C, A,
-                {m.StartAbilityRange, m.AwardXPForTriggering, m.UnpackTime, m.PreparationTime, m.PersistentPrepTime,
-                 m.PackTime, m.BusyForDuration});
+                {&m.StartAbilityRange, &m.AwardXPForTriggering, &m.UnpackTime, &m.PreparationTime,
+                 &m.PersistentPrepTime, &m.PackTime, &m.BusyForDuration});
     Zeile4(A, "MustFinishAbility", &m.MustFinishAbility);
     Zeile4(A, "SkipContinue", &m.SkipContinue);
 }
@@ -256,7 +256,7 @@ void Read(TLoadContext&, std::string_view A, TMonitorConditionUpdate& m) {
 
 // Income (AutoDepositUpdate or TerrainResourceBehavior).
 void Read(TLoadContext& C, std::string_view A, TMoneyproduction& m) {
-    ReadNumbers(C, A, {m.MaxIncome, m.IncomeInterval, m.DepositAmount, m.DepositTiming, m.UpgradeBonusPercent});
+    ReadNumbers(C, A, {&m.MaxIncome, &m.IncomeInterval, &m.DepositAmount, &m.DepositTiming, &m.UpgradeBonusPercent});
     Zeile2(A, "SpecialPowerTemplate", &m.UpgradeMustBePresent);
     ReadTriggers(A, m.Triggers);
 }
@@ -352,7 +352,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             // The unit type as written; a count after it is not wanted.
             if (!rest.empty() && rest[0] == '=') O.Einheit.assign(FirstWord(rest.substr(1)));
         }
-        ReadNumbers(C, A, {O.Anzahl, O.FlankedDelay, O.FrontAngle});
+        ReadNumbers(C, A, {&O.Anzahl, &O.FlankedDelay, &O.FrontAngle});
         Zeile2(A, "AttributeModifiers", &O.FormationModifierName);
         Zeile2(A, "AlternateFormation", &O.AlternateFormation);
         Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
@@ -365,13 +365,13 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     // must begin the line, so its first letter picks the few that can match.
     switch (A[0]) {
         case 'B':
-            ReadNumbers(C, A, {O.BuildCost, O.BuildTime, O.BountyValue});
+            ReadNumbers(C, A, {&O.BuildCost, &O.BuildTime, &O.BountyValue});
             break;
         case 'C':
-            Zeile1(A, *O.CP, C.K);
+            Zeile1(A, O.CP, C.Db.Arena, C.K);
             Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
             Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
-            Zeile1(A, *O.CrushDecelerationPercent, C.K);
+            Zeile1(A, O.CrushDecelerationPercent, C.Db.Arena, C.K);
             // The first CommandSet line of the object wins, also one inside a module.
             if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
             break;
@@ -387,8 +387,9 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             }
             break;
         case 'M':
-            ReadNumbers(C, A,
-                        {O.Health, O.MinLifetime, O.MaxLifetime, O.MaxVisionBonusPercent, O.MinCrushVelocityPercent});
+            ReadNumbers(
+                C, A,
+                {&O.Health, &O.MinLifetime, &O.MaxLifetime, &O.MaxVisionBonusPercent, &O.MinCrushVelocityPercent});
             break;
         case 'O':
             // Any OCL line, also one of a death module; that of a power which
@@ -400,7 +401,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
             break;
         case 'S':
-            Zeile1(A, *O.ShroudClearingRange, C.K);
+            Zeile1(A, O.ShroudClearingRange, C.Db.Arena, C.K);
             break;
         case 'T':
             ReadWords(A, "TriggeredBy", O.Upgrades);
@@ -412,7 +413,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         case 'V':
             ReadNumbers(
                 C, A,
-                {O.VisionRange, O.VisionSide, O.VisionRear, O.VisionBonusTestRadius, O.VisionBonusPercentPerFoot});
+                {&O.VisionRange, &O.VisionSide, &O.VisionRear, &O.VisionBonusTestRadius, &O.VisionBonusPercentPerFoot});
             break;
         default:
             break;

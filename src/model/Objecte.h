@@ -18,11 +18,12 @@ public:
     // every reference on a fresh empty record of its own (except DeathOCL,
     // AlternateFormationObject and Horde, which start as none).
     explicit TObjecte(TArena& arena);
-    // An object of the database: tracked values of its own, but every
-    // reference starts on the nameless record of Blank (the load's
-    // placeholder object) instead of a fresh one. The cross-linking points
-    // them at the list records, so fresh empty records per object would only
-    // cost memory (most of it, with tens of thousands of objects).
+    // An object of the database: every tracked value and every reference
+    // starts on the record of Blank (the load's placeholder object) instead
+    // of a fresh one. The values stay shared (marked Geteilt) until a line
+    // of the object sets them, and the cross-linking points the references
+    // at the list records, so fresh records per object would only cost
+    // memory (most of it, with tens of thousands of objects).
     TObjecte(TArena& arena, const TObjecte& Blank);
 
     // Makes this fresh object a working copy of O: it shares O's values,

@@ -150,14 +150,17 @@ public:
           Prozent(prozent),
           Positiv(positiv),
           Negativ(negativ),
-          Komma(komma),
+          Komma(static_cast<std::int8_t>(komma)),
           Wert(startwert),
           Anfangswert(startwert) {}
 
     bool Prozent;
     bool Positiv;
     bool Negativ;
-    int Komma;
+    std::int8_t Komma;
+    // The start value that the objects of a load share until a line of
+    // their own sets it (see TObjecte): such a record is never written.
+    bool Geteilt = false;
     double Wert;
     double Anfangswert;  // never changed; Wert == Anfangswert means "not given by the data"
 };

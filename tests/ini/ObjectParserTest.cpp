@@ -72,11 +72,24 @@ TEST_F(ObjectFields, TrackedValuesReadWhereverTheLineStands) {
         TDatabase db;
         TLoadContext ctx{db, Problems};
         TObjectParser p;
+        // Objects without the line before and after: the start values that
+        // they share with the placeholder stay as they are.
+        p.ReadLine(ctx, "Object Before");
+        p.ReadLine(ctx, "End");
         p.ReadLine(ctx, "Object X");
         // Inside some module: the object's own values are read there too.
         p.ReadLine(ctx, "Behavior = SlowDeathBehavior ModuleTag_Death");
         p.ReadLine(ctx, c.line);
-        EXPECT_DOUBLE_EQ((db.ObjectList.back()->*c.field)->Wert, c.wert) << c.line;
+        p.ReadLine(ctx, "End");
+        p.ReadLine(ctx, "End");
+        p.ReadLine(ctx, "Object After");
+        p.ReadLine(ctx, "End");
+        ASSERT_EQ(db.ObjectList.size(), 4u);
+        EXPECT_DOUBLE_EQ((db.ObjectList[2]->*c.field)->Wert, c.wert) << c.line;
+        for (const std::size_t other : {0, 1, 3}) {
+            const TDouble& v = *(db.ObjectList[other]->*c.field);
+            EXPECT_EQ(v.Wert, v.Anfangswert) << c.line << ", object " << other;
+        }
     }
     EXPECT_TRUE(Problems.Items.empty());
 }
