@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ini/LineReaders.h"
+#include "model/NewValue.h"
 #include "model/Records.h"
 #include "model/Text.h"
 
@@ -350,7 +351,7 @@ void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::uno
 void TDefinitionParsers::OpenWeapon(TLoadContext& C, sv a) {
     const auto name = AfterKeyword(a, "Weapon ");
     if (!name || Contains(a, '=')) return;
-    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena);
+    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena, *C.Db.WeaponList[0]);
     w->Name = std::string(Trim(*name));
     Line.assign("Weapon ").append(w->Name);
     w->StringList.push_back(C.Db.Arena.Keep(Line));
@@ -423,52 +424,53 @@ void TDefinitionParsers::ReadWarhead(TLoadContext& C, TWeapon& w, sv a, sv a0) {
 void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a0) {
     if (a == "DamageNugget") {
         Weap3 = true;
-        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena));
+        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena, *C.Db.NuggetStart));
     }
     if (Weap3 && !w.DamageNugget.empty()) {
         TDamageNugget* n = w.DamageNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-        Zeile1(a0, *n->Damage, C.K);
-        Zeile1(a0, *n->Radius, C.K);
+        Zeile1(a0, n->Damage, C.Db.Arena, C.K);
+        Zeile1(a0, n->Radius, C.Db.Arena, C.K);
         Trigger(a0, n->Triggers);
     }
     if (a == "DOTNugget") {
         BoolDOTNugget = true;
-        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena));
+        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena, *C.Db.NuggetStart));
     }
     if (BoolDOTNugget && !w.DOTNugget.empty()) {
         TDOTNugget* n = w.DOTNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-        Zeile1(a0, *n->Damage, C.K);
-        Zeile1(a0, *n->Radius, C.K);
-        Zeile1(a0, *n->DamageInterval, C.K);
-        Zeile1(a0, *n->DamageDuration, C.K);
+        Zeile1(a0, n->Damage, C.Db.Arena, C.K);
+        Zeile1(a0, n->Radius, C.Db.Arena, C.K);
+        Zeile1(a0, n->DamageInterval, C.Db.Arena, C.K);
+        Zeile1(a0, n->DamageDuration, C.Db.Arena, C.K);
         Trigger(a0, n->Triggers);
     }
 }
 
 // The weapon's own values.
 void TDefinitionParsers::ReadWeaponValues(TLoadContext& C, TWeapon& w, sv a, sv a0) {
-    Zeile1(a0, *w.Range, C.K);
+    TArena& arena = C.Db.Arena;
+    Zeile1(a0, w.Range, arena, C.K);
     // "DelayBetweenShots = Min:500 Max:1000": the game draws the delay
     // from the range; its mean stands for it, as for the reload time.
     sv lo, hi;
     const auto delayAfter = AfterKeyword(a, "DelayBetweenShots");
     const sv delay = delayAfter ? Trim(*delayAfter) : sv();
     if (!delay.empty() && delay[0] == '=' && Range(delay.substr(1), lo, hi)) {
-        TDouble& d = *w.DelayBetweenShots;
+        TDouble& d = OwnValue(arena, w.DelayBetweenShots);
         double l = d.Wert, h = d.Wert;
         if (auto x = Zahl0(lo, d, C.K)) l = *x;
         if (auto x = Zahl0(hi, d, C.K)) h = *x;
         d.Wert = (l + h) / 2;
     } else {
-        Zeile1(a0, *w.DelayBetweenShots, C.K);
+        Zeile1(a0, w.DelayBetweenShots, arena, C.K);
     }
-    Zeile1(a0, *w.FiringDuration, C.K);
-    Zeile1(a0, *w.PreAttackDelay, C.K);
-    Zeile1(a0, *w.HitPercentage, C.K);
+    Zeile1(a0, w.FiringDuration, arena, C.K);
+    Zeile1(a0, w.PreAttackDelay, arena, C.K);
+    Zeile1(a0, w.HitPercentage, arena, C.K);
     Zeile2N(a0, "PreAttackType", &w.PreAttackType);
 
     // "ClipReloadTime = 3000" or "ClipReloadTime = Min:2000 Max:4000"; a
@@ -478,12 +480,15 @@ void TDefinitionParsers::ReadWeaponValues(TLoadContext& C, TWeapon& w, sv a, sv 
     const sv rest = Trim(*clipAfter);
     if (rest.empty() || rest[0] != '=') return;
     const sv value = Trim(rest.substr(1));
+    TDouble& reload = OwnValue(arena, w.ClipReloadTime);
     if (!Range(value, lo, hi)) {
-        SetNumber(w.ClipReloadTime->Wert, value, *w.ClipReloadTime, C.K);
+        SetNumber(reload.Wert, value, reload, C.K);
     } else {
-        SetNumber(w.ClipMin->Wert, lo, *w.ClipMin, C.K);
-        SetNumber(w.ClipMax->Wert, hi, *w.ClipMax, C.K);
-        w.ClipReloadTime->Wert = (w.ClipMin->Wert + w.ClipMax->Wert) / 2;
+        TDouble& min = OwnValue(arena, w.ClipMin);
+        TDouble& max = OwnValue(arena, w.ClipMax);
+        SetNumber(min.Wert, lo, min, C.K);
+        SetNumber(max.Wert, hi, max, C.K);
+        reload.Wert = (min.Wert + max.Wert) / 2;
     }
 }
 

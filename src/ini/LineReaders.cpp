@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/Arena.h"
+#include "model/NewValue.h"
 #include "model/Text.h"
 #include "search/Names.h"
 
@@ -82,9 +82,7 @@ TReadResult readers::Zeile1(std::string_view A, TDouble*& O, TArena& Arena, cons
     if (!O->Geteilt) return readers::Zeile1(A, *O, K);
     const std::string_view v = ValueFor(A, *O);
     if (!Found(v)) return TReadResult::NoMatch;
-    O = Arena.Neu<TDouble>(*O);
-    O->Geteilt = false;
-    return SetValue(v, *O, K);
+    return SetValue(v, OwnValue(Arena, O), K);
 }
 
 const std::string& readers::Zeile2(std::string_view A, std::string_view Begriff, std::string* Ergebnis) {

@@ -55,9 +55,9 @@ inline TReadResult Zeile1(std::string_view A, TDouble& O, const TNumberContext& 
     return !A.empty() && A[0] == *O.Wort.c_str() ? readers::Zeile1(A, O, K) : TReadResult::NoMatch;
 }
 
-// Zeile1 for a value that an object may still share with the others of
-// its load (TDouble::Geteilt): a line that sets it first gives the object
-// a record of its own, a copy of the shared start value, in Arena.
+// Zeile1 for a value that a record may still share with the others of its
+// load (TDouble::Geteilt): a line that sets it first gives the record a
+// value of its own, a copy of the shared start value, in Arena.
 inline TReadResult Zeile1(std::string_view A, TDouble*& O, TArena& Arena, const TNumberContext& K) {
     return !A.empty() && A[0] == *O->Wort.c_str() ? readers::Zeile1(A, O, Arena, K) : TReadResult::NoMatch;
 }

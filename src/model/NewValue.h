@@ -20,4 +20,21 @@ inline TDouble* NewProzent(TArena& arena, TKeyword wort, double start, char vorz
     return arena.Neu<TDouble>(TDouble::CreateProzent(vorzeichen, wort, start));
 }
 
+// A start value that the records of a load share until a line of their own
+// sets it: marked (TDouble::Geteilt), so that such a line first gives the
+// record a copy of its own through OwnValue.
+inline TDouble* SharedStart(TDouble* start) {
+    start->Geteilt = true;
+    return start;
+}
+
+// The value of a record, to be written: a shared start value is copied first.
+inline TDouble& OwnValue(TArena& arena, TDouble*& value) {
+    if (value->Geteilt) {
+        value = arena.Neu<TDouble>(*value);
+        value->Geteilt = false;
+    }
+    return *value;
+}
+
 }  // namespace mr

@@ -13,16 +13,6 @@ void TakeValue(TDouble*& mine, TDouble* theirs) {
     if (mine->Wert == mine->Anfangswert) mine = theirs;
 }
 
-// A start value of the load's placeholder object, which the objects of the
-// load share until a line of their own sets it: marked, so that the reader
-// of such a line makes the object a record of its own first. Most of the
-// twenty values of an object are never written, and a record each for them
-// was a sixth of a load's memory.
-TDouble* Shared(TDouble* start) {
-    start->Geteilt = true;
-    return start;
-}
-
 // A reference to a nameless record has not been set; share the other's.
 template <class T>
 void TakeRecord(T*& mine, T* theirs) {
@@ -52,29 +42,30 @@ TObjecte::TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(arena, &Blan
 TObjecte::TObjecte(TArena& arena, const TObjecte* Blank)
     : Lotr1(Blank ? Blank->Lotr1 : arena.Neu<TLotr>()),
       Lotr2(Blank ? Blank->Lotr2 : arena.Neu<TLotr>()),
-      BuildCost(Blank ? Shared(Blank->BuildCost) : NewInt(arena, "BuildCost", 0)),
-      BuildTime(Blank ? Shared(Blank->BuildTime) : NewInt(arena, "BuildTime", 1)),
-      CP(Blank ? Shared(Blank->CP) : NewInt(arena, "CommandPoints", 0)),
-      Health(Blank ? Shared(Blank->Health) : NewInt(arena, "MaxHealth", 0)),
-      Anzahl(Blank ? Shared(Blank->Anzahl) : NewInt(arena, "Slots", 0)),
-      MinLifetime(Blank ? Shared(Blank->MinLifetime) : NewPlain(arena, "MinLifetime", -1)),
-      MaxLifetime(Blank ? Shared(Blank->MaxLifetime) : NewPlain(arena, "MaxLifetime", -1)),
-      BountyValue(Blank ? Shared(Blank->BountyValue) : NewPlain(arena, "BountyValue", 0)),
-      FrontAngle(Blank ? Shared(Blank->FrontAngle) : NewPlain(arena, "FrontAngle", 0)),
-      FlankedDelay(Blank ? Shared(Blank->FlankedDelay) : NewPlain(arena, "FlankedDelay", 0)),
-      ShroudClearingRange(Blank ? Shared(Blank->ShroudClearingRange) : NewPlain(arena, "ShroudClearingRange", 0)),
-      VisionRange(Blank ? Shared(Blank->VisionRange) : NewPlain(arena, "VisionRange", 0)),
-      VisionSide(Blank ? Shared(Blank->VisionSide) : NewProzent(arena, "VisionSide", 0)),
-      VisionRear(Blank ? Shared(Blank->VisionRear) : NewProzent(arena, "VisionRear", 0)),
-      MaxVisionBonusPercent(Blank ? Shared(Blank->MaxVisionBonusPercent)
+      BuildCost(Blank ? SharedStart(Blank->BuildCost) : NewInt(arena, "BuildCost", 0)),
+      BuildTime(Blank ? SharedStart(Blank->BuildTime) : NewInt(arena, "BuildTime", 1)),
+      CP(Blank ? SharedStart(Blank->CP) : NewInt(arena, "CommandPoints", 0)),
+      Health(Blank ? SharedStart(Blank->Health) : NewInt(arena, "MaxHealth", 0)),
+      Anzahl(Blank ? SharedStart(Blank->Anzahl) : NewInt(arena, "Slots", 0)),
+      MinLifetime(Blank ? SharedStart(Blank->MinLifetime) : NewPlain(arena, "MinLifetime", -1)),
+      MaxLifetime(Blank ? SharedStart(Blank->MaxLifetime) : NewPlain(arena, "MaxLifetime", -1)),
+      BountyValue(Blank ? SharedStart(Blank->BountyValue) : NewPlain(arena, "BountyValue", 0)),
+      FrontAngle(Blank ? SharedStart(Blank->FrontAngle) : NewPlain(arena, "FrontAngle", 0)),
+      FlankedDelay(Blank ? SharedStart(Blank->FlankedDelay) : NewPlain(arena, "FlankedDelay", 0)),
+      ShroudClearingRange(Blank ? SharedStart(Blank->ShroudClearingRange) : NewPlain(arena, "ShroudClearingRange", 0)),
+      VisionRange(Blank ? SharedStart(Blank->VisionRange) : NewPlain(arena, "VisionRange", 0)),
+      VisionSide(Blank ? SharedStart(Blank->VisionSide) : NewProzent(arena, "VisionSide", 0)),
+      VisionRear(Blank ? SharedStart(Blank->VisionRear) : NewProzent(arena, "VisionRear", 0)),
+      MaxVisionBonusPercent(Blank ? SharedStart(Blank->MaxVisionBonusPercent)
                                   : NewProzent(arena, "MaxVisionBonusPercent", 0)),
-      VisionBonusTestRadius(Blank ? Shared(Blank->VisionBonusTestRadius) : NewPlain(arena, "VisionBonusTestRadius", 0)),
-      VisionBonusPercentPerFoot(Blank ? Shared(Blank->VisionBonusPercentPerFoot)
+      VisionBonusTestRadius(Blank ? SharedStart(Blank->VisionBonusTestRadius)
+                                  : NewPlain(arena, "VisionBonusTestRadius", 0)),
+      VisionBonusPercentPerFoot(Blank ? SharedStart(Blank->VisionBonusPercentPerFoot)
                                       : NewProzent(arena, "VisionBonusPercentPerFoot", 0)),
-      Crushed_Decelerate(Blank ? Shared(Blank->Crushed_Decelerate) : NewProzent(arena, "", 0, ' ')),
-      MinCrushVelocityPercent(Blank ? Shared(Blank->MinCrushVelocityPercent)
+      Crushed_Decelerate(Blank ? SharedStart(Blank->Crushed_Decelerate) : NewProzent(arena, "", 0, ' ')),
+      MinCrushVelocityPercent(Blank ? SharedStart(Blank->MinCrushVelocityPercent)
                                     : NewProzent(arena, "MinCrushVelocityPercent", 0)),
-      CrushDecelerationPercent(Blank ? Shared(Blank->CrushDecelerationPercent)
+      CrushDecelerationPercent(Blank ? SharedStart(Blank->CrushDecelerationPercent)
                                      : NewProzent(arena, "CrushDecelerationPercent", 0)),
       Weapon(Blank ? Blank->Weapon : arena.Neu<TWeapon>(arena)),
       CrushWeapon(Blank ? Blank->CrushWeapon : arena.Neu<TWeapon>(arena)),

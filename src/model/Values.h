@@ -158,8 +158,8 @@ public:
     bool Positiv;
     bool Negativ;
     std::int8_t Komma;
-    // The start value that the objects of a load share until a line of
-    // their own sets it (see TObjecte): such a record is never written.
+    // A start value that the objects, weapons or damage parts of a load
+    // share until a line of their own sets it (see OwnValue): never written.
     bool Geteilt = false;
     double Wert;
     double Anfangswert;  // never changed; Wert == Anfangswert means "not given by the data"

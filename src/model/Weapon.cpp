@@ -11,6 +11,16 @@ TDamageNugget::TDamageNugget(TArena& arena)
     Triggers.Change(true, false);
 }
 
+TDamageNugget::TDamageNugget(TArena&, const TDamageNugget& Start)
+    : Damage(SharedStart(Start.Damage)), Radius(SharedStart(Start.Radius)) {
+    Triggers.Change(true, false);
+}
+
+TDOTNugget::TDOTNugget(TArena& arena, const TDOTNugget& Start)
+    : TDamageNugget(arena, Start),
+      DamageInterval(SharedStart(Start.DamageInterval)),
+      DamageDuration(SharedStart(Start.DamageDuration)) {}
+
 TDOTNugget::TDOTNugget(TArena& arena)
     : TDamageNugget(arena),
       DamageInterval(NewPlain(arena, "DamageInterval", 0)),
@@ -26,6 +36,17 @@ TWeapon::TWeapon(TArena& arena)
       ClipMin(NewPlain(arena, "ClipReloadTime", 0)),
       ClipMax(NewPlain(arena, "ClipReloadTime", 0)),
       HitPercentage(NewProzent(arena, "HitPercentage", 1)) {}
+
+TWeapon::TWeapon(TArena&, const TWeapon& Blank)
+    : Duration(SharedStart(Blank.Duration)),
+      Range(SharedStart(Blank.Range)),
+      PreAttackDelay(SharedStart(Blank.PreAttackDelay)),
+      DelayBetweenShots(SharedStart(Blank.DelayBetweenShots)),
+      FiringDuration(SharedStart(Blank.FiringDuration)),
+      ClipReloadTime(SharedStart(Blank.ClipReloadTime)),
+      ClipMin(SharedStart(Blank.ClipMin)),
+      ClipMax(SharedStart(Blank.ClipMax)),
+      HitPercentage(SharedStart(Blank.HitPercentage)) {}
 
 TLocomotorSet::TLocomotorSet(TArena& arena) : Speed(NewPlain(arena, "Speed", 0)) {}
 

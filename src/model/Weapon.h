@@ -16,6 +16,9 @@ namespace mr {
 class TDamageNugget {
 public:
     explicit TDamageNugget(TArena& arena);
+    // A part of a weapon of the database: its values start on those of
+    // Start, shared until a line of its own sets one.
+    TDamageNugget(TArena&, const TDamageNugget& Start);
 
     std::string Name;        // reserved
     std::string DamageType;  // as written, e.g. SLASH
@@ -29,6 +32,7 @@ public:
 class TDOTNugget : public TDamageNugget {
 public:
     explicit TDOTNugget(TArena& arena);
+    TDOTNugget(TArena& arena, const TDOTNugget& Start);
 
     TDouble* DamageInterval;  // "DamageInterval", 0
     TDouble* DamageDuration;  // "DamageDuration", 0
@@ -45,6 +49,10 @@ public:
 class TWeapon {
 public:
     explicit TWeapon(TArena& arena);
+    // A weapon of the database: its values start on those of Blank (the
+    // load's placeholder weapon), shared until a line of its own sets one,
+    // as most of them are never written.
+    TWeapon(TArena&, const TWeapon& Blank);
 
     std::string Name;
     TDouble* Duration;           // no keyword; taken over from a warhead weapon only

@@ -336,9 +336,17 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
            "End\n"
            "Weapon Bare\n"
            "  ClipReloadTime = 1500\n"
+           "End\n"
+           "Weapon Plain\n"
+           "  DamageNugget\n"
+           "    DamageType = PIERCE\n"
+           "  End\n"
+           "  DOTNugget\n"
+           "    DamageType = POISON\n"
+           "  End\n"
            "End\n"}});
     Read("data\\ini\\weapon.ini", [&] { P.Weapon(C); });
-    ASSERT_EQ(Db.WeaponList.size(), 3u);
+    ASSERT_EQ(Db.WeaponList.size(), 4u);
     const TWeapon& w = *Db.WeaponList[1];
     EXPECT_EQ(w.Name, "Axe");
     EXPECT_EQ(w.Range->Wert, 25);
@@ -416,6 +424,21 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
     EXPECT_EQ(bare.ClipMin->Wert, 0);
     EXPECT_DOUBLE_EQ(bare.HitPercentage->Wert, 1);  // 100%, as "HitPercentage = 100%" reads
     EXPECT_TRUE(bare.DamageNugget.empty());
+
+    // Values that a weapon and its parts never set stay at their start,
+    // whatever the weapons before them set.
+    const TWeapon& plain = *Db.WeaponList[3];
+    ASSERT_EQ(plain.DamageNugget.size(), 1u);
+    ASSERT_EQ(plain.DOTNugget.size(), 1u);
+    const TDamageNugget& pn = *plain.DamageNugget[0];
+    const TDOTNugget& pd = *plain.DOTNugget[0];
+    for (const TDouble* v :
+         {plain.Duration, plain.Range, plain.PreAttackDelay, plain.DelayBetweenShots, plain.FiringDuration,
+          plain.ClipReloadTime, plain.ClipMin, plain.ClipMax, plain.HitPercentage, pn.Damage, pn.Radius, pd.Damage,
+          pd.Radius, pd.DamageInterval, pd.DamageDuration}) {
+        EXPECT_EQ(v->Wert, v->Anfangswert) << v->Wort;
+        EXPECT_TRUE(v->GameData.empty()) << v->Wort;
+    }
     EXPECT_TRUE(Problems.Items.empty());
 }
 
