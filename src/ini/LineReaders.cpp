@@ -79,7 +79,6 @@ TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext
 }
 
 TReadResult readers::Zeile1(std::string_view A, TDouble*& O, TArena& Arena, const TNumberContext& K) {
-    if (!O->Geteilt) return readers::Zeile1(A, *O, K);
     const std::string_view v = ValueFor(A, *O);
     if (!Found(v)) return TReadResult::NoMatch;
     return SetValue(v, OwnValue(Arena, O), K);
