@@ -4,7 +4,6 @@
 #include "model/Records.h"
 #include "model/Text.h"
 
-#include <bit>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -44,49 +43,103 @@ std::string_view BehaviorValue(std::string_view A) {
     return Trim(rest.substr(1));
 }
 
-// A line that opens a module of the object: "Behavior = ...", "Body = ...",
-// "Draw = ...", "ClientUpdate = ...", "ClientBehavior = ...".
-bool OpensModule(std::string_view A) {
-    // Views with their lengths: a list of plain texts is measured at every line.
-    static constexpr std::string_view kKinds[] = {"Behavior", "Body", "Draw", "ClientUpdate", "ClientBehavior"};
-    if (A.empty() || (A[0] != 'B' && A[0] != 'D' && A[0] != 'C')) return false;
-    for (std::string_view k : kKinds) {
-        if (A[0] != k[0] || !A.starts_with(k)) continue;
-        const std::string_view rest = Trim(A.substr(k.size()));
-        if (!rest.empty() && rest[0] == '=') return true;
-    }
-    return false;
+// What a line opens inside an object, as the game reads its blocks. One
+// table decides it by the line's first word, in any letter case: only these
+// words open a block, with or without a name or "= value" after them (the
+// game's tokenizer reads "=" as a separator); a field, with or without "="
+// ("ParticleSysBone NAME SYSTEM"), opens nothing.
+}  // namespace
+
+enum class TObjectBlock : std::uint8_t {
+    None,          // a field or any other line
+    Module,        // "Behavior = <kind> <tag>", "Draw = ...", "Body = ...": a module of the object
+    Wrapper,       // ReplaceModule, AddModule ...: holds a module
+    ArmorSet,      // the object's sets, read into records
+    WeaponSet,     //
+    LocomotorSet,  //
+    Part,          // any other block: the object's sounds, a model's condition state, a turret ...
+    States,        // a model's animation states, which hold Animation blocks
+    Script,        // BeginScript: script text up to EndScript
+};
+
+namespace {
+
+// Where a block word opens its block: in the object itself (or in a block
+// that holds a module), inside a module, or inside an animation state.
+enum class TWhere : std::uint8_t { Object, Module, States };
+
+struct TBlockWord {
+    std::string_view Word;
+    TObjectBlock Kind;
+    TWhere Where;
+};
+
+constexpr TBlockWord kBlockWords[] = {
+    // The object's modules; the kind must follow the word.
+    {"Behavior", TObjectBlock::Module, TWhere::Object},
+    {"Body", TObjectBlock::Module, TWhere::Object},
+    {"Draw", TObjectBlock::Module, TWhere::Object},
+    {"ClientUpdate", TObjectBlock::Module, TWhere::Object},
+    {"ClientBehavior", TObjectBlock::Module, TWhere::Object},
+    // Blocks that change an inherited object's modules hold one.
+    {"ReplaceModule", TObjectBlock::Wrapper, TWhere::Object},
+    {"AddModule", TObjectBlock::Wrapper, TWhere::Object},
+    {"InheritableModule", TObjectBlock::Wrapper, TWhere::Object},
+    {"OverrideableByLikeKind", TObjectBlock::Wrapper, TWhere::Object},
+    // The object's own blocks.
+    {"ArmorSet", TObjectBlock::ArmorSet, TWhere::Object},
+    {"WeaponSet", TObjectBlock::WeaponSet, TWhere::Object},
+    {"LocomotorSet", TObjectBlock::LocomotorSet, TWhere::Object},
+    {"UnitSpecificSounds", TObjectBlock::Part, TWhere::Object},
+    {"UnitSpecificFX", TObjectBlock::Part, TWhere::Object},
+    {"Prerequisites", TObjectBlock::Part, TWhere::Object},
+    {"ThreatBreakdown", TObjectBlock::Part, TWhere::Object},
+    // A model's states (Draw modules).
+    {"ModelConditionState", TObjectBlock::Part, TWhere::Module},
+    {"DefaultModelConditionState", TObjectBlock::Part, TWhere::Module},
+    {"ConditionState", TObjectBlock::Part, TWhere::Module},
+    {"DefaultConditionState", TObjectBlock::Part, TWhere::Module},
+    {"AnimationState", TObjectBlock::States, TWhere::Module},
+    {"IdleAnimationState", TObjectBlock::States, TWhere::Module},
+    {"TransitionState", TObjectBlock::States, TWhere::Module},
+    // An animation of a state; elsewhere "Animation = X" is a field.
+    {"Animation", TObjectBlock::Part, TWhere::States},
+    {"BeginScript", TObjectBlock::Script, TWhere::Module},
+    // Sub-blocks of behaviours: turrets of an AI, rows of a horde's
+    // formation, a weapon nugget of an update, the decal of a vision update.
+    {"Turret", TObjectBlock::Part, TWhere::Module},
+    {"AltTurret", TObjectBlock::Part, TWhere::Module},
+    {"FormationRow", TObjectBlock::Part, TWhere::Module},
+    {"FireWeaponNugget", TObjectBlock::Part, TWhere::Module},
+    {"GridDecalTemplate", TObjectBlock::Part, TWhere::Module},
+};
+
+// The two texts are equal in any letter case; Word holds letters only.
+bool SameWord(std::string_view A, std::string_view Word) {
+    if (A.size() != Word.size()) return false;
+    for (std::size_t k = 0; k < A.size(); ++k)
+        if ((A[k] | 0x20) != (Word[k] | 0x20)) return false;
+    return true;
 }
 
-// A line inside a module that opens a block of its own, closed by its own
-// "End": a bare header ("FormationRow", "DefaultModelConditionState"), or
-// one of the state blocks of a model that carry a value.
-bool OpensNestedBlock(std::string_view A) {
-    // The first word, up to a blank or the "=" (find_first_of would search
-    // the two marks once for every letter): most lines of a module are art,
-    // whose first word ends within sixteen bytes.
-    std::size_t end = 0;
-#ifdef MR_BYTES16
-    if (A.size() >= 16) {
-        if (const unsigned m = TBytes16(A.data()).MatchEither(' ', '='); m != 0)
-            end = std::size_t(std::countr_zero(m));
-        else
-            end = 16;
-    }
-#endif
-    while (end < A.size() && A[end] != ' ' && A[end] != '=') ++end;
-    // Most lines inside a module are "Key = value": the "=" right after the
-    // word and its blanks saves the search of the whole line.
-    std::size_t at = end;
-    while (at < A.size() && A[at] == ' ') ++at;
-    if (at == A.size() || (A[at] != '=' && A.find('=', at) == std::string_view::npos)) return true;
+// The line is the single word Word, in any letter case ("End", "EndScript").
+bool IsWord(std::string_view A, std::string_view Word) { return SameWord(A, Word); }
+
+// The table entry of the line's first word (up to a blank or "="), or null.
+const TBlockWord* BlockWordOf(std::string_view A) {
+    const std::size_t end = std::size_t(FindEither(A.data(), A.data() + A.size(), ' ', '=') - A.data());
     const std::string_view word = A.substr(0, end);
-    static constexpr std::string_view kStates[] = {
-        "ModelConditionState",        "ConditionState",       "AnimationState", "TransitionState", "IdleAnimationState",
-        "DefaultModelConditionState", "DefaultConditionState"};
-    for (std::string_view k : kStates)
-        if (word.size() == k.size() && word[0] == k[0] && word == k) return true;
-    return false;
+    for (const TBlockWord& w : kBlockWords)
+        if (SameWord(word, w.Word)) {
+            // A module needs its kind after the word.
+            if (w.Kind == TObjectBlock::Module) {
+                std::string_view rest = Trim(A.substr(end));
+                if (!rest.empty() && rest[0] == '=') rest = Trim(rest.substr(1));
+                if (rest.empty()) return nullptr;
+            }
+            return &w;
+        }
+    return nullptr;
 }
 
 // Trigger, skipped for lines that cannot carry any of its keywords
@@ -283,6 +336,8 @@ void Module(TLoadContext& C, std::string_view A, std::string_view Kind, std::str
 
 void TObjectParser::Parse(TLoadContext& C) {
     ObjectAnfang = false;
+    // A script without its EndScript ends with its file.
+    Script = false;
     TLineStream& L = *C.L;
     while (L.Next()) ReadLine(C, L.A0);
 }
@@ -297,7 +352,44 @@ TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name) {
     return o;
 }
 
+// The block the line opens, pushed on the object's nesting; None for a
+// field, an "End" or a block word where it opens nothing.
+TObjectBlock TObjectParser::Nesting(std::string_view A) {
+    const TBlockWord* w = BlockWordOf(A);
+    if (w == nullptr) return TObjectBlock::None;
+    const TObjectBlock inner = Depth == 0       ? TObjectBlock::None
+                               : Depth <= kNest ? TObjectBlock(Nest[Depth - 1])
+                                                : TObjectBlock::Part;
+    const bool objectLevel = Depth == 0 || inner == TObjectBlock::Wrapper;
+    switch (w->Where) {
+        case TWhere::Object:
+            // Such a block never stands inside a module: the module before
+            // it lacks its "End", and the new block is the object's.
+            if (!objectLevel) {
+                std::int32_t k = 0;
+                while (k < Depth && k < kNest && TObjectBlock(Nest[k]) != TObjectBlock::Module) ++k;
+                Depth = k;
+            }
+            break;
+        case TWhere::Module:
+            if (objectLevel) return TObjectBlock::None;
+            if (w->Kind == TObjectBlock::Script) return TObjectBlock::Script;
+            break;
+        case TWhere::States:
+            if (inner != TObjectBlock::States) return TObjectBlock::None;
+            break;
+    }
+    if (Depth < kNest) Nest[Depth] = std::uint8_t(w->Kind);
+    ++Depth;
+    return w->Kind;
+}
+
 void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
+    // Script text: nothing in it is a field, a header or the end of a block.
+    if (Script) {
+        if (IsWord(A, "EndScript")) Script = false;
+        return;
+    }
     // Headers. A line with "=" is a value that happens to begin with the word.
     static constexpr std::string_view kObject = "Object ";
     static constexpr std::string_view kChildObject = "ChildObject ";
@@ -305,7 +397,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     const auto header = [&A] { return A.find('=') == std::string_view::npos; };
     if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
         NewObject(C, FirstWord(A.substr(kObject.size())));
-        ModuleDepth = 0;
+        Depth = 0;
     } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
                 (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
                header()) {
@@ -313,24 +405,18 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
         NewObject(C, rest.substr(0, blank))->ChildObject = LowerAZ(FirstWord(parent));
-        ModuleDepth = 0;
+        Depth = 0;
     }
     // Lines before the first header of a file belong to no object; after it
     // every line belongs to the last object read.
     if (!ObjectAnfang || A.empty()) return;
     TObjecte& O = *C.Db.ObjectList.back();
 
-    if (A == "End") {
-        if (ModuleDepth > 0) --ModuleDepth;
-    } else if (OpensModule(A)) {
-        ModuleDepth = 1;
-    } else if (ModuleDepth > 0 && OpensNestedBlock(A)) {
-        ++ModuleDepth;
-    }
-
-    // "End" closes every open block at once and the horde container one
-    // level of its two; no reader has a keyword that "End" could carry.
-    if (A == "End") {
+    // "End" closes the innermost block for the nesting, and every open
+    // record block at once (the horde container one level of its two); no
+    // reader has a keyword that "End" could carry.
+    if (IsWord(A, "End")) {
+        if (Depth > 0) --Depth;
         if (Horde > 0) --Horde;
         Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
         BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
@@ -338,6 +424,11 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
         BoolMonitorConditionUpdate = BoolMoneyProduction = false;
         BlockOpen = false;
+        return;
+    }
+    const TObjectBlock opens = Nesting(A);
+    if (opens == TObjectBlock::Script) {
+        Script = true;
         return;
     }
 
@@ -381,7 +472,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             break;
         case 'K':
             // A module's own KindOf (which objects it affects) is not the object's.
-            if (ModuleDepth == 0 && A.starts_with("KindOf")) {
+            if (Depth == 0 && A.starts_with("KindOf")) {
                 Zeile2N(A, "KindOf", &O.KindOf);
                 if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
             }
@@ -419,38 +510,20 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             break;
     }
 
-    // Every block header begins with one of four letters.
-    if (BlockOpen || A[0] == 'A' || A[0] == 'L' || A[0] == 'W' || A[0] == 'B') ReadBlocks(C, O, A);
+    // Most lines of an object neither open a record block nor lie in one.
+    if (BlockOpen || opens == TObjectBlock::ArmorSet || opens == TObjectBlock::WeaponSet ||
+        opens == TObjectBlock::LocomotorSet || opens == TObjectBlock::Module)
+        ReadBlocks(C, O, A, opens);
 }
 
-void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A) {
-    // What the line opens, told by its first letter: most lines of an
-    // object neither open a block nor lie in an open one, and the many lines
-    // of a model's art that begin with a header's letter ("AnimationState",
-    // "WeaponLaunchBone") are turned away after one comparison.
-    bool armorSet = false, armorUpgrade = false, locoSet = false, weaponSet = false, weaponUpgrade = false;
-    std::string_view kind;
-    switch (A.empty() ? '\0' : A[0]) {
-        case 'A':
-            armorSet = A == "ArmorSet";
-            break;
-        case 'L':
-            locoSet = A == "LocomotorSet";
-            break;
-        case 'W':
-            weaponSet = A == "WeaponSet";
-            break;
-        case 'B':
-            // A module whose kind begins with another letter is neither of
-            // the two upgrades, wherever the line has blanks.
-            kind = BehaviorValue(A);
-            armorUpgrade = (kind.empty() || kind[0] == 'A') && StartsWithNoBlanks(A, "Behavior=ArmorUpgrade");
-            weaponUpgrade = (kind.empty() || kind[0] == 'W') && StartsWithNoBlanks(A, "Behavior=WeaponSetUpgrade");
-            break;
-        default:
-            break;
-    }
-    if (!BlockOpen && !armorSet && !armorUpgrade && !locoSet && !weaponSet && !weaponUpgrade && kind.empty()) return;
+void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A, TObjectBlock Opens) {
+    const bool armorSet = Opens == TObjectBlock::ArmorSet;
+    const bool locoSet = Opens == TObjectBlock::LocomotorSet;
+    const bool weaponSet = Opens == TObjectBlock::WeaponSet;
+    // The record modules are behaviours; "Behavior = <kind> <tag>".
+    const std::string_view kind = Opens == TObjectBlock::Module ? BehaviorValue(A) : std::string_view();
+    const bool armorUpgrade = StartsWithNoBlanks(kind, "ArmorUpgrade");
+    const bool weaponUpgrade = StartsWithNoBlanks(kind, "WeaponSetUpgrade");
 
     // The blocks opened by a header line of their own.
     Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());

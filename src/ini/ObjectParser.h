@@ -6,18 +6,23 @@
 // modules the evaluation needs. It stores names only; the cross-linking
 // turns them into references later.
 //
-// The reader is a flat, line-driven state machine: it does not track
-// nesting. Every line after the first header of a file belongs to the last
-// object read, and every line is offered to the readers of each block that
-// is open. A line that is exactly "End" closes every open block at once;
-// only the horde container counts its "End" lines (it closes at the second,
-// so a horde module with one block inside is read to its end).
+// The reader is a line-driven state machine. Every line after the first
+// header of a file belongs to the last object read, and every line is
+// offered to the readers of each record block that is open. The nesting of
+// blocks is followed as the game reads it (a table of block words decides
+// which lines open a block; "End" in any letter case closes the innermost;
+// script text between BeginScript and EndScript is skipped), so a line
+// inside a module is told from a line of the object. For the record blocks
+// an "End" closes every one at once; only the horde container counts its
+// "End" lines (it closes at the second, so a horde module with one block
+// inside is read to its end).
 //
 // One TObjectParser serves a whole load: its block state carries over from
 // one object and one file to the next, so a block whose "End" is missing
 // keeps filling its record (of the object that opened it) until the next
 // "End". Only ObjectAnfang starts afresh with every file.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +30,10 @@
 #include "model/Forward.h"
 
 namespace mr {
+
+// What a line opens inside an object (the table of block words lies in the
+// reader).
+enum class TObjectBlock : std::uint8_t;
 
 class TObjectParser {
 public:
@@ -62,14 +71,19 @@ public:
     // One of the blocks above (from Armor1 on) is open: most lines of an
     // object lie in none, and this spares them the look at every flag.
     bool BlockOpen = false;
-    // Inside a module ("Behavior = ...", "Body = ", "Draw = " ...) while > 0,
-    // counting the blocks nested in it: lines there describe the module, not
-    // the object (its KindOf, for one).
-    std::int32_t ModuleDepth = 0;
+    // The blocks open inside the object, innermost last: a line inside a
+    // module describes the module, not the object (its KindOf, for one).
+    // Depth counts on past the room of Nest, whose entries are TObjectBlock
+    // kinds; an object header starts it afresh.
+    static constexpr std::int32_t kNest = 16;
+    std::int32_t Depth = 0;
+    std::array<std::uint8_t, kNest> Nest{};
+    bool Script = false;  // inside BeginScript ... EndScript: script text, not fields
 
 private:
     TObjecte* NewObject(TLoadContext& C, std::string_view Name);
-    void ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A);
+    TObjectBlock Nesting(std::string_view A);
+    void ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A, TObjectBlock Opens);
 
     // The record each open block fills: the one its start line created,
     // which stays the target while the block is open, also when a missing

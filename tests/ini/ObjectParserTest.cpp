@@ -149,6 +149,105 @@ TEST_F(ObjectFields, AModelsNestedStatesEndBeforeTheObjectGoesOn) {
     EXPECT_EQ(Object("Varn_Rider").KindOf, "CAVALRY");
 }
 
+// Only the game's block words open a block. Art that the game reads as
+// fields (with or without "="), script text with its own "End" lines and
+// block words and "End" in other letter cases leave the nesting as it was:
+// each object's KindOf after its art is its own, one inside a module never.
+TEST_F(ObjectFields, OnlyBlockWordsOpenBlocksAndTheObjectsKindOfSurvivesItsArt) {
+    struct Case {
+        const char* Name;
+        const char* Art;
+    };
+    const Case cases[] = {
+        {"FieldsWithoutEquals",
+         "Draw = W3DScriptedModelDraw ModuleTag_Draw\n"
+         "  ModelConditionState = NONE\n"
+         "    ParticleSysBone Bone01 VarnSmoke FollowBone:Yes\n"
+         "    WeatherTexture SNOWY Varn_Knight_Snow.tga\n"
+         "    KindOf = NOT_THE_OBJECTS\n"
+         "  End\n"
+         "  ParticleSysBone Bone02 VarnSparks\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "End\n"},
+        {"ScriptText",
+         "Draw = W3DScriptedModelDraw ModuleTag_Draw\n"
+         "  AnimationState = MOVING\n"
+         "    BeginScript\n"
+         "      if CurDrawableModelcondition(\"MOVING\") then\n"
+         "        CurDrawableSetTransitionAnimState(\"TRANS_Walk\")\n"
+         "      End\n"
+         "      ModelConditionState\n"
+         "      KindOf = NOT_THE_OBJECTS\n"
+         "      MaxHealth = 999\n"
+         "    EndScript\n"
+         "    KindOf = NOT_THE_OBJECTS\n"
+         "  End\n"
+         "End\n"},
+        {"AnyLetterCase",
+         "DRAW = W3DScriptedModelDraw ModuleTag_Draw\n"
+         "  animationstate = ATTACKING\n"
+         "    Animation = Swing\n"
+         "      AnimationName = Varn_Knight_ATK\n"
+         "    END\n"
+         "    KindOf = NOT_THE_OBJECTS\n"
+         "  end\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "eNd\n"},
+        {"AnimationAsAFieldAndSubBlocks",
+         "Draw = W3DModelDraw ModuleTag_Draw\n"
+         "  DefaultModelConditionState\n"
+         "    Animation = Varn_Knight_IDL\n"
+         "  End\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "End\n"
+         "Behavior = AIUpdateInterface ModuleTag_AI\n"
+         "  Turret\n"
+         "    TurretTurnRate = 60\n"
+         "  End\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "End\n"},
+        {"UnknownBareWords",
+         "Behavior = SlowDeathBehavior ModuleTag_Death\n"
+         "  DestructionDelay\n"
+         "  DeathFX\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "End\n"},
+    };
+    std::vector<TBigEntry> files;
+    for (const Case& c : cases)
+        files.push_back(
+            {std::string("data\\ini\\object\\") + c.Name + ".ini",
+             std::string("Object ") + c.Name + "\nKindOf = INFANTRY\n" + c.Art + "KindOf = CAVALRY SELECTABLE\nEnd\n"});
+    Load(std::move(files));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Object(c.Name).KindOf, "CAVALRY SELECTABLE");
+        EXPECT_EQ(Object(c.Name).Health->Wert, 0);
+    }
+    EXPECT_EQ(Parser.Depth, 0);
+    EXPECT_FALSE(Parser.Script);
+}
+
+// A block of the object itself never stands inside a module: a module
+// without its "End" ends there, and the set is the object's.
+TEST_F(ObjectFields, AnObjectBlockAfterAModuleWithoutEndIsTheObjects) {
+    Load(R"(
+        Object Varn_Knight
+            Draw = W3DModelDraw ModuleTag_Draw
+                ModelConditionState = NONE
+                    Model = Varn_Knight_SKN
+            ArmorSet
+                Armor = Varn_Armor
+            End
+            KindOf = CAVALRY
+        End
+    )");
+    TObjecte& o = Object("Varn_Knight");
+    ASSERT_EQ(o.ArmorSet.size(), 1u);
+    EXPECT_EQ(o.ArmorSet[0]->Name, "varn_armor");
+    EXPECT_EQ(o.KindOf, "CAVALRY");
+}
+
 TEST_F(ObjectFields, UpgradesOfEveryTriggerLineAccumulateInLowerCase) {
     Load(R"(
         Object Varn_Smith
