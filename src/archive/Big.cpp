@@ -29,6 +29,9 @@ struct TBigFile {
     int F = -1;
 #endif
     std::size_t Size = 0;
+    // A loose file of a folder: opened for each read and closed after it, so
+    // that a folder of thousands of files holds no file open.
+    std::filesystem::path Path;
 
     TBigFile() = default;
     TBigFile(const TBigFile&) = delete;
@@ -44,6 +47,14 @@ struct TBigFile {
     // Reads n bytes at Offset into To; returns the bytes read, fewer than n
     // only when the file ends early or cannot be read.
     std::size_t Read(std::int64_t Offset, char* To, std::size_t n) const {
+        if (!Path.empty()) return ReadLoose(Offset, To, n);
+        return ReadOpen(Offset, To, n);
+    }
+
+private:
+    std::size_t ReadLoose(std::int64_t Offset, char* To, std::size_t n) const;
+
+    std::size_t ReadOpen(std::int64_t Offset, char* To, std::size_t n) const {
         std::size_t got = 0;
         while (got < n) {
 #ifdef _WIN32
@@ -199,31 +210,73 @@ void ReadDirectory(TBig& Big, const char* Image, std::int64_t Length, const std:
     SortLookup(Big);
 }
 
-// Opens the archive file at Path and keeps it open in File. Only a regular
-// file is taken (a named pipe would block the load until something writes
-// to it, a device never ends).
-TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
+// Opens the file at Path for reading into File and gives its size; only a
+// regular file is taken (a named pipe would block the load until something
+// writes to it, a device never ends). Nothing is open on failure but what
+// File closes.
+bool OpenRegular(const std::filesystem::path& Path, TBigFile& File, std::int64_t& Size) {
 #ifdef _WIN32
-    const HANDLE f = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return TBigStatus::CannotOpen;
+    const HANDLE f = CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
     File.F = f;
     LARGE_INTEGER size{};
-    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) return TBigStatus::CannotOpen;
-    const std::int64_t n = size.QuadPart;
+    if (GetFileType(f) != FILE_TYPE_DISK || !GetFileSizeEx(f, &size)) return false;
+    Size = size.QuadPart;
 #else
     const int f = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open
-    if (f < 0) return TBigStatus::CannotOpen;
+    if (f < 0) return false;
     File.F = f;
     struct stat st {};
-    if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) return TBigStatus::CannotOpen;
-    const std::int64_t n = std::int64_t(st.st_size);
+    if (fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Size = std::int64_t(st.st_size);
 #endif
+    return true;
+}
+
+// Opens the archive file at Path and keeps it open in File.
+TBigStatus OpenFile(const std::filesystem::path& Path, TBigFile& File) {
+    std::int64_t n = 0;
+    if (!OpenRegular(Path, File, n)) return TBigStatus::CannotOpen;
     if (n > std::numeric_limits<std::int32_t>::max()) return TBigStatus::TooLarge;
     if (n < kHeaderSize) return TBigStatus::TooShort;
     File.Size = std::size_t(n);
     return TBigStatus::Ok;
 }
+
+// The folder's entries, as an archive packed of it would list them: the
+// A-Z-lowered names in ascending byte order, equal ones by the names as
+// written (two files whose names differ only in letter case).
+void SortAsPacked(std::vector<std::pair<std::string, TIni>>& Entries) {
+    std::stable_sort(Entries.begin(), Entries.end(), [](const auto& a, const auto& b) {
+        if (a.second.Name != b.second.Name) return a.second.Name < b.second.Name;
+        return a.first < b.first;
+    });
+}
+
+std::string Utf8Relative(const std::filesystem::path& p, const std::filesystem::path& Folder) {
+    const std::u8string u = p.lexically_relative(Folder).generic_u8string();
+    std::string name(u.begin(), u.end());
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+
+}  // namespace
+
+std::size_t TBigFile::ReadLoose(std::int64_t Offset, char* To, std::size_t n) const {
+    TBigFile open;
+    std::int64_t size = 0;
+    if (!OpenRegular(Path, open, size)) return 0;
+    return open.ReadOpen(Offset, To, n);
+}
+
+namespace {
+
+// How much of a folder is taken at most: a folder chosen by mistake (a
+// whole drive) must not keep the load walking for ever, and one stray huge
+// file must not fill the memory; no definition file comes near these.
+constexpr std::size_t kFolderMaxEntries = 200000;
+constexpr std::int64_t kLooseMaxBytes = std::int64_t(256) << 20;
 
 }  // namespace
 
@@ -246,6 +299,7 @@ const char* BigStatusText(TBigStatus Status) {
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
     Big = TBig{};
     if (Dateiname.empty()) return Fail(TBigStatus::CannotOpen, Big, Problems, Dateiname);
+    if (IsFolder(Dateiname)) return ReadFolder(Dateiname, Big, Problems);
     auto file = std::make_shared<TBigFile>();
     const TBigStatus status = OpenFile(FsPath(Dateiname), *file);
     if (status != TBigStatus::Ok) return Fail(status, Big, Problems, Dateiname);
@@ -274,6 +328,106 @@ TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Prob
     Big.BA = std::move(Image);
     ReadDirectory(Big, Big.BA.data(), length, nullptr, Problems, Dateiname);
     return TBigStatus::Ok;
+}
+
+bool IsFolder(const std::string& Path) {
+    std::error_code ec;
+    return !Path.empty() && std::filesystem::is_directory(FsPath(Path), ec);
+}
+
+TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Problems) {
+    namespace fs = std::filesystem;
+    Big = TBig{};
+    const fs::path folder = FsPath(Ordner);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Ordner);
+    const auto problem = [&](const fs::path& p, const std::string& reason) {
+        if (Problems) Problems->Add(PathText(p), 0, {}, reason);
+    };
+    std::vector<std::pair<std::string, TIni>> entries;
+    std::int64_t total = 0;
+    // Links to folders are not followed (a link loop cannot keep the walk
+    // going); a link to a file is read as the file.
+    fs::recursive_directory_iterator it(folder, fs::directory_options::none, ec), end;
+    if (ec) return Fail(TBigStatus::CannotOpen, Big, Problems, Ordner);
+    for (; it != end; it.increment(ec)) {
+        if (ec) {
+            problem(folder, "a folder could not be read: " + ec.message());
+            ec.clear();
+            break;
+        }
+        const fs::path& p = it->path();
+        std::error_code sec;
+        const fs::file_status st = fs::status(p, sec);
+        if (sec) {
+            problem(p, "the file could not be read: " + sec.message());
+            continue;
+        }
+        if (fs::is_directory(st)) continue;
+        if (!fs::is_regular_file(st)) {
+            problem(p, "not a regular file; left out");
+            continue;
+        }
+        if (entries.size() >= kFolderMaxEntries) {
+            problem(folder, "more than " + std::to_string(kFolderMaxEntries) + " files; the rest is left out");
+            break;
+        }
+        const std::uintmax_t size = fs::file_size(p, sec);
+        if (sec) {
+            problem(p, "the file could not be read: " + sec.message());
+            continue;
+        }
+        if (std::int64_t(size) > kLooseMaxBytes) {
+            problem(p, "the file is larger than 256 MiB, too large for a definition file; left out");
+            continue;
+        }
+        auto file = std::make_shared<TBigFile>();
+        file->Path = p;
+        file->Size = std::size_t(size);
+        TIni ini;
+        std::string written = Utf8Relative(p, folder);
+        ini.Name = std::string(Trim(written));
+        LowerAZInPlace(ini.Name);
+        ini.Dateispeicher = std::int32_t(size);
+        ini.Offset = 0;
+        ini.File = std::move(file);
+        total += std::int64_t(size);
+        entries.emplace_back(std::move(written), std::move(ini));
+    }
+    SortAsPacked(entries);
+    Big.Inis.reserve(entries.size());
+    for (auto& e : entries) Big.Inis.push_back(std::move(e.second));
+    Big.Anzahl = std::int32_t(Big.Inis.size());
+    Big.Dateispeicher = std::int32_t(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    SortLookup(Big);
+    return TBigStatus::Ok;
+}
+
+std::size_t OverlayFolder(TBig& Big, TBig&& Loose) {
+    const std::size_t n = Loose.Inis.size();
+    // Replaced entries keep their place; new ones join in name order when
+    // the archive is in name order, else at its end (the lookup follows).
+    const bool sorted = Big.Lookup.empty();
+    std::vector<TIni> added;
+    for (TIni& ini : Loose.Inis) {
+        const int at = FindEntry(Big, ini.Name);
+        if (at >= 0)
+            Big.Inis[std::size_t(at)] = std::move(ini);
+        else
+            added.push_back(std::move(ini));
+    }
+    if (!added.empty()) {
+        for (TIni& ini : added) Big.Inis.push_back(std::move(ini));
+        if (sorted)
+            std::stable_sort(Big.Inis.begin(), Big.Inis.end(),
+                             [](const TIni& a, const TIni& b) { return a.Name < b.Name; });
+    }
+    // The load sizes its heap by the archive: the folder's bytes come on top.
+    const std::int64_t total = std::int64_t(Big.Dateispeicher) + Loose.Dateispeicher;
+    Big.Dateispeicher = std::int32_t(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    Big.Anzahl = std::int32_t(Big.Inis.size());
+    SortLookup(Big);
+    return n;
 }
 
 void SplitLines(std::string_view Text, TLines& Lines) {

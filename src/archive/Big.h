@@ -138,6 +138,24 @@ const char* BigStatusText(TBigStatus Status);
 // byte is cut where the directory ends and recorded.
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems = nullptr);
 
+// A folder as an archive: BigLesen on a folder reads it with ReadFolder.
+// Every regular file below the folder is an entry named by its path
+// relative to the folder (backslashes, A-Z lowered), in the order an
+// archive packed of the folder lists them (ascending byte order of the
+// names), so that a folder and its packed archive load alike. An entry's
+// bytes are read from its file when they are asked for. Links to folders
+// are not followed; what cannot be read (a file that is no regular file, an
+// unreadable one, one over 256 MiB) is left out and recorded in Problems.
+// Nothing is ever written into the folder.
+bool IsFolder(const std::string& Path);
+TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Problems = nullptr);
+
+// A working folder over a released archive, as the game takes loose files
+// over archived ones: Loose's entries replace Big's entries of the same
+// name (in their place) and add the others (in name order when Big's
+// directory is). Returns how many entries came from Loose.
+std::size_t OverlayFolder(TBig& Big, TBig&& Loose);
+
 // The same for an archive image already in memory (tests, tools, fuzzing).
 TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Problems = nullptr,
                          const std::string& Dateiname = {});

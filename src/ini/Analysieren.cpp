@@ -178,6 +178,11 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     {
         TBig big;
         OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
+        if (!Request.Ordner.empty()) {
+            TBig loose;
+            if (ReadFolder(Request.Ordner, loose, &R.Problems) == TBigStatus::Ok)
+                R.FolderEntries = OverlayFolder(big, std::move(loose));
+        }
         // The texts and lists of a load take up to four times the archive's size.
         heap.emplace(4 * std::size_t(big.Dateispeicher));
         // Values may use constants that later files define.
@@ -217,8 +222,8 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
 }
 
 TLoadResult Analysieren(const TProgramState& State, TUi& Ui) {
-    return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root, State.Locale.DecimalSeparator}, State.SS,
-                       Ui);
+    return Analysieren(TLoadRequest{State.Datei, State.Datei2, State.Root, State.Locale.DecimalSeparator, State.Ordner},
+                       State.SS, Ui);
 }
 
 std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes& Times, const TLoadProblems& Problems,

@@ -29,6 +29,7 @@ struct TLoadRequest {
     std::string Datei2;           // the archive with the English string table; empty when none
     std::filesystem::path Root;   // folder under which "Einstellungen" lies; empty: the working directory
     char DecimalSeparator = '.';  // of the numbers the load writes into texts (a macro's result)
+    std::string Ordner{};         // a working folder over the main archive (its files win); empty when none
 };
 
 // What one load leaves behind.
@@ -37,11 +38,14 @@ struct TLoadResult {
     TLoadProblems Problems;         // values and entries of the data that could not be read
     TLoadTimes Times;               // start, both archives read, end
     std::size_t WordsLowered = 0;   // words of trigger and word lists lowered: each once, however long a block
+    std::size_t FolderEntries = 0;  // entries that came from the working folder over the main archive
 };
 
 // Runs one complete load. Progress goes to Ui.Progress(position, 1000),
 // one step per archive entry at most and 1000 positions at most.
 // Throws TFileError when "Einstellungen\NuggetList.txt" cannot be read.
+// The main archive and the English one may each be a folder (see
+// ReadFolder); a working folder (Request.Ordner) lies over the main archive.
 // When an archive cannot be opened, shows SS.DateiNichtLaden and throws
 // TCloseWindow (the window closes). Nothing of a failed load is kept: the
 // caller's previous database stays as it was.

@@ -28,8 +28,12 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
         const std::string p2 = l[TSettingsFile::Englisch];
         int chosen = -1;
         std::string choice;
-        if (FileExists(p)) {
+        if (SourceExists(p)) {
             st.Datei = p;
+            // The working folder over the archive, when one is stored and still there.
+            st.Ordner = l.size() > std::size_t(TSettingsFile::Ordner) && SourceExists(l[TSettingsFile::Ordner])
+                            ? l[TSettingsFile::Ordner]
+                            : std::string();
             st.Datei2 = FindEnglishArchive(p, p2);
             if (st.Datei2.empty() && ui.AskYesNo(st.SS.Datei2)) {
                 if (auto f = ui.OpenFile(TOpenDialog::EnglishFile)) {

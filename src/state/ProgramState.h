@@ -31,6 +31,7 @@ struct TProgramState {
 
     std::string Datei;    // the main archive
     std::string Datei2;   // the archive with the English string table; empty when none
+    std::string Ordner;   // the working folder over the main archive ("Ordner darüber"); empty when none
     std::string Sprache;  // "Deutsch" or "Englisch": folder of the description files
     TSprache SS;          // interface texts of the current language
 

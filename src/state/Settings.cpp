@@ -79,6 +79,7 @@ std::optional<std::filesystem::path> TSettingsFile::SetLine(int index, const std
             if (!ok) l = defaults[i];
         }
     }
+    if (lines.size() <= std::size_t(index)) lines.resize(std::size_t(index) + 1);
     lines[std::size_t(index)] = text;
     SaveLines(File, lines);
     return backup;
@@ -124,7 +125,7 @@ std::vector<std::string> EnglishArchiveCandidates(std::string_view mainArchive, 
 
 std::string FindEnglishArchive(std::string_view mainArchive, std::string_view stored) {
     for (const auto& c : EnglishArchiveCandidates(mainArchive, stored))
-        if (FileExists(c)) return c;
+        if (SourceExists(c)) return c;
     return {};
 }
 

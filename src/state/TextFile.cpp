@@ -30,6 +30,13 @@ bool FileExists(std::string_view utf8) {
     return fs::is_regular_file(FsPath(utf8), ec);
 }
 
+bool SourceExists(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    std::error_code ec;
+    const fs::file_status st = fs::status(FsPath(utf8), ec);
+    return fs::is_regular_file(st) || fs::is_directory(st);
+}
+
 namespace {
 
 std::error_code LastError() {

@@ -22,6 +22,8 @@ namespace mr {
 // True when a regular file exists at the path; false for an empty path and
 // for a text that cannot name a file (see FsPath).
 bool FileExists(std::string_view utf8);
+// An archive or a folder that can stand for one (a modification's sources).
+bool SourceExists(std::string_view utf8);
 
 // Reads a whole text file (a UTF-8 byte-order mark is dropped).
 // Throws TFileError naming the file: Missing, NotAFile (a folder in its

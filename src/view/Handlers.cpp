@@ -110,6 +110,7 @@ void LoadEnd(TSession& s, TView& v, TUi& ui, TLoadResult r, const TLoadTimes& st
     v.ProgressBar1.Visible = false;
     v.Label3.Caption.clear();
     TLoadTimes times = started;
+    const std::size_t fromFolder = r.FolderEntries;
     // Only a load that completed replaces the shown database.
     s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
     times.NOW3 = r.Times.NOW3;
@@ -123,7 +124,7 @@ void LoadEnd(TSession& s, TView& v, TUi& ui, TLoadResult r, const TLoadTimes& st
     Beschreibung(s, v, ui);
     v.Button1.Enabled = true;
     times.NOW2 = std::chrono::system_clock::now();
-    ui.ShowMessage(LoadMessage(s.Texts, times, s.LoadProblems(), s.State.Sprache == "Deutsch"));
+    ui.ShowMessage(LoadMessage(s.Texts, times, s.LoadProblems(), s.State.Sprache == "Deutsch", fromFolder));
     if (!s.LoadProblems().Items.empty()) v.ShowProblems = true;
 }
 

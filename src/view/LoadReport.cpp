@@ -20,9 +20,10 @@ std::string LoadTimesText(const TWindowTexts& texts, const TLoadTimes& times, bo
                          SecondsText(times.NOW2 - times.NOW3, point)});
 }
 
-std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems,
-                        bool deutsch) {
+std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems, bool deutsch,
+                        std::size_t fromFolder) {
     std::string m = LoadTimesText(texts, times, deutsch);
+    if (fromFolder > 0) m += "\n" + texts.Format("AusDemOrdner", {std::to_string(fromFolder)});
     if (!problems.Items.empty()) m += "\n\n" + texts.Format("ProblemeAnzahl", {std::to_string(problems.Items.size())});
     return m;
 }

@@ -22,10 +22,11 @@ std::string SecondsText(std::chrono::system_clock::duration d, char point);
 // English ones a decimal point.
 std::string LoadTimesText(const TWindowTexts& texts, const TLoadTimes& times, bool deutsch);
 
-// The load message: the times, then, when the data had values that could
-// not be read, how many and that the list follows.
-std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems,
-                        bool deutsch);
+// The load message: the times, how many entries came from a working folder
+// over the archive (when one lies over it), then, when the data had values
+// that could not be read, how many and that the list follows.
+std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, const TLoadProblems& problems, bool deutsch,
+                        std::size_t fromFolder = 0);
 
 // The kinds of problems, in the order the list shows them; each is the key
 // of its heading in the window texts.

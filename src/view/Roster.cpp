@@ -217,17 +217,18 @@ void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool ei
 }
 
 void LoadForTool(TSession& s, const std::string& main, const std::string& english, bool deutsch,
-                 const std::filesystem::path& root, TUi& ui) {
+                 const std::filesystem::path& root, TUi& ui, const std::string& over) {
     TProgramState& st = s.State;
     st.Root = root;
     st.Datei = main;
     st.Datei2 = english;
+    st.Ordner = over;
     st.Sprache = deutsch ? "Deutsch" : "Englisch";
     if (deutsch)
         st.SS.Deutsch();
     else
         st.SS.Englisch();
-    TLoadResult r = Analysieren(TLoadRequest{main, english, root}, st.SS, ui);
+    TLoadResult r = Analysieren(TLoadRequest{main, english, root, '.', over}, st.SS, ui);
     s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
     SwapStringTexts(*s.Db(), deutsch);
     st.Geladen = true;

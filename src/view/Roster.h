@@ -86,9 +86,10 @@ private:
 
 // Loads the archives into s as the window does, with the interface language
 // (deutsch) and the in-game names in it; root is the folder of
-// "Einstellungen". Throws what the load throws.
+// "Einstellungen". main and english may be folders; over, when not empty,
+// is a working folder over the main archive. Throws what the load throws.
 void LoadForTool(TSession& s, const std::string& main, const std::string& english, bool deutsch,
-                 const std::filesystem::path& root, TUi& ui);
+                 const std::filesystem::path& root, TUi& ui, const std::string& over = {});
 
 // --- The difference of two rosters: a modder's patch notes. ---
 

@@ -223,7 +223,7 @@ TEST_F(BigFile, AFileThatCannotBeOpenedIsReported) {
     TLoadProblems problems;
     EXPECT_EQ(BigLesen((dir / "missing.big").string(), big, &problems), TBigStatus::CannotOpen);
     EXPECT_EQ(BigLesen("", big, &problems), TBigStatus::CannotOpen);
-    EXPECT_EQ(BigLesen(dir.string(), big, &problems), TBigStatus::CannotOpen);  // a folder
+    EXPECT_EQ(BigLesen((dir / "missing").string() + "/", big, &problems), TBigStatus::CannotOpen);
     EXPECT_TRUE(big.Inis.empty());
     EXPECT_EQ(problems.Items.size(), 3u);
 }

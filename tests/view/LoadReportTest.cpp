@@ -74,6 +74,9 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     TLoadTimes t;
     EXPECT_NE(LoadMessage(Texts("Deutsch"), t, p, true).find("6 Stellen"), std::string::npos);
     EXPECT_EQ(LoadMessage(Texts("Deutsch"), t, TLoadProblems{}, true).find('\n'), std::string::npos);
+    // A working folder over the archive: how many entries came from it.
+    EXPECT_NE(LoadMessage(Texts("Englisch"), t, TLoadProblems{}, false, 3).find("\nFrom the folder over it: 3 files"),
+              std::string::npos);
 }
 
 TEST_F(LoadReportTest, WindowTextsOfBothLanguagesHaveTheSameKeysAndAHelp) {
