@@ -32,6 +32,11 @@ int main(int argc, char** argv) {
     CLI::Option* oe = app.add_option("OLD_ENGLISH.big", oldEnglish, "The old version's English string table");
     CLI::Option* ne = app.add_option("NEW_ENGLISH.big", newEnglish, "The new version's English string table");
     oe->needs(ne);
+    std::string oldOver, newOver;
+    app.add_option("--old-over", oldOver, "A working folder of INI files over the old version's main archive");
+    app.add_option("--over", newOver,
+                   "A working folder of INI files over the new version's main archive (to compare a modder's "
+                   "working folder against the released archive, name that archive as OLD and NEW)");
     app.add_option("--lang", lang, "Language of the in-game names and categories: de (the default) or en")
         ->check(CLI::IsMember({"de", "en"}));
     app.add_option("--format", format,
@@ -39,8 +44,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"text", "csv", "json"}));
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
 
-    for (const std::string& f : {olds, news, oldEnglish, newEnglish})
-        if (!f.empty() && !FileExists(f)) {
+    for (const std::string& f : {olds, news, oldEnglish, newEnglish, oldOver, newOver})
+        if (!f.empty() && !SourceExists(f)) {
             std::cerr << "morvane-diff: the archive \"" << f << "\" does not exist\n";
             return 2;
         }
@@ -49,14 +54,15 @@ int main(int argc, char** argv) {
         const std::filesystem::path root = ToolRoot(args[0]);
         TToolUi ui(std::cerr);
         // One version after the other: only one database is held at a time.
-        auto roster = [&](const std::string& main, const std::string& english, const char* which) {
+        auto roster = [&](const std::string& main, const std::string& english, const std::string& over,
+                          const char* which) {
             TSession s;
-            LoadForTool(s, main, english, deutsch, root, ui);
+            LoadForTool(s, main, english, deutsch, root, ui, over);
             TProgressLine progress(std::string("morvane-diff: roster of the ") + which + " version");
             return RosterTable(BuildRoster(s, std::ref(progress)), deutsch);
         };
-        const TTable before = roster(olds, oldEnglish, "old");
-        const TTable after = roster(news, newEnglish, "new");
+        const TTable before = roster(olds, oldEnglish, oldOver, "old");
+        const TTable after = roster(news, newEnglish, newOver, "new");
         const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
         if (format == "text")
             std::cout << DiffText(diff);

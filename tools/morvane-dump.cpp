@@ -234,6 +234,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> objects;
     app.add_option("MAIN.big", main, "The modification's main archive")->required();
     app.add_option("ENGLISH.big", english, "The archive with the English string table");
+    std::string over;
+    app.add_option("--over", over,
+                   "A working folder of INI files over the main archive: its files replace the archive's entries of "
+                   "the same name and add new ones");
     app.add_option("--object", objects, "Print this object (by object name); may be given again")
         ->allow_extra_args(false);
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
@@ -241,9 +245,10 @@ int main(int argc, char** argv) {
         TConsoleUi ui(&std::cerr);
         TSprache ss;
         ss.Deutsch();
-        TLoadRequest request{main, english, ToolRoot(args[0])};
+        TLoadRequest request{main, english, ToolRoot(args[0]), '.', over};
         TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
+        if (!over.empty()) std::cout << "FromFolder " << r.FolderEntries << '\n';
         std::cout << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
             std::cout << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.Reason << '\n';

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     std::string main, english, lang = "de", format = "csv", output;
     app.add_option("MAIN.big", main, "The modification's main archive")->required();
     app.add_option("ENGLISH.big", english, "The archive with the English string table");
+    std::string over;
+    app.add_option("--over", over,
+                   "A working folder of INI files over the main archive: its files replace the archive's entries of "
+                   "the same name and add new ones");
     app.add_option("--lang", lang, "Language of the in-game names and categories: de (the default) or en")
         ->check(CLI::IsMember({"de", "en"}));
     app.add_option("--format", format, "csv (the default, RFC 4180), tsv (tab-separated) or json (an array of objects)")
@@ -35,15 +39,15 @@ int main(int argc, char** argv) {
     app.add_option("--output", output, "Write to this file instead of standard output");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
 
-    for (const std::string& f : {main, english})
-        if (!f.empty() && !FileExists(f)) {
+    for (const std::string& f : {main, english, over})
+        if (!f.empty() && !SourceExists(f)) {
             std::cerr << "morvane-table: the archive \"" << f << "\" does not exist\n";
             return 2;
         }
     return cli::Run("morvane-table", [&] {
         TToolUi ui(std::cerr);
         TSession s;
-        LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui);
+        LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui, over);
         TProgressLine progress("morvane-table: roster");
         const TTable table = RosterTable(BuildRoster(s, std::ref(progress)), lang == "de");
         std::ofstream file;

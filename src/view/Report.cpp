@@ -83,6 +83,9 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
     app.allow_windows_style_options(false);  // "/path/x.big" is an archive on every system
     app.add_option("MAIN.big", o.Main, "The modification's main archive")->required();
     app.add_option("ENGLISH.big", o.English, "The archive with the English string table");
+    app.add_option("--over", o.Over,
+                   "A working folder of INI files over the main archive: its files replace the archive's entries of "
+                   "the same name and add new ones");
     auto unit = [&](TReportUnit& u, const std::string& n, const std::string& whose) {
         CLI::Option* name = app.add_option("--unit" + n, u.Unit,
                                            "Object name of " + whose + (n.empty() ? "" : ", shown beside unit 1"));
@@ -251,8 +254,8 @@ nlohmann::json ReportJson(const TView& v, bool two) {
 }
 
 int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std::ostream* load) {
-    for (const std::string& f : {o.Main, o.English})
-        if (!f.empty() && !FileExists(f)) {
+    for (const std::string& f : {o.Main, o.English, o.Over})
+        if (!f.empty() && !SourceExists(f)) {
             err << "morvane-report: the archive \"" << f << "\" does not exist\n";
             return 2;
         }
@@ -262,6 +265,7 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
         s.State.Root = o.Root;
         s.State.Datei = o.Main;
         s.State.Datei2 = o.English;
+        s.State.Ordner = o.Over;
         TSprache ss;
         if (o.Deutsch)
             ss.Deutsch();
@@ -269,7 +273,7 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
             ss.Englisch();
         TLoadTimes times;
         times.NOW1 = std::chrono::system_clock::now();
-        TLoadResult r = Analysieren(TLoadRequest{o.Main, o.English, o.Root}, ss, ui);
+        TLoadResult r = Analysieren(TLoadRequest{o.Main, o.English, o.Root, '.', o.Over}, ss, ui);
         s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
         // The message that ends the window's load, with the problems it lists.
         times.NOW3 = r.Times.NOW3;

@@ -33,7 +33,8 @@ struct TReportUnit {
 };
 
 struct TReportOptions {
-    std::string Main, English;  // the archives; English may be empty
+    std::string Main, English;  // the archives (or folders); English may be empty
+    std::string Over;           // a working folder over the main archive; empty when none
     TReportUnit Unit1;
     bool Two = false;  // a second unit is shown
     TReportUnit Unit2;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,15 @@ struct TTool {
 const TTool Tools[] = {
     {"bigpack", {"FOLDER", "OUT.big"}, {"a", "b.big"}, nullptr},
     {"morvane-gen", {"N", "OUT.big", "OUT_ENGLISH.big"}, {"1", "b.big"}, nullptr},
-    {"morvane-dump", {"MAIN.big", "ENGLISH.big", "--object"}, {"a.big"}, "--object"},
+    {"morvane-dump", {"MAIN.big", "ENGLISH.big", "--object", "--over"}, {"a.big"}, "--object"},
     {"morvane-report",
      {"MAIN.big", "ENGLISH.big", "--unit", "--horde", "--level", "--stance", "--upgrade", "--ability", "--unit2",
-      "--horde2", "--level2", "--stance2", "--upgrade2", "--ability2", "--lang", "--qyx"},
+      "--horde2", "--level2", "--stance2", "--upgrade2", "--ability2", "--lang", "--qyx", "--over"},
      {"a.big", "--unit", "x"},
      "--level"},
-    {"morvane-table", {"MAIN.big", "ENGLISH.big", "--lang", "--format", "--output"}, {"a.big"}, "--format"},
+    {"morvane-table", {"MAIN.big", "ENGLISH.big", "--lang", "--format", "--output", "--over"}, {"a.big"}, "--format"},
     {"morvane-diff",
-     {"OLD.big", "NEW.big", "OLD_ENGLISH.big", "NEW_ENGLISH.big", "--lang", "--format"},
+     {"OLD.big", "NEW.big", "OLD_ENGLISH.big", "NEW_ENGLISH.big", "--lang", "--format", "--over", "--old-over"},
      {"a.big", "b.big"},
      "--lang"},
 };
@@ -126,6 +127,37 @@ TEST(Tools, TableAndDiffOnTheDemo) {
     EXPECT_EQ(same.Code, 0) << same.Err;
     EXPECT_EQ(same.Out, "");
     EXPECT_EQ(RunIn(diff, {test::DemoMain(), PathText(dir.Path / "missing.big")}, dir.Path).Code, 2);
+}
+
+// A modder's working folder against the released archive: the diff names
+// the value the folder changed, and the folder alone loads as its archive.
+TEST(Tools, DiffOfAWorkingFolderOverTheArchive) {
+    const fs::path diff = test::BuiltTool("morvane-diff"), table = test::BuiltTool("morvane-table");
+    if (diff.empty() || table.empty()) GTEST_SKIP() << "morvane-diff or morvane-table not built";
+    const test::TTempDir dir;
+    const fs::path demo = fs::path(MR_SOURCE_DIR) / "data" / "demo" / "main";
+    const fs::path weapon = dir.Path / "work" / "data" / "ini" / "weapon.ini";
+    fs::create_directories(weapon.parent_path());
+    fs::copy_file(demo / "data" / "ini" / "weapon.ini", weapon);
+    std::string text = test::ReadText(weapon);
+    // The demo's first weapon reaches twice as far.
+    const std::size_t at = text.find("AttackRange       = 30\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 22, "AttackRange       = 60");
+    std::ofstream(weapon, std::ios::binary) << text;
+
+    const TRun changed = RunIn(diff,
+                               {test::DemoMain(), test::DemoMain(), test::DemoEnglish(), test::DemoEnglish(), "--over",
+                                PathText(dir.Path / "work"), "--lang", "en", "--format", "csv"},
+                               dir.Path);
+    ASSERT_EQ(changed.Code, 0) << changed.Err;
+    EXPECT_NE(changed.Out.find(",range,"), std::string::npos) << changed.Out;
+    EXPECT_EQ(changed.Out.find(",health,"), std::string::npos) << changed.Out;
+
+    const TRun fromFolder = RunIn(table, {PathText(demo), test::DemoEnglish()}, dir.Path);
+    const TRun fromArchive = RunIn(table, {test::DemoMain(), test::DemoEnglish()}, dir.Path);
+    ASSERT_EQ(fromFolder.Code, 0) << fromFolder.Err;
+    EXPECT_EQ(fromFolder.Out, fromArchive.Out);
 }
 
 }  // namespace
