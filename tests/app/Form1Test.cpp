@@ -362,9 +362,15 @@ TEST_F(Form1Test, AskShowsOneButtonPerAnswerAndReturnsTheOneClicked) {
     const std::vector<std::string> answers{"Ja", "Ja, und nicht mehr fragen", "Nein"};
     for (const int click : {1, 2, -1}) {
         QStringList captions;
-        QTimer::singleShot(0, [&] {
+        // The box is acted on once it is open: events before its exec may
+        // already have run a zero timer.
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+            if (box == nullptr) return;
+            poll->stop();
+            poll->deleteLater();
             for (QAbstractButton* b : box->buttons()) captions << b->text();
             if (click < 0)
                 box->reject();
@@ -372,6 +378,7 @@ TEST_F(Form1Test, AskShowsOneButtonPerAnswerAndReturnsTheOneClicked) {
                 for (QAbstractButton* b : box->buttons())
                     if (b->text() == QString::fromStdString(answers[std::size_t(click)])) b->click();
         });
+        poll->start();
         EXPECT_EQ(f.TForm1::Ask("Soll nach dem Object X jetzt gesucht werden?", answers), click);
         captions.sort();
         EXPECT_EQ(captions, (QStringList{"Ja", "Ja, und nicht mehr fragen", "Nein"})) << click;
