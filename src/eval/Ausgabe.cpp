@@ -21,8 +21,9 @@ double Health(const TObjecte& Z, const TModifierLists& SL) {
     return ZahlModifier("HEALTH_MULT", SL, ZahlModifier("HEALTH", SL, h, h, 1), 0, 2);
 }
 
+// The time per shot of the game's firing cycle under "RATE_OF_FIRE".
 double AttackDuration(const TWeapon& W, const TModifierLists& SL) {
-    return ZahlModifier("RATE_OF_FIRE", SL, WeaponDuration(W), 0, 4);
+    return ZahlModifier("RATE_OF_FIRE", SL, FiringCycle(W), 0, 4);
 }
 
 double AttackRange(const TWeapon& W, const TModifierLists& SL) {
@@ -260,6 +261,7 @@ void TReport::ModderValues(TMemo& M1) {
     row("DelayBetweenShots", WA->DelayBetweenShots);
     row("FiringDuration", WA->FiringDuration);
     row("ClipReloadTime", WA->ClipReloadTime);
+    row("ClipSize", WA->ClipSize);
     row("HitPercentage", WA->HitPercentage);
     row("BountyValue", Z.BountyValue);
     row("FlankedDelay", H->FlankedDelay);

@@ -78,13 +78,6 @@ TDotFigures DotUpgrade(const TDOTNugget& A, const TModifierLists& SL2) {
     return r;
 }
 
-double WeaponDuration(const TWeapon& W) {
-    if (W.PreAttackType == "PER_POSITION") return W.ClipReloadTime->Wert;
-    if (W.ClipReloadTime->Wert != 0) return W.ClipReloadTime->Wert + W.PreAttackDelay->Wert;
-    if (W.DelayBetweenShots->Wert > W.FiringDuration->Wert) return W.DelayBetweenShots->Wert + W.PreAttackDelay->Wert;
-    return W.FiringDuration->Wert + W.PreAttackDelay->Wert;
-}
-
 namespace {
 
 // A damage type is written in capitals ("SPECIALIST", "HERO_SLAYER");

@@ -1,8 +1,7 @@
 #pragma once
 // The arithmetic of attribute modifiers: a unit's values under the active
 // modifier lists, the damage of a weapon's damage parts under upgrades,
-// the damage-over-time figures, a weapon's attack duration and the cap of
-// the armor bonus.
+// the damage-over-time figures and the cap of the armor bonus.
 
 #include <string>
 #include <string_view>
@@ -54,9 +53,6 @@ struct TDotFigures {
 // The part's damage with "DAMAGE_ADD" (when it accepts damage bonuses) and
 // then "DAMAGE_MULT", for every damage type, "MAGIC" included.
 TDotFigures DotUpgrade(const TDOTNugget& A, const TModifierLists& SL2);
-
-// The time between two attacks, in milliseconds, before "RATE_OF_FIRE".
-double WeaponDuration(const TWeapon& W);
 
 // The armor bonus of a state against one damage type: the total of its
 // "ARMOR" amounts that name no damage type and of those that name this one

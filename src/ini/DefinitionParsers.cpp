@@ -351,7 +351,7 @@ void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::uno
 void TDefinitionParsers::OpenWeapon(TLoadContext& C, sv a) {
     const auto name = AfterKeyword(a, "Weapon ");
     if (!name || Contains(a, '=')) return;
-    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena, *C.Db.WeaponList[0]);
+    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena);
     w->Name = std::string(Trim(*name));
     Line.assign("Weapon ").append(w->Name);
     w->StringList.push_back(C.Db.Arena.Keep(Line));
@@ -424,7 +424,7 @@ void TDefinitionParsers::ReadWarhead(TLoadContext& C, TWeapon& w, sv a, sv a0) {
 void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a0) {
     if (a == "DamageNugget") {
         Weap3 = true;
-        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena, *C.Db.NuggetStart));
+        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena));
     }
     if (Weap3 && !w.DamageNugget.empty()) {
         TDamageNugget* n = w.DamageNugget.back();
@@ -436,7 +436,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
     }
     if (a == "DOTNugget") {
         BoolDOTNugget = true;
-        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena, *C.Db.NuggetStart));
+        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena));
     }
     if (BoolDOTNugget && !w.DOTNugget.empty()) {
         TDOTNugget* n = w.DOTNugget.back();
@@ -469,6 +469,7 @@ void TDefinitionParsers::ReadWeaponValues(TLoadContext& C, TWeapon& w, sv a, sv 
         Zeile1(a0, w.DelayBetweenShots, arena, C.K);
     }
     Zeile1(a0, w.FiringDuration, arena, C.K);
+    Zeile1(a0, w.ClipSize, arena, C.K);
     Zeile1(a0, w.PreAttackDelay, arena, C.K);
     Zeile1(a0, w.HitPercentage, arena, C.K);
     Zeile2N(a0, "PreAttackType", &w.PreAttackType);

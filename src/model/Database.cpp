@@ -5,9 +5,7 @@
 
 namespace mr {
 
-TDatabase::TDatabase()
-    : AttributeModifierArmorMaxBonus(NewProzent(Arena, "AttributeModifierArmorMaxBonus", 0)),
-      NuggetStart(Neu<TDOTNugget>(Arena)) {
+TDatabase::TDatabase() : AttributeModifierArmorMaxBonus(NewProzent(Arena, "AttributeModifierArmorMaxBonus", 0)) {
     // A failed lookup yields the nameless record at index 0 of its list, so
     // every list that is searched starts with one.
     GameDataList.Add(Neu<TGame>());

@@ -63,9 +63,6 @@ public:
     // Cap of the armor bonus that attribute modifiers can give; set from the
     // game constants during the load.
     TDouble* AttributeModifierArmorMaxBonus;
-    // The start values of the weapons' damage parts, which the parts of the
-    // load share until a line of their own sets one.
-    TDOTNugget* NuggetStart;
     // Neutral source for numbers parsed outside any tracked value.
     TVar O0{' ', ""};
 };

@@ -1,6 +1,10 @@
 #include "model/Weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/NewValue.h"
+#include "model/Text.h"
 
 namespace mr {
 
@@ -10,16 +14,6 @@ TDamageNugget::TDamageNugget(TArena& arena)
     // its block says otherwise.
     Triggers.Change(true, false);
 }
-
-TDamageNugget::TDamageNugget(TArena&, const TDamageNugget& Start)
-    : Damage(SharedStart(Start.Damage)), Radius(SharedStart(Start.Radius)) {
-    Triggers.Change(true, false);
-}
-
-TDOTNugget::TDOTNugget(TArena& arena, const TDOTNugget& Start)
-    : TDamageNugget(arena, Start),
-      DamageInterval(SharedStart(Start.DamageInterval)),
-      DamageDuration(SharedStart(Start.DamageDuration)) {}
 
 TDOTNugget::TDOTNugget(TArena& arena)
     : TDamageNugget(arena),
@@ -35,18 +29,29 @@ TWeapon::TWeapon(TArena& arena)
       ClipReloadTime(NewPlain(arena, "ClipReloadTime", 0)),
       ClipMin(NewPlain(arena, "ClipReloadTime", 0)),
       ClipMax(NewPlain(arena, "ClipReloadTime", 0)),
+      ClipSize(NewInt(arena, "ClipSize", 0)),
       HitPercentage(NewProzent(arena, "HitPercentage", 1)) {}
 
-TWeapon::TWeapon(TArena&, const TWeapon& Blank)
-    : Duration(SharedStart(Blank.Duration)),
-      Range(SharedStart(Blank.Range)),
-      PreAttackDelay(SharedStart(Blank.PreAttackDelay)),
-      DelayBetweenShots(SharedStart(Blank.DelayBetweenShots)),
-      FiringDuration(SharedStart(Blank.FiringDuration)),
-      ClipReloadTime(SharedStart(Blank.ClipReloadTime)),
-      ClipMin(SharedStart(Blank.ClipMin)),
-      ClipMax(SharedStart(Blank.ClipMax)),
-      HitPercentage(SharedStart(Blank.HitPercentage)) {}
+namespace {
+
+bool SameWord(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAZ(x) == LowerAZ(y); });
+}
+
+}  // namespace
+
+double FiringCycle(const TWeapon& W) {
+    const double firing = W.FiringDuration->Wert;
+    const double shot = std::max(W.DelayBetweenShots->Wert, firing);
+    const double pre = W.PreAttackDelay->Wert;
+    const std::string_view type = W.PreAttackType;
+    const bool perShot = type.empty() || SameWord(type, "PER_SHOT");
+    const bool perClip = SameWord(type, "PER_CLIP");
+    const double n = std::floor(W.ClipSize->Wert);
+    if (!(n >= 1)) return shot + (perShot ? pre : 0);
+    const double clip = (n - 1) * shot + std::max(W.ClipReloadTime->Wert, firing);
+    return (clip + (perShot ? n * pre : perClip ? pre : 0)) / n;
+}
 
 TLocomotorSet::TLocomotorSet(TArena& arena) : Speed(NewPlain(arena, "Speed", 0)) {}
 

@@ -16,9 +16,6 @@ namespace mr {
 class TDamageNugget {
 public:
     explicit TDamageNugget(TArena& arena);
-    // A part of a weapon of the database: its values start on those of
-    // Start, shared until a line of its own sets one.
-    TDamageNugget(TArena&, const TDamageNugget& Start);
 
     std::string Name;        // reserved
     std::string DamageType;  // as written, e.g. SLASH
@@ -32,7 +29,6 @@ public:
 class TDOTNugget : public TDamageNugget {
 public:
     explicit TDOTNugget(TArena& arena);
-    TDOTNugget(TArena& arena, const TDOTNugget& Start);
 
     TDouble* DamageInterval;  // "DamageInterval", 0
     TDouble* DamageDuration;  // "DamageDuration", 0
@@ -49,10 +45,6 @@ public:
 class TWeapon {
 public:
     explicit TWeapon(TArena& arena);
-    // A weapon of the database: its values start on those of Blank (the
-    // load's placeholder weapon), shared until a line of its own sets one,
-    // as most of them are never written.
-    TWeapon(TArena&, const TWeapon& Blank);
 
     std::string Name;
     TDouble* Duration;           // no keyword; taken over from a warhead weapon only
@@ -63,6 +55,7 @@ public:
     TDouble* ClipReloadTime;     // "ClipReloadTime", 0; mean of Min and Max when the line gives both
     TDouble* ClipMin;            // "ClipReloadTime", 0; the "Min:" part
     TDouble* ClipMax;            // "ClipReloadTime", 0; the "Max:" part
+    TDouble* ClipSize;           // "ClipSize", 0: shots before a reload; 0 never reloads
     TDouble* HitPercentage;      // percentage "HitPercentage", start 1 (100%, as a fraction like every percentage)
     bool DamageAdd = true;       // reserved; the nuggets carry their own flag
     // The definition as shown in the report: texts kept in the arena of
@@ -76,6 +69,17 @@ public:
     std::vector<TDOTNugget*> DOTNugget;
     std::string PreAttackType;  // as written, e.g. PER_POSITION
 };
+
+// The time per shot in milliseconds, as the game fires: a shot takes the
+// delay between shots, at least the firing duration. With a clip of N > 0
+// shots, N shots take (N - 1) such shots and then the clip's reload (at
+// least the firing duration too), and the time per shot is that over N.
+// The delay before an attack counts with every shot for PER_SHOT (also
+// when no type is written, the game's default), once per clip for
+// PER_CLIP, and for PER_ATTACK and PER_POSITION only once per target: a
+// fight that goes on at one target leaves it out. Ranges given as
+// "Min:a Max:b" are read as their mean.
+double FiringCycle(const TWeapon& W);
 
 // One weapon slot of a weapon set.
 class TWeaponPositionList {

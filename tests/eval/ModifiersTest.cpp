@@ -145,29 +145,8 @@ TEST(DotUpgrade, AModifiedDisplayCopyThatLeavesThePartAsItWas) {
     EXPECT_DOUBLE_EQ(DotUpgrade(*magic, spell).Damage.Wert, 30);
 }
 
-TEST(WeaponDuration, TheTimeBetweenTwoAttacks) {
+TEST(RateOfFire, DividesTheTimePerShot) {
     EvalFixture f;
-    struct Case {
-        const char* what;
-        const char* preAttackType;
-        double pre, between, firing, clip, expected;
-    } cases[] = {
-        {"per position: the reload time alone", "PER_POSITION", 500, 1000, 400, 3000, 3000},
-        {"a reload time with the delay before the attack", "PER_SHOT", 500, 1000, 400, 3000, 3500},
-        {"the delay between shots when longer than firing", "", 500, 1000, 400, 0, 1500},
-        {"firing when not shorter", "", 500, 400, 400, 0, 900},
-        {"per position in other letter case is no per position", "per_position", 500, 0, 0, 3000, 3500},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TWeapon* w = f.Weapon("w");
-        w->PreAttackType = c.preAttackType;
-        w->PreAttackDelay->Wert = c.pre;
-        w->DelayBetweenShots->Wert = c.between;
-        w->FiringDuration->Wert = c.firing;
-        w->ClipReloadTime->Wert = c.clip;
-        EXPECT_EQ(WeaponDuration(*w), c.expected);
-    }
     const TModifierLists faster = {f.List("fast", {{"RATE_OF_FIRE", 1.5, true}})};
     EXPECT_DOUBLE_EQ(ZahlModifier("RATE_OF_FIRE", faster, 1500, 0, 4), 1000);
 }

@@ -303,6 +303,7 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
            "  PreAttackType = PER_POSITION\n"
            "  HitPercentage = 50%\n"
            "  ClipReloadTime = Min:2000 Max:4000\n"
+           "  ClipSize = 3\n"
            "  DamageNugget\n"
            "    Damage = AXE_DAMAGE\n"
            "    Radius = 10\n"
@@ -359,6 +360,7 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
     EXPECT_EQ(w.ClipMin->Wert, 2000);
     EXPECT_EQ(w.ClipMax->Wert, 4000);
     EXPECT_EQ(w.ClipReloadTime->Wert, 3000);
+    EXPECT_EQ(w.ClipSize->Wert, 3);
 
     ASSERT_EQ(w.DamageNugget.size(), 2u);
     const TDamageNugget& n1 = *w.DamageNugget[0];
@@ -434,8 +436,8 @@ TEST_F(DefinitionParsers, WeaponWithNuggetsWarheadsValuesAndItsDisplayText) {
     const TDOTNugget& pd = *plain.DOTNugget[0];
     for (const TDouble* v :
          {plain.Duration, plain.Range, plain.PreAttackDelay, plain.DelayBetweenShots, plain.FiringDuration,
-          plain.ClipReloadTime, plain.ClipMin, plain.ClipMax, plain.HitPercentage, pn.Damage, pn.Radius, pd.Damage,
-          pd.Radius, pd.DamageInterval, pd.DamageDuration}) {
+          plain.ClipReloadTime, plain.ClipMin, plain.ClipMax, plain.ClipSize, plain.HitPercentage, pn.Damage, pn.Radius,
+          pd.Damage, pd.Radius, pd.DamageInterval, pd.DamageDuration}) {
         EXPECT_EQ(v->Wert, v->Anfangswert) << v->Wort;
         EXPECT_TRUE(v->GameData.empty()) << v->Wort;
     }
