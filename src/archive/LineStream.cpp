@@ -151,12 +151,20 @@ KeptPlain(std::string_view s, std::string_view& Kept) {
     }
 #endif
     if (n >= 8) {
-        // The first and the last eight bytes cover the line.
+        // The first and the last eight bytes, then every word between: a
+        // mark in the middle of a long line counts as much as one at an end.
         const std::uint64_t x = Load8(b), y = Load8(b + n - 8);
-        if (((MatchBytes(x, ';') | MatchBytes(x, '/') | MatchBytes(y, ';') | MatchBytes(y, '/') | x | y) &
-             kByteHighs) != 0)
-            return false;
-        tab = (MatchBytes(x, '\t') | MatchBytes(y, '\t')) != 0;
+        const auto marked = [](std::uint64_t v) {
+            return ((MatchBytes(v, ';') | MatchBytes(v, '/') | v) & kByteHighs) != 0;
+        };
+        if (marked(x) || marked(y)) return false;
+        std::uint64_t tabs = MatchBytes(x, '\t') | MatchBytes(y, '\t');
+        for (std::size_t i = 8; i + 8 < n; i += 8) {
+            const std::uint64_t v = Load8(b + i);
+            if (marked(v)) return false;
+            tabs |= MatchBytes(v, '\t');
+        }
+        tab = tabs != 0;
         bool trimmed = false;
         if constexpr (std::endian::native == std::endian::little) {
             // A byte below 0x80 reaches 0x80 with 0x5F added when it is no

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(MR_NO_BYTES16)
 #include <emmintrin.h>
 #endif
 
@@ -115,8 +115,10 @@ inline std::string_view Trim(std::string_view s) {
 }
 
 // Sixteen bytes at a time where the processor has the instructions for it
-// (every x86-64 processor); elsewhere the eight-byte words above serve.
-#if defined(__SSE2__) || defined(_M_X64)
+// (every x86-64 processor); elsewhere (ARM64, WebAssembly) the eight-byte
+// words above serve. MR_NO_BYTES16 (CMake's MR_BYTES16=OFF, the portable
+// preset) builds those words on x86-64 too, so that they are tested there.
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(MR_NO_BYTES16)
 #define MR_BYTES16 1
 struct TBytes16 {
     explicit TBytes16(const char* p) : V(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) {}
