@@ -2,8 +2,10 @@
 // bytes into the texts of a few entries with fixed names, and the bytes 1
 // to 7 stand for "#include" lines (quoted, unquoted, with "..", missing
 // targets, cycles), so that includes are found quickly. Every line handed
-// out must be normalised and the stream must end.
+// out must be normalised and the stream must end; each line, also in the
+// string table's mode, must be normalised as the tests' plain way does.
 
+#include "../tests/archive/LineReference.h"
 #include "Entries.h"
 #include "archive/Big.h"
 #include "archive/LineStream.h"
@@ -41,19 +43,6 @@ const char* const kIncludes[] = {
     "\n#include \\b.inc\n",
 };
 
-// StringA step by step, the slow way: convert, cut at "//", cut at ";",
-// tabs to blanks, trim.
-std::string Reference(std::string_view raw) {
-    std::string s = mr::IniToUtf8(raw);
-    auto k = s.find("//");
-    if (k != std::string::npos) s.erase(k);
-    k = s.find(';');
-    if (k != std::string::npos) s.erase(k);
-    for (char& c : s)
-        if (c == '\t') c = ' ';
-    return std::string(mr::Trim(s));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,12 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(mr::BigFromMemory(mr::PackBig(entries), big, &problems) == mr::TBigStatus::Ok);
     Check(big.Inis.size() == entries.size());
 
+    // Every line in both modes (the string table's keeps marks inside
+    // quotes) as the plain way of the tests normalises it.
     std::string normalised;
     for (auto& ini : big.Inis) {
-        for (std::string_view raw : mr::BinToSL(ini)) {
-            mr::StringA(raw, normalised);
-            Check(normalised == Reference(raw));
-        }
+        for (std::string_view raw : mr::BinToSL(ini))
+            for (const bool outsideQuotes : {false, true}) {
+                mr::StringA(raw, normalised, outsideQuotes);
+                Check(normalised == mr::reference::Normalised(raw, outsideQuotes));
+            }
         ini.SL.clear();
     }
 

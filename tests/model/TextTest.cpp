@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,6 +184,60 @@ TEST(Text, TheByteSearchFindsTheFirstOfEitherByteAtAnyPlace) {
     }
     EXPECT_TRUE(HasByte(Load8("abcdefg;"), ';'));
     EXPECT_FALSE(HasByte(Load8("abcdefgh"), ';'));
+}
+
+// The word and sixteen-byte helpers of the scans against a byte at a time,
+// at every length up to past two sixteen-byte steps and every place in
+// memory, with the byte looked for (or the blank, or the high byte) at every
+// place and bytes after the text that must not count.
+TEST(Text, TheWordHelpersAgreeWithAByteLoopAtEveryLengthAndPlace) {
+    int failures = 0;
+    const auto fail = [&failures](std::string_view what, std::size_t n, std::size_t at) {
+        if (++failures <= 8) ADD_FAILURE() << what << " wrong for " << n << " bytes, mark at " << at;
+    };
+    for (std::size_t n = 0; n <= 40; ++n)
+        for (std::size_t at = 0; at <= n; ++at)
+            for (std::size_t from = 0; from < 16; from += (n < 34 ? 5 : 1)) {
+                std::string buffer(from, '\n');
+                buffer += std::string(n, 'K');
+                buffer += "\n\r\x80  ";
+                const std::string_view text = std::string_view(buffer).substr(from, n);
+                const char* b = buffer.data() + from;
+                std::string marked(text), high(text), blanks(text);
+                if (at < n) {
+                    marked[at] = '\r';
+                    high[at] = '\xC4';
+                }
+                for (std::size_t k = 0; k < at; ++k) blanks[k] = ' ';
+                if (FindEither(b, b + n, '\r', '\n') != b + n) fail("FindEither, no match", n, at);
+                const char* m = marked.data();
+                if (FindEither(m, m + n, '\n', '\r') - m != std::ptrdiff_t(at)) fail("FindEither", n, at);
+                if (AsciiPrefix(high) != at) fail("AsciiPrefix", n, at);
+                if (Trim(blanks) != std::string_view(blanks).substr(std::min(at, n))) fail("Trim", n, at);
+                std::string lowered(text), mixed(text);
+                for (std::size_t k = 0; k < n; ++k) mixed[k] = "aZ[@`{Az"[(k + at) % 8];
+                lowered = mixed;
+                for (char& c : lowered) c = LowerAZ(c);
+                if (LowerAZ(mixed) != lowered) fail("LowerAZ", n, at);
+                std::string inPlace = mixed;
+                LowerAZInPlace(inPlace);
+                if (inPlace != lowered) fail("LowerAZInPlace", n, at);
+            }
+    // Every byte value at every place of a word, lowered eight at a time.
+    for (int c = 0; c < 256; ++c)
+        for (int place = 0; place < 8; ++place) {
+            std::uint64_t word = 0x4061417A5A5B607Bull;
+            std::memcpy(reinterpret_cast<char*>(&word) + place, &c, 1);
+            std::uint64_t want = 0;
+            for (int k = 0; k < 8; ++k) {
+                char byte = 0;
+                std::memcpy(&byte, reinterpret_cast<const char*>(&word) + k, 1);
+                byte = LowerAZ(byte);
+                std::memcpy(reinterpret_cast<char*>(&want) + k, &byte, 1);
+            }
+            if (LowerAZ8(word) != want) fail("LowerAZ8", std::size_t(c), std::size_t(place));
+        }
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
