@@ -50,7 +50,12 @@ std::unordered_map<const TObjecte*, std::string> Factions(const TDatabase& Db) {
         auto add = [&](const TObjecte* o) {
             if (o == nullptr || o == Db.ObjectList[0] || o->Name.empty()) return;
             std::string& f = r[o];
-            if (f == name || f.find(name + "; ") == 0 || f.find("; " + name) != std::string::npos) return;
+            // Each name of the list whole: "Men" is no repeat of "Men of the West".
+            for (std::size_t from = 0; from <= f.size();) {
+                const std::size_t end = std::min(f.find("; ", from), f.size());
+                if (std::string_view(f).substr(from, end - from) == name) return;
+                from = end + 2;
+            }
             f += (f.empty() ? "" : "; ") + name;
         };
         for (const TObjecte* h : p->BuildableHeroesMP) add(h);

@@ -112,6 +112,25 @@ TEST_F(RosterTest, RowsHoldWhatTheWindowShows) {
     EXPECT_DOUBLE_EQ(DpsPerMember(h.First), DamagePerAttack(h.First) * 1000 / h.First.AttackDuration);
 }
 
+// A hero of three factions lists each of them once, also a name that
+// begins another one of the list (the names without a text are the
+// templates' lowered names).
+TEST_F(RosterTest, AHeroOfSeveralFactionsListsEachNameWhole) {
+    const std::string main = EditedDemo(
+        "factions",
+        {{"playertemplate.ini", "PlayerTemplate FactionAshen", "PlayerTemplate FactionObserverOfAshen"},
+         {"playertemplate.ini", "FACTION:Ashen", "FACTION:NoTextAshen"},
+         {"playertemplate.ini", "FACTION:Observer", "FACTION:NoTextObserver"},
+         {"playertemplate.ini", "= AshenWarlordGrask", "= AshenWarlordGrask VarnMarshalOrren"},
+         {"playertemplate.ini", "StartMoney        = 0", "BuildableHeroesMP = VarnMarshalOrren VarnMarshalOrren"}});
+    TSession s;
+    test::TFakeUi ui;
+    LoadForTool(s, main, test::DemoEnglish(), true, Dir.Path, ui);
+    const std::vector<TRosterRow> rows = BuildRoster(s);
+    EXPECT_EQ(Row(rows, "varnmarshalorren").Faction, "K\xC3\xB6nigreich Varn; factionobserverofashen; factionobserver");
+    EXPECT_EQ(Row(rows, "ashenwarlordgrask").Faction, "factionobserverofashen");
+}
+
 TEST_F(RosterTest, TheRowsDoNotDependOnTheNumberOfThreads) {
     LoadDemo();
     const std::vector<TRosterRow> one = BuildRoster(S, {}, 1);
