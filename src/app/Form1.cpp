@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectAbilities();
     CreateMatchup();
     CreateRoster();
+    CreateWatcher();
     // The whole screen, also where no window manager maximizes the window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
@@ -109,27 +110,37 @@ TForm1::~TForm1() {
     Closing = true;
     while (Worker.joinable() && !WorkerDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (Worker.joinable()) Worker.join();
+    if (Comparer.joinable()) Comparer.join();
 }
 
 // The interface a load on the worker thread talks through: every call is
 // carried out by the window on its own thread, and the worker waits for it.
 class TGuiThreadUi : public mr::TUi {
 public:
-    explicit TGuiThreadUi(TForm1* form) : Form(form) {}
+    TGuiThreadUi(TForm1* form, bool quiet) : Form(form), Quiet(quiet) {}
+    // A quiet load (a reload after a save) keeps its messages for the status line.
+    std::string Said;
     void ShowMessage(const std::string& text) override {
+        if (Quiet) {
+            Said = text;
+            return;
+        }
         Call([&] { Form->ShowMessage(text); });
     }
     bool AskYesNo(const std::string& text) override {
+        if (Quiet) return false;
         bool yes = false;
         Call([&] { yes = Form->AskYesNo(text); });
         return yes;
     }
     int Ask(const std::string& text, const std::vector<std::string>& answers) override {
+        if (Quiet) return -1;
         int chosen = -1;
         Call([&] { chosen = Form->Ask(text, answers); });
         return chosen;
     }
     std::optional<std::string> OpenFile(mr::TOpenDialog dialog) override {
+        if (Quiet) return std::nullopt;
         std::optional<std::string> f;
         Call([&] { f = Form->OpenFile(dialog); });
         return f;
@@ -160,24 +171,28 @@ private:
             Qt::BlockingQueuedConnection);
     }
     TForm1* Form;
+    bool Quiet;
 };
 
-void TForm1::StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before) {
+void TForm1::StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before, TLoadEnd end) {
     if (Worker.joinable()) return;  // one load at a time
     bool go = false;
     Run([&](mr::TSession& s, mr::TView& v, mr::TUi& ui) { go = before(s, v, ui); });
     if (!go) return;
     auto outcome = std::make_shared<TLoadOutcome>();
+    outcome->End = std::move(end);
     outcome->Started.NOW1 = std::chrono::system_clock::now();
     // The worker reads its own copy of the program state; the window keeps
     // working on the session's.
     WorkerDone = false;
-    Worker = std::thread([this, outcome, state = Session.State] {
-        TGuiThreadUi ui(this);
+    const bool quiet = std::exchange(QuietLoad, false);
+    Worker = std::thread([this, outcome, quiet, state = Session.State] {
+        TGuiThreadUi ui(this, quiet);
         try {
             outcome->Result = mr::LoadArchives(Session, state, ui);
         } catch (...) {
             outcome->Error = std::current_exception();
+            outcome->Said = ui.Said;
         }
         WorkerDone = true;
         QMetaObject::invokeMethod(
@@ -196,10 +211,26 @@ void TForm1::FinishLoad(std::shared_ptr<TLoadOutcome> outcome) {
             v.Button1.Enabled = s.Db() != nullptr;
             v.ProgressBar1.Visible = false;
             v.Label3.Caption.clear();
+            if (outcome->End) {
+                // A reload that failed keeps the data; the status line says why.
+                std::string why = outcome->Said;
+                try {
+                    std::rethrow_exception(outcome->Error);
+                } catch (const mr::TCloseWindow&) {
+                } catch (const std::exception& e) {
+                    if (why.empty()) why = e.what();
+                }
+                v.Label3.Caption = s.Texts.Format("NeuLadenFehler", {why});
+                return;
+            }
             std::rethrow_exception(outcome->Error);
         }
-        mr::LoadEnd(s, v, ui, std::move(outcome->Result), outcome->Started);
+        if (outcome->End)
+            outcome->End(s, v, ui, std::move(outcome->Result));
+        else
+            mr::LoadEnd(s, v, ui, std::move(outcome->Result), outcome->Started);
     });
+    WatchSources();
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
@@ -334,9 +365,11 @@ int TForm1::Ask(const std::string& text, const std::vector<std::string>& answers
     return it == buttons.end() ? -1 : int(it - buttons.begin());
 }
 
-std::optional<std::string> TForm1::OpenFile(mr::TOpenDialog) {
+std::optional<std::string> TForm1::OpenFile(mr::TOpenDialog dialog) {
     BeforeDialog();
-    QString f = QFileDialog::getOpenFileName(this, QString(), QString(), ArchiveFilter());
+    QString f = dialog == mr::TOpenDialog::Folder
+                    ? QFileDialog::getExistingDirectory(this)
+                    : QFileDialog::getOpenFileName(this, QString(), QString(), ArchiveFilter());
     // The closed dialog is not left painted on the window.
     repaint();
     if (f.isEmpty()) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+class QFileSystemWatcher;
 class QTimer;
 class TMatchupWindow;
 
@@ -75,7 +77,9 @@ public:
     // whether to load and prepares it (the core's LoadBegin); the archives
     // are then read on a worker thread while the window repaints, and the
     // finished database is handed over here (the core's LoadEnd).
-    void StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before);
+    // `end`, when given, takes the finished load instead of the core's LoadEnd.
+    using TLoadEnd = std::function<void(mr::TSession&, mr::TView&, mr::TUi&, mr::TLoadResult)>;
+    void StartLoad(const std::function<bool(mr::TSession&, mr::TView&, mr::TUi&)>& before, TLoadEnd end = {});
     bool LoadRunning() const { return Worker.joinable(); }
 
     // Every button of the window by its number (ButtonN), nullptr when none.
@@ -91,7 +95,7 @@ public:
 
     // Top left: commands.
     QLabel *Label4, *Label3;  // the path; the status line
-    QPushButton *Button1, *Button13, *Button4;
+    QPushButton *Button1, *Button13, *Button4, *Button57;
     QCheckBox* CheckBox14;
 
     // Unit pages.
@@ -146,6 +150,24 @@ public:
 
     QTimer *Timer1, *Timer2;
 
+    // The modder's loop (Watcher.cpp): the archive, the English archive and
+    // the folder over the archive are watched; a save (once, 0.3 s after the
+    // last of a burst) reloads the data beside the window and keeps what the
+    // player had on screen. The roster marks the objects whose figures the
+    // save changed, until the next reload.
+    QFileSystemWatcher* Watcher = nullptr;
+    QTimer* ReloadTimer = nullptr;
+    std::set<std::string> SavedFiles;      // the files saved since the last reload
+    std::set<std::string> ChangedObjects;  // object names of the roster's rows a save changed
+    void CreateWatcher();
+    void WatchSources();
+    void Reload();
+    // The status line of the last reload, once the figures are compared.
+    void ReloadCompared(std::size_t saved, std::size_t changed, std::set<std::string> objects);
+    std::thread Comparer;
+    bool QuietLoad = false;       // the next load shows no message box: a reload says what it has in the status line
+    std::atomic<int> Compare{0};  // the newest comparison; an older one's result is dropped
+
     // The matchup of the two shown units (MatchupWindow.cpp); the window
     // exists once it was opened.
     QPushButton* ButtonMatchup;
@@ -181,6 +203,8 @@ private:
         mr::TLoadResult Result;
         std::exception_ptr Error;
         mr::TLoadTimes Started;
+        TLoadEnd End;
+        std::string Said;  // what a quiet load would have shown
     };
     void FinishLoad(std::shared_ptr<TLoadOutcome> outcome);
     std::thread Worker;

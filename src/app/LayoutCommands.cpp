@@ -53,6 +53,8 @@ void TForm1::CreateCommands() {
     Button1->setEnabled(false);
     Button13 = PlaceButton(c, "Button13", QStringLiteral("Hilfe"), 342, 56, 90, 37);
     Button4 = PlaceButton(c, "Button4", QStringLiteral("Andere Datei auswählen"), 256, 99, 176, 25);
+    // A working folder of INI files over the archive, beside the archive's choice.
+    Button57 = PlaceButton(c, "Button57", QStringLiteral("Ordner darüber"), 256, 126, 176, 25);
     // The status line: what the last action could not find, or that no data is loaded.
     Label3 = Place<QLabel>(c, "Label3", 624, 928, 888, 40);
     Label3->setWordWrap(true);

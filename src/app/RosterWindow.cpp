@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -60,6 +61,13 @@ public:
                 return {};
             case Qt::TextAlignmentRole:
                 return d != nullptr ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            case Qt::BackgroundRole: {
+                // A row whose figures the last save changed, until the next reload.
+                const std::string* object = std::get_if<std::string>(&Table->Rows[std::size_t(i.row())][0]);
+                if (Changed != nullptr && object != nullptr && Changed->count(*object) != 0)
+                    return QColor(255, 240, 190);
+                return {};
+            }
             default:
                 return {};
         }
@@ -68,6 +76,8 @@ public:
         if (Table == nullptr || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return Q(Table->Columns[std::size_t(section)]);
     }
+
+    const std::set<std::string>* Changed = nullptr;  // the object names of the changed rows
 
 private:
     const mr::TTable* Table = nullptr;
@@ -152,6 +162,7 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     Table = new QTableView(this);
     Table->setObjectName(QStringLiteral("RosterTable"));
     Model = new mrapp::TRosterModel(this);
+    Model->Changed = &form.ChangedObjects;
     FilterModel = new mrapp::TRosterFilter(this);
     FilterModel->setSourceModel(Model);
     FilterModel->setSortRole(Qt::UserRole);

@@ -18,6 +18,11 @@ void TForm1::ConnectCommands() {
             return mr::Button4Choose(s, v, ui) && mr::LoadBegin(s, v, ui);
         });
     });
+    connect(Button57, &QPushButton::clicked, this, [this] {
+        StartLoad([](mr::TSession& s, mr::TView& v, mr::TUi& ui) {
+            return mr::Button57Choose(s, v, ui) && mr::LoadBegin(s, v, ui);
+        });
+    });
     connect(Button13, &QPushButton::clicked, this, [this] { Run(mr::Button13Click); });
     connect(CheckBox14, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox14Change); });
     connect(CheckBox17, &QCheckBox::toggled, this, [this] { Run(mr::CheckBox17Change); });

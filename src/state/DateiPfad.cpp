@@ -18,6 +18,9 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
     bool qyx = settings.Bool(l, TSettingsFile::QyxZeile);
     if (hooks.SetQyxBox) hooks.SetQyxBox(qyx);
     settings.CheckFehler(l);
+    // Watching the files is on unless the settings switch it off.
+    st.Beobachten =
+        l.size() <= std::size_t(TSettingsFile::Beobachten) || TryStrToBool(l[TSettingsFile::Beobachten]).value_or(true);
 
     // A stored choice is found by reading the settings again; one the
     // protected settings file cannot take holds for this session all the same.
@@ -65,6 +68,7 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
 std::string PathLabel(const TProgramState& st, TUi& ui) {
     std::string stamp = DateStamp(GetFileLastAccessTime(st.Datei), st.Locale.ShortDateFormat, st.Locale.LongTimeFormat);
     std::string text = ui.ShortenPath("Label4", st.Datei, 400);
+    if (!st.Ordner.empty()) text += "\r\n+ " + ui.ShortenPath("Label4", st.Ordner, 400);
     if (IsOptimizedCopy(st.Einstellungen(), stamp)) text += "\r\n" + std::string(OptimierteKopie);
     return text;
 }

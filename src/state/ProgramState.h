@@ -29,11 +29,12 @@ struct TProgramState {
     std::filesystem::path Einstellungen() const { return Root / "Einstellungen"; }
     std::filesystem::path SettingsFile() const { return Einstellungen() / "Einstellungen.txt"; }
 
-    std::string Datei;    // the main archive
-    std::string Datei2;   // the archive with the English string table; empty when none
-    std::string Ordner;   // the working folder over the main archive ("Ordner darüber"); empty when none
-    std::string Sprache;  // "Deutsch" or "Englisch": folder of the description files
-    TSprache SS;          // interface texts of the current language
+    std::string Datei;       // the main archive
+    std::string Datei2;      // the archive with the English string table; empty when none
+    std::string Ordner;      // the working folder over the main archive ("Ordner darüber"); empty when none
+    bool Beobachten = true;  // the window reloads the data when one of its files is saved
+    std::string Sprache;     // "Deutsch" or "Englisch": folder of the description files
+    TSprache SS;             // interface texts of the current language
 
     bool Geladen = false;   // a load has completed
     bool Analyse = false;   // an evaluation is on screen: level, stance, upgrades and Qyx re-evaluate at once

@@ -29,7 +29,8 @@ public:
     static constexpr int Englisch = 4;      // stored path of the English archive
     static constexpr int Zeilen = 5;
     // Optional lines after the five: a file without them is valid.
-    static constexpr int Ordner = 5;  // the working folder over the main archive; empty: none
+    static constexpr int Ordner = 5;      // the working folder over the main archive; empty: none
+    static constexpr int Beobachten = 6;  // a boolean: a save reloads the data (missing: yes)
 
     explicit TSettingsFile(std::filesystem::path file) : File(std::move(file)) {}
 

@@ -15,6 +15,7 @@ namespace mr {
 enum class TOpenDialog {
     DataFile,     // OpenDialog1: the main archive
     EnglishFile,  // OpenDialog2: the archive with the English string table
+    Folder,       // a working folder of INI files over the main archive
 };
 
 class TUi {

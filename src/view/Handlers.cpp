@@ -152,6 +152,23 @@ void Button4Click(TSession& s, TView& v, TUi& ui) {
     if (Button4Choose(s, v, ui)) Analysieren(s, v, ui);
 }
 
+bool Button57Choose(TSession& s, TView& v, TUi& ui) {
+    std::optional<std::string> f = ui.OpenFile(TOpenDialog::Folder);
+    if (!f) {
+        if (s.State.Ordner.empty() || !ui.AskYesNo(s.Texts.Format("OrdnerEntfernen", {s.State.Ordner}))) return false;
+        f = std::string();
+    }
+    // Protected settings: the choice holds for this session all the same.
+    StoreSetting(s.State, ui, TSettingsFile::Ordner, *f);
+    s.State.Ordner = *f;
+    v.Label4.Caption = PathLabel(s.State, ui);
+    return true;
+}
+
+void Button57Click(TSession& s, TView& v, TUi& ui) {
+    if (Button57Choose(s, v, ui)) Analysieren(s, v, ui);
+}
+
 void Button13Click(TSession&, TView& v, TUi&) { v.ShowHelp = true; }
 
 void CheckBox17Change(TSession& s, TView& v, TUi& ui) {

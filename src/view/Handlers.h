@@ -46,6 +46,12 @@ void Analysieren(TSession& s, TView& v, TUi& ui);
 // everything as it was: no load, the settings untouched.
 bool Button4Choose(TSession& s, TView& v, TUi& ui);
 void Button4Click(TSession& s, TView& v, TUi& ui);
+// "Ordner darüber": asks for a working folder of INI files to lie over the
+// main archive and stores it in the settings; cancelled while a folder lies
+// over the archive, it asks whether to take that folder away. True when the
+// choice changed (the window loads again).
+bool Button57Choose(TSession& s, TView& v, TUi& ui);
+void Button57Click(TSession& s, TView& v, TUi& ui);
 // "Hilfe": asks the window to show the help (v.ShowHelp).
 void Button13Click(TSession& s, TView& v, TUi& ui);
 // The Qyx box was ticked or cleared in v.CheckBox17.

@@ -12,11 +12,13 @@ void TSession::ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems prob
     Problems = std::move(problems);
 }
 
-void TSession::ShareDatabase(const TSession& from) {
+void TSession::ShareDatabase(const TSession& from) { ShareDatabase(from.Database); }
+
+void TSession::ShareDatabase(std::shared_ptr<TDatabase> db) {
     DropUnits();
     Eval.reset();
     FinderIndex.reset();
-    Database = from.Database;
+    Database = std::move(db);
     Problems = {};
 }
 

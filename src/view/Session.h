@@ -65,6 +65,8 @@ public:
     // Takes the database of another session to evaluate objects beside it
     // (its own units, context and state); the database is only read.
     void ShareDatabase(const TSession& from);
+    // The same for a database held apart (the data before a reload).
+    void ShareDatabase(std::shared_ptr<TDatabase> db);
 
     // The evaluation context of the current database, made on first use and
     // kept as long as that database: a working unit may keep a default

@@ -127,7 +127,7 @@ struct TRunButtonView {
     X(TButtonView, Button43) X(TButtonView, Button44) X(TButtonView, Button45) X(TButtonView, Button46)             \
     X(TButtonView, Button47) X(TButtonView, Button48) X(TButtonView, Button49) X(TButtonView, Button50)             \
     X(TButtonView, Button51) X(TButtonView, Button52) X(TButtonView, Button53) X(TButtonView, Button54)             \
-    X(TButtonView, Button55) X(TButtonView, Button56)                                                               \
+    X(TButtonView, Button55) X(TButtonView, Button56) X(TButtonView, Button57)                                      \
     X(TCheckBoxView, CheckBox11) X(TCheckBoxView, CheckBox14) X(TCheckBoxView, CheckBox15)                         \
     X(TCheckBoxView, CheckBox17)                                                                                     \
     X(TRadioButtonView, RadioButton5) X(TRadioButtonView, RadioButton6)                                             \
