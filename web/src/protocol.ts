@@ -1,0 +1,17 @@
+// Messages between the page and the worker that runs the module.
+
+export type Json = any; // eslint-disable-line @typescript-eslint/no-explicit-any
+
+// Page to worker.
+export type ToWorker =
+  | { kind: "start"; base: string; files: Record<string, string> } // where the module lies; base64 contents of the program's own files
+  | { kind: "call"; id: number; request: Json }
+  | { kind: "load"; id: number; main: File; english: File | null };
+
+// Worker to page.
+export type FromWorker =
+  | { kind: "ready"; ms: number }
+  | { kind: "failed"; text: string }
+  | { kind: "answer"; id: number; answer: Json }
+  | { kind: "progress"; position: number; max: number }
+  | { kind: "files"; files: Record<string, string> };

@@ -1,0 +1,119 @@
+// A sortable table of rows (the roster, against all) and the downloads.
+
+export type Cell = string | number | null;
+
+export class SortTable {
+  columns: string[] = [];
+  rows: Cell[][] = [];
+  ids: number[] = []; // the row index the module knows, per row
+  sortColumn = -1;
+  descending = false;
+  onRowClick: ((id: number, e: MouseEvent) => void) | null = null;
+  private order: number[] = [];
+
+  constructor(private table: HTMLTableElement) {
+    table.addEventListener("click", (e) => {
+      const target = e.target as HTMLElement;
+      const th = target.closest("thead th") as HTMLElement | null;
+      if (th) {
+        this.sortBy(Number(th.dataset.column));
+        return;
+      }
+      const tr = target.closest("tbody tr") as HTMLElement | null;
+      if (tr && this.onRowClick) this.onRowClick(Number(tr.dataset.id), e);
+    });
+    table.addEventListener("keydown", (e) => {
+      const th = (e.target as HTMLElement).closest("thead th") as HTMLElement | null;
+      if (th && (e.key === "Enter" || e.key === " ")) {
+        e.preventDefault();
+        this.sortBy(Number(th.dataset.column));
+      }
+    });
+  }
+
+  set(columns: string[], rows: Cell[][], ids?: number[]): void {
+    if (columns.join("\u0001") !== this.columns.join("\u0001")) this.sortColumn = -1;
+    this.columns = columns;
+    this.rows = rows;
+    this.ids = ids ?? rows.map((_, i) => i);
+    this.render();
+  }
+
+  sortBy(column: number): void {
+    if (this.sortColumn === column) this.descending = !this.descending;
+    else {
+      this.sortColumn = column;
+      // Numbers start with the largest, texts with A.
+      this.descending = this.rows.some((r) => typeof r[column] === "number");
+    }
+    this.render();
+  }
+
+  // The columns and the rows as shown: filtered and sorted.
+  shown(): { columns: string[]; rows: Cell[][] } {
+    return { columns: this.columns, rows: this.order.map((i) => this.rows[i]) };
+  }
+
+  private render(): void {
+    const order = this.rows.map((_, i) => i);
+    const c = this.sortColumn;
+    if (c >= 0) {
+      const dir = this.descending ? -1 : 1;
+      const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: "base" });
+      order.sort((a, b) => {
+        const x = this.rows[a][c],
+          y = this.rows[b][c];
+        // Empty cells last in either direction.
+        if (x === null || x === "") return y === null || y === "" ? a - b : 1;
+        if (y === null || y === "") return -1;
+        const r = typeof x === "number" && typeof y === "number" ? x - y : collator.compare(String(x), String(y));
+        return r * dir || a - b;
+      });
+    }
+    this.order = order;
+    const esc = (s: string) => s.replace(/[&<>"]/g, (ch) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[ch]!);
+    const numeric = this.columns.map((_, i) => this.rows.some((r) => typeof r[i] === "number"));
+    const head = this.columns
+      .map((name, i) => {
+        const sort = i === c ? (this.descending ? "descending" : "ascending") : "none";
+        return `<th scope="col" tabindex="0" data-column="${i}" aria-sort="${sort}"${numeric[i] ? ' class="num"' : ""}>${esc(name)}</th>`;
+      })
+      .join("");
+    const parts: string[] = [];
+    for (const i of order) {
+      const r = this.rows[i];
+      let tr = `<tr data-id="${this.ids[i]}">`;
+      for (let j = 0; j < r.length; ++j) {
+        const v = r[j];
+        tr += typeof v === "number" ? `<td class="num">${v}</td>` : `<td>${v === null ? "" : esc(String(v))}</td>`;
+      }
+      parts.push(tr + "</tr>");
+    }
+    this.table.innerHTML = `<thead><tr>${head}</tr></thead><tbody>${parts.join("")}</tbody>`;
+  }
+}
+
+// CSV as spreadsheets read it: a comma between cells, quotes where a cell
+// needs them, and a text that a spreadsheet would take for a formula made
+// plain by a leading apostrophe.
+export function csvOf(columns: string[], rows: Cell[][]): string {
+  const cell = (v: Cell) => {
+    if (v === null) return "";
+    if (typeof v === "number") return String(v);
+    let s = v;
+    if (/^[=+\-@\t\r]/.test(s)) s = "'" + s;
+    return /[",\r\n]/.test(s) ? `"${s.replace(/"/g, '""')}"` : s;
+  };
+  return [columns, ...rows].map((r) => r.map(cell).join(",")).join("\r\n") + "\r\n";
+}
+
+export function download(name: string, content: string | Uint8Array, type: string): void {
+  const url = URL.createObjectURL(new Blob([content as BlobPart], { type }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}

@@ -1,0 +1,186 @@
+// Runs the WebAssembly module in a worker: a load blocks the thread it
+// runs on, and the page must keep painting the progress bar meanwhile.
+// Every request is answered in the order it came.
+
+import { embedded } from "virtual:morvane-module";
+import type { FromWorker, Json, ToWorker } from "./protocol";
+
+declare const self: DedicatedWorkerGlobalScope;
+declare function importScripts(...urls: string[]): void;
+
+interface MorvaneModule {
+  FS: {
+    mkdir(path: string): void;
+    writeFile(path: string, data: Uint8Array | string): void;
+    readFile(path: string): Uint8Array;
+    readdir(path: string): string[];
+    unlink(path: string): void;
+    stat(path: string): { mode: number };
+    isDir(mode: number): boolean;
+  };
+  cwrap(name: string, ret: string, args: string[]): (a: string) => string;
+  mrProgress?: (position: number, max: number) => void;
+}
+
+const settingsDir = "/work/Einstellungen";
+// The files the handlers write that the page keeps for the next visit.
+const keptFiles = ["Einstellungen.txt", "Suchverlauf1.txt", "Suchverlauf2.txt", "Hinweis.txt"];
+
+let module: MorvaneModule | null = null;
+let call: ((request: string) => string) | null = null;
+let lastFiles: Record<string, string> = {};
+const pending: ToWorker[] = [];
+
+function post(m: FromWorker): void {
+  self.postMessage(m);
+}
+
+function toBase64(bytes: Uint8Array): string {
+  let s = "";
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+}
+
+function fromBase64(text: string): Uint8Array {
+  const s = atob(text);
+  const out = new Uint8Array(s.length);
+  for (let i = 0; i < s.length; ++i) out[i] = s.charCodeAt(i);
+  return out;
+}
+
+function ensureDir(path: string): void {
+  let at = "";
+  for (const part of path.split("/").filter(Boolean)) {
+    at += "/" + part;
+    try {
+      module!.FS.mkdir(at);
+    } catch {
+      // exists already
+    }
+  }
+}
+
+// The program's own files as they are now: the kept ones and the
+// corrections below Strings.
+function currentFiles(): Record<string, string> {
+  const fs = module!.FS;
+  const files: Record<string, string> = {};
+  const visit = (dir: string, rel: string) => {
+    let names: string[] = [];
+    try {
+      names = fs.readdir(dir);
+    } catch {
+      return;
+    }
+    for (const n of names) {
+      if (n === "." || n === "..") continue;
+      const p = dir + "/" + n;
+      if (fs.isDir(fs.stat(p).mode)) visit(p, rel + n + "/");
+      else files[rel + n] = toBase64(fs.readFile(p));
+    }
+  };
+  for (const n of keptFiles) {
+    try {
+      files[n] = toBase64(fs.readFile(settingsDir + "/" + n));
+    } catch {
+      // not written yet
+    }
+  }
+  visit(settingsDir + "/Strings", "Strings/");
+  return files;
+}
+
+function reportFiles(): void {
+  const files = currentFiles();
+  const changed =
+    Object.keys(files).length !== Object.keys(lastFiles).length ||
+    Object.entries(files).some(([k, v]) => lastFiles[k] !== v);
+  if (changed) {
+    lastFiles = files;
+    post({ kind: "files", files });
+  }
+}
+
+function ask(request: Json): Json {
+  try {
+    return JSON.parse(call!(JSON.stringify(request)));
+  } catch (e) {
+    return { error: String(e), bad: true };
+  }
+}
+
+async function handle(m: ToWorker): Promise<void> {
+  if (m.kind === "call") {
+    post({ kind: "answer", id: m.id, answer: ask(m.request) });
+    if (m.request.op === "init" || m.request.op === "run" || m.request.op === "answer") reportFiles();
+  } else if (m.kind === "load") {
+    const fs = module!.FS;
+    ensureDir("/input");
+    for (const n of ["main.big", "english.big"]) {
+      try {
+        fs.unlink("/input/" + n);
+      } catch {
+        // none yet
+      }
+    }
+    let answer: Json;
+    try {
+      fs.writeFile("/input/main.big", new Uint8Array(await m.main.arrayBuffer()));
+      if (m.english) fs.writeFile("/input/english.big", new Uint8Array(await m.english.arrayBuffer()));
+      answer = ask({ op: "load", main: "/input/main.big", english: m.english ? "/input/english.big" : null });
+    } catch (e) {
+      // The file could not be read into the module's memory (too large, or
+      // taken away meanwhile): the loaded data stays.
+      answer = { loaded: false, readError: String(e) };
+    }
+    post({ kind: "answer", id: m.id, answer });
+    reportFiles();
+  }
+}
+
+async function start(base: string, files: Record<string, string>): Promise<void> {
+  const t0 = performance.now();
+  const options: Record<string, unknown> = {
+    // Messages of the module go to the console, never to the network.
+    print: (t: string) => console.log(t),
+    printErr: (t: string) => console.warn(t),
+  };
+  let factory: (o: Record<string, unknown>) => Promise<MorvaneModule>;
+  if (embedded) {
+    // One file that opens from disk: the module's code and binary came with it.
+    options.wasmBinary = fromBase64(embedded.wasm).buffer;
+    const url = URL.createObjectURL(new Blob([embedded.js], { type: "text/javascript" }));
+    importScripts(url);
+    URL.revokeObjectURL(url);
+  } else {
+    options.locateFile = (f: string) => new URL(f, base).href;
+    importScripts(new URL("morvane-web.js", base).href);
+  }
+  factory = (self as unknown as { createMorvane: typeof factory }).createMorvane;
+  module = await factory(options);
+  module.mrProgress = (position: number, max: number) => post({ kind: "progress", position, max });
+  call = module.cwrap("mr_call", "string", ["string"]);
+  ensureDir(settingsDir);
+  for (const [name, content] of Object.entries(files)) {
+    const path = settingsDir + "/" + name;
+    ensureDir(path.slice(0, path.lastIndexOf("/")));
+    module.FS.writeFile(path, fromBase64(content));
+  }
+  lastFiles = files;
+  post({ kind: "ready", ms: performance.now() - t0 });
+}
+
+let busy: Promise<void> = Promise.resolve();
+self.onmessage = (e: MessageEvent<ToWorker>) => {
+  const m = e.data;
+  if (m.kind === "start") {
+    busy = start(m.base, m.files).catch((err) => post({ kind: "failed", text: String(err) }));
+    return;
+  }
+  pending.push(m);
+  busy = busy.then(async () => {
+    const next = pending.shift();
+    if (next && module) await handle(next);
+    else if (next && "id" in next) post({ kind: "answer", id: next.id, answer: { error: "module not ready" } });
+  });
+};
