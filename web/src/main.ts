@@ -106,11 +106,28 @@ function t(key: string, ...args: (string | number)[]): string {
   return s;
 }
 
+// The page's own texts: "Web.txt" beside the window's texts in the
+// language's description folder, as "Key=Text" lines.
+async function pageTexts(language: Lang): Promise<Record<string, string>> {
+  const id = nextId++;
+  const path = `/work/Einstellungen/Beschreibung/${language === "English" ? "Englisch" : "Deutsch"}/Web.txt`;
+  const text: string | null = await new Promise((resolve) => {
+    waiting.set(id, resolve);
+    send({ kind: "read", id, path });
+  });
+  const out: Record<string, string> = {};
+  for (const line of (text ?? "").split(/\r\n|\n|\r/)) {
+    const eq = line.indexOf("=");
+    if (eq > 0 && !line.startsWith("#")) out[line.slice(0, eq)] = line.slice(eq + 1).replace(/\\n/g, "\n");
+  }
+  return out;
+}
+
 async function loadTexts(): Promise<void> {
   const a = await request({ op: "texts" });
   if (a.error) return;
   lang = a.language === "English" || a.language === "Englisch" ? "English" : "Deutsch";
-  windowTexts = a.window ?? {};
+  windowTexts = { ...(await pageTexts(lang)), ...(a.window ?? {}) };
   helpText = a.help ?? "";
   document.documentElement.lang = lang === "English" ? "en" : "de";
   try {

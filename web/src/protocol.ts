@@ -6,7 +6,8 @@ export type Json = any; // eslint-disable-line @typescript-eslint/no-explicit-an
 export type ToWorker =
   | { kind: "start"; base: string; files: Record<string, string> } // where the module lies; base64 contents of the program's own files
   | { kind: "call"; id: number; request: Json }
-  | { kind: "load"; id: number; main: File; english: File | null };
+  | { kind: "load"; id: number; main: File; english: File | null }
+  | { kind: "read"; id: number; path: string }; // a text file of the module's own files, or null
 
 // Worker to page.
 export type FromWorker =

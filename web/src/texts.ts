@@ -1,7 +1,7 @@
 // Texts of the page's own parts. The description files of the interface
-// language give them through the module (Fenster.txt, keys "Web…"); these
-// stand in only when a modified description file lacks a key, so that no
-// part of the page is left without a caption.
+// language give them ("Beschreibung/<Sprache>/Web.txt" among the module's
+// own files); these stand in only when a modified description file lacks a
+// key, so that no part of the page is left without a caption.
 export const fallback: Record<"Deutsch" | "English", Record<string, string>> = {
   Deutsch: {
     WebHauptarchiv: "Hauptarchiv",

@@ -113,6 +113,14 @@ async function handle(m: ToWorker): Promise<void> {
   if (m.kind === "call") {
     post({ kind: "answer", id: m.id, answer: ask(m.request) });
     if (m.request.op === "init" || m.request.op === "run" || m.request.op === "answer") reportFiles();
+  } else if (m.kind === "read") {
+    let text: string | null = null;
+    try {
+      text = new TextDecoder().decode(module!.FS.readFile(m.path));
+    } catch {
+      // not there
+    }
+    post({ kind: "answer", id: m.id, answer: text });
   } else if (m.kind === "load") {
     const fs = module!.FS;
     ensureDir("/input");
