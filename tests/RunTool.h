@@ -16,8 +16,10 @@
 #include "model/WinApi.h"
 #else
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -40,6 +42,33 @@ inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+#ifndef _WIN32
+// A full disk for this process and the tools it starts while the object
+// lives: a file may grow to the given bytes only, a write beyond fails as
+// one on a full disk does (the size limit of the process, its signal
+// ignored).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Before);
+        Signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = Before;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Before);
+        std::signal(SIGXFSZ, Signal);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Before{};
+    void (*Signal)(int) = nullptr;
+};
+#endif
 
 // Runs tool with the UTF-8 arguments in the folder dir, its standard output
 // written to the file out and its error output to err. Returns the exit

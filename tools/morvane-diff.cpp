@@ -1,4 +1,5 @@
 // morvane-diff OLD.big NEW.big [OLD_ENGLISH.big NEW_ENGLISH.big] [--lang de|en] [--format text|csv|json]
+//     [--bom] [--excel-de] [--output FILE]
 //
 // What changed between two versions of a modification, as a draft of patch
 // notes: objects added and removed, and for every object in both each value
@@ -16,7 +17,6 @@
 #include "state/Arguments.h"
 #include "state/Console.h"
 #include "state/Errors.h"
-#include "state/TextFile.h"
 #include "view/Roster.h"
 
 int main(int argc, char** argv) {
@@ -42,14 +42,21 @@ int main(int argc, char** argv) {
     app.add_option("--format", format,
                    "text (the default): a block per category; csv or json: one row per changed value")
         ->check(CLI::IsMember({"text", "csv", "json"}));
+    std::string output;
+    app.add_option("--output", output,
+                   "Write to this file instead of standard output; it is replaced only once the diff is whole");
+    TSheetOptions sheet;
+    app.add_flag("--bom", sheet.Bom, "csv: begin with a UTF-8 byte-order mark");
+    app.add_flag("--excel-de", sheet.ExcelDe,
+                 "csv for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal "
+                 "point");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
-
-    for (const std::string& f : {olds, news, oldEnglish, newEnglish, oldOver, newOver})
-        if (!f.empty() && !SourceExists(f)) {
-            std::cerr << "morvane-diff: the archive \"" << f << "\" does not exist\n";
-            return 2;
-        }
+    SetFileMessagesGerman(lang == "de");
+    sheet.Bom = sheet.Bom || sheet.ExcelDe;
     const bool deutsch = lang == "de";
+    const std::vector<std::string> inputs = {olds, news, oldEnglish, newEnglish, oldOver, newOver};
+    if (const int rc = cli::CheckArchives("morvane-diff", inputs); rc >= 0) return rc;
+    if (const int rc = cli::CheckOutputPath("morvane-diff", output, inputs); rc >= 0) return rc;
     return cli::Run("morvane-diff", [&] {
         const std::filesystem::path root = ToolRoot(args[0]);
         TToolUi ui(std::cerr);
@@ -64,10 +71,7 @@ int main(int argc, char** argv) {
         const TTable before = roster(olds, oldEnglish, oldOver, "old");
         const TTable after = roster(news, newEnglish, newOver, "new");
         const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
-        if (format == "text")
-            std::cout << DiffText(diff);
-        else
-            cli::WriteTable(std::cout, DiffTable(diff), format);
+        cli::Emit(output, format == "text" ? DiffText(diff) : cli::TableText(DiffTable(diff), format, sheet));
         return 0;
     });
 }

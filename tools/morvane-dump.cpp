@@ -13,6 +13,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/Records.h"
 #include "model/Text.h"
 #include "cli/CommandLine.h"
+#include "cli/Output.h"
 #include "search/Names.h"
 #include "state/Arguments.h"
 #include "state/Console.h"
@@ -32,8 +34,12 @@ namespace {
 
 using namespace mr;
 
+// Everything printed, written to standard output once at the end and
+// checked there: a full disk is a failure, not a cut listing.
+std::ostringstream Out;
+
 void Counts(const TDatabase& Db) {
-    auto line = [](const char* name, std::size_t n) { std::cout << name << ' ' << n << '\n'; };
+    auto line = [](const char* name, std::size_t n) { Out << name << ' ' << n << '\n'; };
     line("GameDataList", Db.GameDataList.size());
     line("GameDataList2", Db.GameDataList2.size());
     line("ObjectList", Db.ObjectList.size());
@@ -96,112 +102,108 @@ std::string Ref(std::string_view name, const T* record) {
 std::string Text(const TLotr* l) { return l == nullptr ? "(none)" : "\"" + std::string(l->Wert) + "\""; }
 
 void Weapon(const char* indent, const TWeapon* w) {
-    std::cout << indent << "range " << Num(w->Range) << ", delay " << Num(w->DelayBetweenShots) << ", firing "
-              << Num(w->FiringDuration) << ", pre-attack " << Num(w->PreAttackDelay) << ", clip "
-              << Num(w->ClipReloadTime) << ", hit " << Num(w->HitPercentage) << ", duration " << Num(w->Duration)
-              << '\n';
+    Out << indent << "range " << Num(w->Range) << ", delay " << Num(w->DelayBetweenShots) << ", firing "
+        << Num(w->FiringDuration) << ", pre-attack " << Num(w->PreAttackDelay) << ", clip " << Num(w->ClipReloadTime)
+        << ", hit " << Num(w->HitPercentage) << ", duration " << Num(w->Duration) << '\n';
     for (const TDamageNugget* n : w->DamageNugget)
-        std::cout << indent << "DamageNugget " << n->DamageType << " damage " << Num(n->Damage) << " radius "
-                  << Num(n->Radius) << (n->DamageAdd ? "" : " no-damage-add") << Triggers(n->Triggers) << '\n';
+        Out << indent << "DamageNugget " << n->DamageType << " damage " << Num(n->Damage) << " radius "
+            << Num(n->Radius) << (n->DamageAdd ? "" : " no-damage-add") << Triggers(n->Triggers) << '\n';
     for (const TDOTNugget* n : w->DOTNugget)
-        std::cout << indent << "DOTNugget " << n->DamageType << " damage " << Num(n->Damage) << " every "
-                  << Num(n->DamageInterval) << " for " << Num(n->DamageDuration) << Triggers(n->Triggers) << '\n';
+        Out << indent << "DOTNugget " << n->DamageType << " damage " << Num(n->Damage) << " every "
+            << Num(n->DamageInterval) << " for " << Num(n->DamageDuration) << Triggers(n->Triggers) << '\n';
 }
 
 void PrintObject(const TDatabase& Db, const std::string& wanted) {
     const TObjecte* o = Suchen(LowerAZ(wanted), Db.ObjectList);
     if (o == nullptr || o == Db.ObjectList[0]) {
-        std::cout << "\nno object " << wanted << '\n';
+        Out << "\nno object " << wanted << '\n';
         return;
     }
-    std::cout << "\nObject " << o->Name << '\n';
-    std::cout << "  DisplayName " << o->DisplayName << " = " << Text(o->Lotr1) << '\n';
-    std::cout << "  Description " << o->Description << " = " << Text(o->Lotr2) << '\n';
-    std::cout << "  KindOf " << o->KindOf << " (categories by: " << CategoryKey(*o, Db.GameDataList2) << ")\n";
-    if (!o->ChildObject.empty()) std::cout << "  ChildObject of " << o->ChildObject << '\n';
+    Out << "\nObject " << o->Name << '\n';
+    Out << "  DisplayName " << o->DisplayName << " = " << Text(o->Lotr1) << '\n';
+    Out << "  Description " << o->Description << " = " << Text(o->Lotr2) << '\n';
+    Out << "  KindOf " << o->KindOf << " (categories by: " << CategoryKey(*o, Db.GameDataList2) << ")\n";
+    if (!o->ChildObject.empty()) Out << "  ChildObject of " << o->ChildObject << '\n';
     for (const TDouble* d : {o->BuildCost, o->BuildTime, o->CP, o->Health, o->Anzahl, o->MinLifetime, o->MaxLifetime,
                              o->BountyValue, o->FrontAngle, o->FlankedDelay, o->ShroudClearingRange, o->VisionRange,
                              o->MinCrushVelocityPercent, o->CrushDecelerationPercent})
-        if (d->Wert != d->Anfangswert) std::cout << "  " << d->Wort << " " << Num(d) << '\n';
-    if (!o->Einheit.empty()) std::cout << "  Einheit " << o->Einheit << '\n';
-    std::cout << "  CommandSet " << Ref(o->CommandSetName, o->CommandSet) << '\n';
-    std::cout << "  Stances " << Ref(o->StancesName, o->Stances) << '\n';
-    std::cout << "  CrushWeapon " << Ref(o->CrushWeaponName, o->CrushWeapon) << '\n';
-    std::cout << "  CrushRevengeWeapon " << Ref(o->CrushRevengeWeaponName, o->CrushRevengeWeapon) << '\n';
-    std::cout << "  DeathOCL " << Ref(o->DeathOCLName, o->DeathOCL) << '\n';
-    std::cout << "  AlternateFormation " << Ref(o->AlternateFormation, o->AlternateFormationObject) << '\n';
-    std::cout << "  FormationModifier " << Ref(o->FormationModifierName, o->FormationModifierList) << '\n';
-    if (!o->Upgrades.empty()) std::cout << "  Upgrades " << Joined(o->Upgrades) << '\n';
+        if (d->Wert != d->Anfangswert) Out << "  " << d->Wort << " " << Num(d) << '\n';
+    if (!o->Einheit.empty()) Out << "  Einheit " << o->Einheit << '\n';
+    Out << "  CommandSet " << Ref(o->CommandSetName, o->CommandSet) << '\n';
+    Out << "  Stances " << Ref(o->StancesName, o->Stances) << '\n';
+    Out << "  CrushWeapon " << Ref(o->CrushWeaponName, o->CrushWeapon) << '\n';
+    Out << "  CrushRevengeWeapon " << Ref(o->CrushRevengeWeaponName, o->CrushRevengeWeapon) << '\n';
+    Out << "  DeathOCL " << Ref(o->DeathOCLName, o->DeathOCL) << '\n';
+    Out << "  AlternateFormation " << Ref(o->AlternateFormation, o->AlternateFormationObject) << '\n';
+    Out << "  FormationModifier " << Ref(o->FormationModifierName, o->FormationModifierList) << '\n';
+    if (!o->Upgrades.empty()) Out << "  Upgrades " << Joined(o->Upgrades) << '\n';
 
     for (const TArmorSet* s : o->ArmorSet) {
-        std::cout << "  ArmorSet [" << Joined(s->Conditions) << "] " << Ref(s->Name, s->Armor) << '\n';
+        Out << "  ArmorSet [" << Joined(s->Conditions) << "] " << Ref(s->Name, s->Armor) << '\n';
         for (const TArmorZeile* z : s->Armor->ArmorZeilenList)
-            std::cout << "    " << z->Anfang << z->DamageType << ' ' << SRunden(z->Wert * 100, '.') << "%\n";
+            Out << "    " << z->Anfang << z->DamageType << ' ' << SRunden(z->Wert * 100, '.') << "%\n";
     }
     for (const TWeaponSet* s : o->WeaponSet) {
-        std::cout << "  WeaponSet [" << Joined(s->Conditions) << "]\n";
+        Out << "  WeaponSet [" << Joined(s->Conditions) << "]\n";
         for (const TWeaponPositionList* p : s->WeaponList) {
-            std::cout << "    " << p->Position << ' ' << Ref(p->WeaponName, p->Weapon) << '\n';
+            Out << "    " << p->Position << ' ' << Ref(p->WeaponName, p->Weapon) << '\n';
             Weapon("      ", p->Weapon);
         }
     }
     for (const TLocomotorSet* s : o->LocomotorSet)
-        std::cout << "  LocomotorSet " << s->Locomotor << " [" << Joined(s->Conditions) << "] speed " << Num(s->Speed)
-                  << '\n';
+        Out << "  LocomotorSet " << s->Locomotor << " [" << Joined(s->Conditions) << "] speed " << Num(s->Speed)
+            << '\n';
     for (const TArmorUpgrade* m : o->ArmorUpgrade)
-        std::cout << "  ArmorUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+        Out << "  ArmorUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
     for (const TWeaponUpgrade* m : o->WeaponUpgrade)
-        std::cout << "  WeaponUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+        Out << "  WeaponUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
     for (const TLocomotorSetUpgrade* m : o->LocomotorSetUpgrade)
-        std::cout << "  LocomotorSetUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
+        Out << "  LocomotorSetUpgrade " << m->Conditions << Triggers(m->Triggers) << '\n';
     for (const TAttributeModifier* m : o->AttributeModifier)
-        std::cout << "  AttributeModifierUpgrade " << Ref(m->BonusName, m->ModifierList) << Triggers(m->Triggers)
-                  << '\n';
+        Out << "  AttributeModifierUpgrade " << Ref(m->BonusName, m->ModifierList) << Triggers(m->Triggers) << '\n';
     for (const TAttributeModifierAuraUpdate* m : o->AttributeModifierAuraUpdate)
-        std::cout << "  AttributeModifierAuraUpdate " << Ref(m->BonusName, m->ModifierList) << " range "
-                  << Num(m->Range) << '\n';
+        Out << "  AttributeModifierAuraUpdate " << Ref(m->BonusName, m->ModifierList) << " range " << Num(m->Range)
+            << '\n';
     for (const TUnpauseSpecialPowerUpgrade* m : o->UnpauseSpecialPowerUpgrade)
-        std::cout << "  UnpauseSpecialPowerUpgrade " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
-                  << Triggers(m->Triggers) << '\n';
+        Out << "  UnpauseSpecialPowerUpgrade " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << Triggers(m->Triggers)
+            << '\n';
     for (const TSpecialPowerModule* m : o->SpecialPowerModule)
-        std::cout << "  SpecialPowerModule " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << " reload "
-                  << Num(m->SpecialPower->ReloadTime) << ", modifier " << Ref(m->AttributeModifier, m->ModifierList)
-                  << '\n';
+        Out << "  SpecialPowerModule " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << " reload "
+            << Num(m->SpecialPower->ReloadTime) << ", modifier " << Ref(m->AttributeModifier, m->ModifierList) << '\n';
     for (const TWeaponFireSpecialAbilityUpdate* m : o->WeaponFireSpecialAbilityUpdate)
-        std::cout << "  WeaponFireSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", weapon "
-                  << Ref(m->SpecialWeapon, m->Weapon) << '\n';
+        Out << "  WeaponFireSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", weapon "
+            << Ref(m->SpecialWeapon, m->Weapon) << '\n';
     for (const TOCLSpecialPower* m : o->OCLSpecialPower)
-        std::cout << "  OCLSpecialPower " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", OCL "
-                  << Ref(m->OCL, m->ObjectCreationList) << '\n';
+        Out << "  OCLSpecialPower " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", OCL "
+            << Ref(m->OCL, m->ObjectCreationList) << '\n';
     for (const THeroModeSpecialAbilityUpdate* m : o->HeroModeSpecialAbilityUpdate)
-        std::cout << "  HeroModeSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
-                  << Ref(m->HeroAttributeModifier, m->ModifierList) << '\n';
+        Out << "  HeroModeSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
+            << Ref(m->HeroAttributeModifier, m->ModifierList) << '\n';
     for (const TToggleMountedSpecialAbilityUpdate* m : o->ToggleMountedSpecialAbilityUpdate)
-        std::cout << "  ToggleMountedSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower)
-                  << ", mounted " << Ref(m->MountedTemplateName, m->MountedTemplate) << '\n';
+        Out << "  ToggleMountedSpecialAbilityUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", mounted "
+            << Ref(m->MountedTemplateName, m->MountedTemplate) << '\n';
     for (const TWeaponModeSpecialPowerUpdate* m : o->WeaponModeSpecialPowerUpdate)
-        std::cout << "  WeaponModeSpecialPowerUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
-                  << Ref(m->AttributeModifier, m->ModifierList) << ", slot " << m->LockWeaponSlot << '\n';
+        Out << "  WeaponModeSpecialPowerUpdate " << Ref(m->SpecialPowerTemplate, m->SpecialPower) << ", modifier "
+            << Ref(m->AttributeModifier, m->ModifierList) << ", slot " << m->LockWeaponSlot << '\n';
     for (const TCommandSetUpgrade* m : o->CommandSetUpgrade)
-        std::cout << "  CommandSetUpgrade " << Ref(m->CommandSetName, m->CommandSet) << Triggers(m->Triggers) << '\n';
+        Out << "  CommandSetUpgrade " << Ref(m->CommandSetName, m->CommandSet) << Triggers(m->Triggers) << '\n';
     for (const TMonitorConditionUpdate* m : o->MonitorConditionUpdate)
-        std::cout << "  MonitorConditionUpdate " << Ref(m->ModelConditionCommandSet, m->CommandSet1) << ", "
-                  << Ref(m->WeaponToggleCommandSet, m->CommandSet2) << '\n';
+        Out << "  MonitorConditionUpdate " << Ref(m->ModelConditionCommandSet, m->CommandSet1) << ", "
+            << Ref(m->WeaponToggleCommandSet, m->CommandSet2) << '\n';
     for (const TMoneyproduction* m : o->MoneyProduction)
-        std::cout << "  Income " << Num(m->DepositAmount) << " every " << Num(m->DepositTiming) << ", max "
-                  << Num(m->MaxIncome) << " every " << Num(m->IncomeInterval) << '\n';
+        Out << "  Income " << Num(m->DepositAmount) << " every " << Num(m->DepositTiming) << ", max "
+            << Num(m->MaxIncome) << " every " << Num(m->IncomeInterval) << '\n';
 
     for (int k = 1; k < TCommandSet::SlotCount; ++k) {
         const TCommandButton* b = o->CommandSet->CommandButton[std::size_t(k)];
         if (b == Db.CommandButton[0] && o->CommandSet->CommandButtonName[std::size_t(k)].empty()) continue;
-        std::cout << "  Slot " << k << ' ' << Ref(o->CommandSet->CommandButtonName[std::size_t(k)], b) << ' '
-                  << b->Command;
-        for (const TLotr* l : b->TextLabel) std::cout << ' ' << Text(l);
-        if (!b->SpecialPowerName.empty()) std::cout << ", power " << Ref(b->SpecialPowerName, b->SpecialPower);
+        Out << "  Slot " << k << ' ' << Ref(o->CommandSet->CommandButtonName[std::size_t(k)], b) << ' ' << b->Command;
+        for (const TLotr* l : b->TextLabel) Out << ' ' << Text(l);
+        if (!b->SpecialPowerName.empty()) Out << ", power " << Ref(b->SpecialPowerName, b->SpecialPower);
         if (!b->UpgradeName.empty())
-            std::cout << ", upgrade " << Ref(b->UpgradeName, b->Upgrade) << ' ' << Text(b->Upgrade->Lotr);
-        if (!b->ObjectName.empty()) std::cout << ", object " << Ref(b->ObjectName, b->Objecte);
-        std::cout << '\n';
+            Out << ", upgrade " << Ref(b->UpgradeName, b->Upgrade) << ' ' << Text(b->Upgrade->Lotr);
+        if (!b->ObjectName.empty()) Out << ", object " << Ref(b->ObjectName, b->Objecte);
+        Out << '\n';
     }
     for (const TExperienceLevel* l : o->ExperienceLevel) {
         // Every modifier list the level switches on.
@@ -209,8 +211,8 @@ void PrintObject(const TDatabase& Db, const std::string& wanted) {
         for (std::size_t k = 0; k < l->Modifiers.size() && k < l->MModifiers.size(); ++k)
             lists += (k == 0 ? "" : ", ") + Ref(l->Modifiers[k], l->MModifiers[k]);
         if (l->Modifiers.empty()) lists = Ref(l->Modifier, l->MModifier);
-        std::cout << "  ExperienceLevel " << l->Name << " rank " << Num(l->Rank) << ", modifier " << lists
-                  << (l->Upgrade.empty() ? "" : ", upgrades " + Joined(l->Upgrade)) << '\n';
+        Out << "  ExperienceLevel " << l->Name << " rank " << Num(l->Rank) << ", modifier " << lists
+            << (l->Upgrade.empty() ? "" : ", upgrades " + Joined(l->Upgrade)) << '\n';
     }
 }
 
@@ -241,6 +243,8 @@ int main(int argc, char** argv) {
     app.add_option("--object", objects, "Print this object (by object name); may be given again")
         ->allow_extra_args(false);
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
+    SetFileMessagesGerman(false);
+    if (const int rc = cli::CheckArchives("morvane-dump", {main, english, over}); rc >= 0) return rc;
     try {
         TConsoleUi ui(&std::cerr);
         TSprache ss;
@@ -248,21 +252,25 @@ int main(int argc, char** argv) {
         TLoadRequest request{main, english, ToolRoot(args[0]), '.', over};
         TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
-        if (!over.empty()) std::cout << "FromFolder " << r.FolderEntries << '\n';
-        std::cout << "Problems " << r.Problems.Items.size() << '\n';
+        if (!over.empty()) Out << "FromFolder " << r.FolderEntries << '\n';
+        Out << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
-            std::cout << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.Reason << '\n';
-        std::printf("Load %.1f ms\nArchives %.1f ms\nResolution %.1f ms\n", Ms(r.Times.NOW2 - r.Times.NOW1),
-                    Ms(r.Times.NOW3 - r.Times.NOW1), Ms(r.Times.NOW2 - r.Times.NOW3));
-        std::fflush(stdout);
+            Out << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.Reason << '\n';
+        char times[160];
+        std::snprintf(times, sizeof times, "Load %.1f ms\nArchives %.1f ms\nResolution %.1f ms\n",
+                      Ms(r.Times.NOW2 - r.Times.NOW1), Ms(r.Times.NOW3 - r.Times.NOW1),
+                      Ms(r.Times.NOW2 - r.Times.NOW3));
+        Out << times;
         for (const std::string& n : objects) PrintObject(*r.Db, n);
         // The process ends here and the system takes the memory back at once:
         // destroying a large database record by record would only cost time.
         // Kept through a global pointer, it stays reachable, so the leak
         // check of the sanitizer build does not count it as lost.
         KeptDatabase = r.Db.release();
+        SetFileMessagesGerman(false);  // the tool's own messages are English
+        cli::WriteStandardOutput(Out.str());
     } catch (const TCloseWindow&) {
-        return 1;  // the message is out already
+        return cli::UsageError;  // the message is out already
     } catch (const std::exception& e) {
         std::cerr << "morvane-dump: " << e.what() << '\n';
         return 1;

@@ -12,10 +12,12 @@
 
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/Output.h"
 #include "state/Arguments.h"
 #include "state/Console.h"
 #include "view/Report.h"
@@ -35,5 +37,15 @@ int main(int argc, char** argv) {
         std::cerr << "morvane-report: " << e.what() << "\n";
         return 1;
     }
-    return mr::RunReport(o, std::cout, std::cerr);
+    // The panes go out once the report is whole, checked: a full disk is a
+    // failure, not a cut report.
+    std::ostringstream out;
+    const int rc = mr::RunReport(o, out, std::cerr);
+    try {
+        mr::cli::WriteStandardOutput(out.str());
+    } catch (const std::exception& e) {
+        std::cerr << "morvane-report: " << e.what() << "\n";
+        return mr::cli::WorkFailed;
+    }
+    return rc;
 }

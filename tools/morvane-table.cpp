@@ -1,10 +1,10 @@
-// morvane-table MAIN.big [ENGLISH.big] [--lang de|en] [--format csv|json|tsv] [--output FILE]
+// morvane-table MAIN.big [ENGLISH.big] [--lang de|en] [--format csv|json|tsv] [--bom] [--excel-de]
+//     [--output FILE]
 //
 // The roster of a modification: every unit, horde, hero and building with
 // its figures at the first and the last level, as the window's balance
 // table has it, to a file or standard output for spreadsheets and scripts.
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +15,6 @@
 #include "state/Arguments.h"
 #include "state/Console.h"
 #include "state/Errors.h"
-#include "state/TextFile.h"
 #include "view/Roster.h"
 
 int main(int argc, char** argv) {
@@ -36,29 +35,25 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"de", "en"}));
     app.add_option("--format", format, "csv (the default, RFC 4180), tsv (tab-separated) or json (an array of objects)")
         ->check(CLI::IsMember({"csv", "tsv", "json"}));
-    app.add_option("--output", output, "Write to this file instead of standard output");
+    app.add_option("--output", output,
+                   "Write to this file instead of standard output; it is replaced only once the table is whole");
+    TSheetOptions sheet;
+    app.add_flag("--bom", sheet.Bom, "csv and tsv: begin with a UTF-8 byte-order mark");
+    app.add_flag("--excel-de", sheet.ExcelDe,
+                 "csv and tsv for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal "
+                 "point");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
-
-    for (const std::string& f : {main, english, over})
-        if (!f.empty() && !SourceExists(f)) {
-            std::cerr << "morvane-table: the archive \"" << f << "\" does not exist\n";
-            return 2;
-        }
+    SetFileMessagesGerman(lang == "de");
+    sheet.Bom = sheet.Bom || sheet.ExcelDe;
+    if (const int rc = cli::CheckArchives("morvane-table", {main, english, over}); rc >= 0) return rc;
+    if (const int rc = cli::CheckOutputPath("morvane-table", output, {main, english, over}); rc >= 0) return rc;
     return cli::Run("morvane-table", [&] {
         TToolUi ui(std::cerr);
         TSession s;
         LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui, over);
         TProgressLine progress("morvane-table: roster");
         const TTable table = RosterTable(BuildRoster(s, std::ref(progress)), lang == "de");
-        std::ofstream file;
-        if (!output.empty()) {
-            file.open(FsPath(output), std::ios::binary);
-            if (!file) throw TFileError(output, "cannot be written");
-        }
-        std::ostream& out = output.empty() ? std::cout : file;
-        cli::WriteTable(out, table, format);
-        out.flush();
-        if (!out) throw TFileError(output.empty() ? "standard output" : output, "cannot be written");
+        cli::Emit(output, cli::TableText(table, format, sheet));
         return 0;
     });
 }

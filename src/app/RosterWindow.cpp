@@ -18,13 +18,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <fstream>
 #include <set>
 
 #include "app/Controls.h"
 #include "app/Form1.h"
 #include "model/FsPath.h"
 #include "model/Numbers.h"
+#include "state/Errors.h"
+#include "state/TextFile.h"
 
 using mrapp::Q;
 
@@ -183,9 +184,19 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
         EvaluateRow(i.row(), (m & (Qt::ShiftModifier | Qt::ControlModifier)) != 0);
     });
     connect(Export, &QPushButton::clicked, this, [this] {
+        // Two kinds of CSV: the standard one, and one a German spreadsheet
+        // opens as it is (";" between fields, decimal comma, byte-order mark).
+        const bool deutsch = Deutsch(Form);
+        const QString plain = QStringLiteral("CSV (*.csv)");
+        const QString excel = deutsch ? QStringLiteral("CSV für Excel, deutsch: ; und Dezimalkomma (*.csv)")
+                                      : QStringLiteral("CSV for German Excel: ; and decimal comma (*.csv)");
+        QString chosen;
         const QString file = QFileDialog::getSaveFileName(this, Export->text(), QStringLiteral("roster.csv"),
-                                                          QStringLiteral("CSV (*.csv)"));
-        if (!file.isEmpty() && !ExportCsv(file)) Form.ShowError("\"" + file.toStdString() + "\": cannot be written");
+                                                          plain + QStringLiteral(";;") + excel, &chosen);
+        mr::TSheetOptions sheet;
+        sheet.ExcelDe = sheet.Bom = chosen == excel;
+        std::string why;
+        if (!file.isEmpty() && !ExportCsv(file, sheet, &why)) Form.ShowError(why);
     });
 }
 
@@ -277,7 +288,7 @@ void TRosterWindow::EvaluateRow(int viewRow, bool two) {
     Form.Run([&](mr::TSession& s, mr::TView& v, mr::TUi& ui) { mr::RosterRowClick(s, v, ui, row, !two); });
 }
 
-bool TRosterWindow::ExportCsv(const QString& file) const {
+bool TRosterWindow::ExportCsv(const QString& file, const mr::TSheetOptions& sheet, std::string* why) const {
     mr::TTable t;
     std::vector<std::size_t> columns;
     const QHeaderView* header = Table->horizontalHeader();
@@ -293,9 +304,13 @@ bool TRosterWindow::ExportCsv(const QString& file) const {
         for (const std::size_t k : columns) row.push_back(Shown.Rows[source][k]);
         t.Rows.push_back(std::move(row));
     }
-    std::ofstream out(mr::FsPath(file.toStdString()), std::ios::binary);
-    mr::WriteCsv(out, t);
-    return bool(out);
+    try {
+        mr::SaveOutput(mr::FsPath(file.toStdString()), mr::CsvText(t, sheet));
+        return true;
+    } catch (const mr::TFileError& e) {
+        if (why != nullptr) *why = e.Text(Deutsch(Form));
+        return false;
+    }
 }
 
 // The button "Tabelle" / "Roster", which opens the roster window; its

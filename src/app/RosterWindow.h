@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "state/Table.h"
@@ -38,8 +39,11 @@ public:
     void LoadChanged();
     // Double-click on a row of the view: evaluates it as unit 1, or as unit 2 (two).
     void EvaluateRow(int viewRow, bool two);
-    // Writes the shown rows and columns, in the shown order, as CSV.
-    bool ExportCsv(const QString& file) const;
+    // Writes the shown rows and columns, in the shown order, as CSV (for a
+    // German spreadsheet with sheet.ExcelDe). The file is replaced only once
+    // the new one is written whole; false with the message (naming the file
+    // and the reason) in why when it cannot be, and the file stays as it was.
+    bool ExportCsv(const QString& file, const mr::TSheetOptions& sheet = {}, std::string* why = nullptr) const;
 
     QLineEdit* Filter;     // text filter over object and in-game names
     QComboBox* Category;   // "all" or one category

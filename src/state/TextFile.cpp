@@ -30,12 +30,7 @@ bool FileExists(std::string_view utf8) {
     return fs::is_regular_file(FsPath(utf8), ec);
 }
 
-bool SourceExists(std::string_view utf8) {
-    if (utf8.empty()) return false;
-    std::error_code ec;
-    const fs::file_status st = fs::status(FsPath(utf8), ec);
-    return fs::is_regular_file(st) || fs::is_directory(st);
-}
+bool SourceExists(std::string_view utf8) { return !utf8.empty() && WhyNotASource(utf8).empty(); }
 
 namespace {
 
@@ -158,7 +153,7 @@ public:
 #endif
         return true;
     }
-    bool Write(const std::string& bytes, std::error_code& ec) {
+    bool Write(std::string_view bytes, std::error_code& ec) {
         std::size_t done = 0;
         while (done < bytes.size()) {
 #ifdef _WIN32
@@ -246,7 +241,11 @@ bool IsRefusal(std::error_code ec) {
 
 }  // namespace
 
-void SaveLines(const fs::path& file, const TStringList& lines) {
+namespace {
+
+// Refuses what the user protected and what is no file: the checks before
+// a file is replaced.
+void CheckReplaceable(const fs::path& file) {
     const std::string name = PathText(file);
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::error_code ec;
@@ -258,14 +257,13 @@ void SaveLines(const fs::path& file, const TStringList& lines) {
     // A protected folder is named itself: every file in it meets the same refusal.
     if (fs::is_directory(folder, ec) && IsWriteProtected(folder))
         throw TFileError(PathText(folder), TFileProblem::FolderProtected);
+}
 
-    RemoveStaleTemporaries(file);
-
-    std::string bytes;
-    for (const auto& l : lines) {
-        bytes += l;
-        bytes += "\r\n";
-    }
+// The bytes into a new temporary file beside the file, flushed to the
+// disk, then renamed over it.
+void ReplaceWhole(const fs::path& file, std::string_view bytes) {
+    const std::string name = PathText(file);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const fs::path temp = UniqueTemporary(file);
     TNewFile out;
     std::error_code why;
@@ -278,6 +276,120 @@ void SaveLines(const fs::path& file, const TStringList& lines) {
         fs::remove(temp, ignored);
         throw TFileError(name, TFileProblem::CannotWrite, Because(why));
     }
+}
+
+// A device or a pipe named as an output (/dev/stdout, a FIFO a script
+// reads) cannot be replaced, only written into; every byte is checked.
+bool WriteIntoStream(const fs::path& file, std::string_view bytes) {
+#ifdef _WIN32
+    (void)file;
+    (void)bytes;
+    return false;
+#else
+    std::error_code ec;
+    const fs::file_type t = fs::status(file, ec).type();
+    if (ec || (t != fs::file_type::character && t != fs::file_type::fifo)) return false;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) throw TFileError(PathText(file), TFileProblem::CannotWrite, Because(LastError()));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::error_code why = n < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+            ::close(fd);
+            throw TFileError(PathText(file), TFileProblem::CannotWrite, Because(why));
+        }
+        done += std::size_t(n);
+    }
+    if (::close(fd) != 0) throw TFileError(PathText(file), TFileProblem::CannotWrite, Because(LastError()));
+    return true;
+#endif
+}
+
+// The file an output names: a symbolic link is followed, so that the link
+// stays and its target gets the new content.
+fs::path OutputTarget(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) return file;
+    const fs::path target = fs::weakly_canonical(file, ec);
+    return ec ? file : target;
+}
+
+}  // namespace
+
+void SaveLines(const fs::path& file, const TStringList& lines) {
+    CheckReplaceable(file);
+    RemoveStaleTemporaries(file);
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    ReplaceWhole(file, bytes);
+}
+
+void CheckOutput(const fs::path& output) {
+    if (output.empty()) return;
+    const fs::path file = OutputTarget(output);
+    std::error_code ec;
+    const fs::file_type t = fs::status(file, ec).type();
+    if (t == fs::file_type::character || t == fs::file_type::fifo) return;  // written into, see SaveOutput
+    CheckReplaceable(file);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (!fs::is_directory(folder, ec)) {
+        std::error_code missing;
+        const bool there = fs::exists(folder, missing);
+        throw TFileError(PathText(file), TFileProblem::CannotWrite,
+                         Because(ec      ? ec
+                                 : there ? std::make_error_code(std::errc::not_a_directory)
+                                         : std::make_error_code(std::errc::no_such_file_or_directory)));
+    }
+    // A trial temporary file shows that the folder takes a new file.
+    const fs::path temp = UniqueTemporary(file);
+    TNewFile trial;
+    std::error_code why;
+    if (!trial.Create(temp, why)) {
+        if (IsRefusal(why)) throw TFileError(PathText(folder), TFileProblem::FolderProtected);
+        throw TFileError(PathText(file), TFileProblem::CannotWrite, Because(why));
+    }
+    trial.Close(why);
+    fs::remove(temp, ec);
+}
+
+void SaveOutput(const fs::path& output, std::string_view bytes) {
+    const fs::path file = OutputTarget(output);
+    if (WriteIntoStream(file, bytes)) return;
+    CheckReplaceable(file);
+    ReplaceWhole(file, bytes);
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
+}
+
+std::string WhyNotASource(std::string_view utf8) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(FsPath(utf8), ec);
+    switch (st.type()) {
+        case fs::file_type::regular:
+        case fs::file_type::directory:  // read as the archive packed of it
+            return {};
+        case fs::file_type::not_found:
+            return "does not exist";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "is a device, not an archive or folder";
+        case fs::file_type::fifo:
+            return "is a pipe (FIFO), not an archive or folder";
+        case fs::file_type::socket:
+            return "is a socket, not an archive or folder";
+        default:
+            break;
+    }
+    if (ec) return "cannot be read (" + SystemReasonText(ec, false) + ")";
+    return "is not a file";
 }
 
 TFolderLock::TFolderLock(const fs::path& folder) {

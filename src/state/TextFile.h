@@ -22,7 +22,8 @@ namespace mr {
 // True when a regular file exists at the path; false for an empty path and
 // for a text that cannot name a file (see FsPath).
 bool FileExists(std::string_view utf8);
-// An archive or a folder that can stand for one (a modification's sources).
+// An archive or a folder that can stand for one (a modification's sources):
+// WhyNotASource has nothing against it.
 bool SourceExists(std::string_view utf8);
 
 // Reads a whole text file (a UTF-8 byte-order mark is dropped).
@@ -42,6 +43,29 @@ TStringList LoadLinesOrNone(const std::filesystem::path& file);
 // as it was. Leftovers of writes that were killed are removed (the caller
 // holds the folder's lock, so no other write is under way).
 void SaveLines(const std::filesystem::path& file, const TStringList& lines);
+
+// An output of a tool or an export (a table, an archive), written as
+// SaveLines writes: to a temporary file beside it, flushed, then renamed
+// over the file, so that the file is replaced only once the new one is
+// whole. A symbolic link is followed. A device or a pipe (/dev/stdout, a
+// FIFO) is written into, every byte checked. Throws TFileError naming the
+// file and the reason; the previous file then stays as it was.
+void SaveOutput(const std::filesystem::path& output, std::string_view bytes);
+
+// Before the work: throws the TFileError that SaveOutput would throw for a
+// folder or a protected file in place of the output, a folder that is
+// missing or that takes no new file. Nothing stays behind.
+void CheckOutput(const std::filesystem::path& output);
+
+// The two paths name the same file (its identity, not the path's text:
+// another spelling, a link); false when either does not exist.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Why the path cannot be read as a modification's source, in English for
+// the tools: empty for a file or a folder, else "does not exist", "is a
+// device, not an archive or folder", a pipe, a socket. The one place that
+// decides what a source may be.
+std::string WhyNotASource(std::string_view utf8);
 
 // True when the user protected the file or folder against writing: its
 // permission bits allow the owner no writing (the read-only attribute on

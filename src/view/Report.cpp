@@ -255,8 +255,8 @@ nlohmann::json ReportJson(const TView& v, bool two) {
 
 int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std::ostream* load) {
     for (const std::string& f : {o.Main, o.English, o.Over})
-        if (!f.empty() && !SourceExists(f)) {
-            err << "morvane-report: the archive \"" << f << "\" does not exist\n";
+        if (const std::string why = f.empty() ? std::string() : WhyNotASource(f); !why.empty()) {
+            err << "morvane-report: the archive \"" << f << "\" " << why << "\n";
             return 2;
         }
     TConsoleUi ui(&err);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "../RunTool.h"
 #include "ViewFixture.h"
 #include "model/FsPath.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace mr {
 namespace {
@@ -50,9 +55,13 @@ const TTool Tools[] = {
       "--horde2", "--level2", "--stance2", "--upgrade2", "--ability2", "--lang", "--qyx", "--over"},
      {"a.big", "--unit", "x"},
      "--level"},
-    {"morvane-table", {"MAIN.big", "ENGLISH.big", "--lang", "--format", "--output", "--over"}, {"a.big"}, "--format"},
+    {"morvane-table",
+     {"MAIN.big", "ENGLISH.big", "--lang", "--format", "--output", "--over", "--bom", "--excel-de"},
+     {"a.big"},
+     "--format"},
     {"morvane-diff",
-     {"OLD.big", "NEW.big", "OLD_ENGLISH.big", "NEW_ENGLISH.big", "--lang", "--format", "--over", "--old-over"},
+     {"OLD.big", "NEW.big", "OLD_ENGLISH.big", "NEW_ENGLISH.big", "--lang", "--format", "--over", "--old-over",
+      "--output", "--excel-de"},
      {"a.big", "b.big"},
      "--lang"},
 };
@@ -159,6 +168,99 @@ TEST(Tools, DiffOfAWorkingFolderOverTheArchive) {
     ASSERT_EQ(fromFolder.Code, 0) << fromFolder.Err;
     EXPECT_EQ(fromFolder.Out, fromArchive.Out);
 }
+
+#ifndef _WIN32
+// Standard output on a full disk: the tool's exit code says so and the
+// message names standard output and the reason.
+TEST(Tools, AFullStandardOutputIsAFailure) {
+    const test::TTempDir dir;
+    const std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
+        {"morvane-table", {test::DemoMain(), "--lang", "en"}},
+        {"morvane-diff", {test::DemoMain(), test::DemoMain(), "--lang", "en", "--format", "csv"}},
+        {"morvane-dump", {test::DemoMain()}},
+        {"morvane-report", {test::DemoMain(), "--unit", "VarnSwordsman", "--lang", "en"}},
+    };
+    for (const auto& [name, args] : runs) {
+        SCOPED_TRACE(name);
+        const fs::path exe = test::BuiltTool(name);
+        if (exe.empty()) continue;
+        const int code = test::RunTool(exe, args, dir.Path, "/dev/full", dir.Path / "err.txt");
+        const std::string err = test::ReadText(dir.Path / "err.txt");
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_NE(err.find("\"standard output\""), std::string::npos) << err;
+        EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+    }
+}
+
+// An output file is replaced only when the new content is whole: on a full
+// disk the old file stays, the message names it and the reason; a device
+// given as the output is written into and checked.
+TEST(Tools, AFullDiskLeavesTheOutputFileAsItWas) {
+    const fs::path table = test::BuiltTool("morvane-table"), diff = test::BuiltTool("morvane-diff");
+    if (table.empty() || diff.empty()) GTEST_SKIP() << "morvane-table or morvane-diff not built";
+    const test::TTempDir dir;
+    const std::string old = "[\"the table of last week\"]\n";
+    const fs::path out = dir.Touch("roster.json", old);
+    const std::vector<std::string> args = {test::DemoMain(), "--lang",   "en",         "--format",
+                                           "json",           "--output", PathText(out)};
+    TRun r;
+    {
+        const test::TFileSizeLimit full(2048);  // the demo's roster takes more
+        r = RunIn(table, args, dir.Path);
+    }
+    EXPECT_EQ(r.Code, 1) << r.Err;
+    EXPECT_NE(r.Err.find(PathText(out)), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("cannot be written ("), std::string::npos) << r.Err;
+    EXPECT_EQ(test::ReadText(out), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);  // no temporary left
+
+    r = RunIn(diff, {test::DemoMain(), test::DemoEnglish(), "--lang", "en", "--output", "/dev/full"}, dir.Path);
+    EXPECT_EQ(r.Code, 1) << r.Err;
+    EXPECT_NE(r.Err.find("\"/dev/full\": the file cannot be written (the disk is full)"), std::string::npos) << r.Err;
+}
+
+// Paths that cannot be used end every tool before any work with exit code
+// 2 and a message that names the path and says what it is: an archive that
+// is a device or a pipe; an output that is an input (by the
+// file, not the text of its path) or that cannot be created.
+TEST(Tools, PathsThatCannotBeUsedEndBeforeTheWork) {
+    const test::TTempDir dir;
+    const fs::path mod = dir.Path / "Mod.big";
+    fs::copy_file(test::DemoMain(), mod);
+    const std::string bytes = test::ReadText(mod);
+    ASSERT_EQ(mkfifo((dir.Path / "pipe.big").c_str(), 0600), 0);
+    const std::string same = PathText(dir.Path / "." / "Mod.big");
+    const struct {
+        const char* Tool;
+        std::vector<std::string> Args;
+        std::string Says;
+    } cases[] = {
+        {"morvane-table", {"/dev/zero"}, "\"/dev/zero\" is a device, not an archive or folder"},
+        {"morvane-diff", {PathText(mod), "/dev/zero"}, "\"/dev/zero\" is a device, not an archive or folder"},
+        {"morvane-dump", {PathText(dir.Path / "pipe.big")}, "pipe.big\" is a pipe (FIFO), not an archive or folder"},
+        {"morvane-report", {PathText(dir.Path / "pipe.big"), "--unit", "x"}, "is a pipe (FIFO)"},
+        {"morvane-table", {PathText(mod), "--over", "/dev/zero"}, "is a device"},
+        {"morvane-table", {PathText(mod), "--output", same}, "is the input"},
+        {"morvane-diff", {test::DemoMain(), PathText(mod), "--format", "csv", "--output", same}, "is the input"},
+        {"morvane-table",
+         {PathText(mod), "--lang", "en", "--output", PathText(dir.Path / "missing" / "t.csv")},
+         "t.csv\": the file cannot be written (no such file or folder)"},
+        {"morvane-gen", {"2147483647", PathText(dir.Path / "huge.big")}, "at most 613566"},
+        {"morvane-gen", {"10", same, PathText(mod)}, "name the same file"},
+        {"bigpack", {PathText(dir.Path), PathText(mod)}, "lies in the folder it packs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Tool) + " " + testing::PrintToString(c.Args));
+        const fs::path exe = test::BuiltTool(c.Tool);
+        if (exe.empty()) continue;
+        const TRun r = RunIn(exe, c.Args, dir.Path);
+        EXPECT_EQ(r.Code, 2) << r.Err;
+        EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(test::ReadText(mod), bytes);
+    EXPECT_FALSE(fs::exists(dir.Path / "huge.big"));
+}
+#endif
 
 }  // namespace
 }  // namespace mr
