@@ -257,11 +257,12 @@ std::string Text(const TTable& t, std::size_t row, const std::string& column) {
     return CellText(Cell(t, row, Column(t, column)));
 }
 
-// Object name (full lowering) -> row.
+// Object name -> row, the name lowered as the database lowers it (A to Z
+// only): names that differ in the case of another letter are two objects.
 std::map<std::string, std::size_t> ByObject(const TTable& t) {
     std::map<std::string, std::size_t> r;
     const std::size_t c = Column(t, "object");
-    for (std::size_t i = 0; i < t.Rows.size(); ++i) r.emplace(LowerFull(CellText(Cell(t, i, c))), i);
+    for (std::size_t i = 0; i < t.Rows.size(); ++i) r.emplace(LowerAZ(CellText(Cell(t, i, c))), i);
     return r;
 }
 

@@ -240,5 +240,31 @@ TEST(RosterDiff, CasesByHand) {
     EXPECT_EQ(std::get<double>(t.Rows[2].back()), -4.5);
 }
 
+// The database lowers A to Z only: two objects whose names differ in the
+// case of an umlaut are two objects, and a change of either is found.
+TEST(RosterDiff, NamesDifferingInTheCaseOfAnUmlautAreTwoObjects) {
+    TTable a, b;
+    a.Columns = b.Columns = {"object", "in_game_name", "category", "health"};
+    a.Rows = {{std::string("\xC3\x9C"
+                           "lan"),
+               std::string("Ulan"), std::string("Unit"), 100.0},
+              {std::string("\xC3\xBC"
+                           "lan"),
+               std::string("Ulan"), std::string("Unit"), 200.0}};
+    b.Rows = a.Rows;
+    b.Rows[1][3] = 250.0;
+    const std::vector<TRosterDiffEntry> d = DiffRosters(a, b);
+    ASSERT_EQ(d.size(), 1u) << DiffText(d);
+    EXPECT_EQ(d[0].Object,
+              "\xC3\xBC"
+              "lan");
+    ASSERT_EQ(d[0].Changes.size(), 1u);
+    EXPECT_EQ(CellText(d[0].Changes[0].New), "250");
+    b.Rows.pop_back();
+    EXPECT_EQ(DiffText(DiffRosters(a, b)),
+              "[Unit]\n\xC3\xBC"
+              "lan (Ulan): removed\n");
+}
+
 }  // namespace
 }  // namespace mr
