@@ -48,7 +48,7 @@ TMatchupSide MatchupSide(const TFigures& own, const TFigures& other) {
     s.Dps = Finite(s.Members * s.DpsPerMember);
     s.CannotBeDamaged = !(own.Health > 0);
     s.HealthPerMember = s.CannotBeDamaged ? 0 : Finite(own.Health);
-    s.EffectiveHealth = Finite(s.HealthPerMember * s.Members);
+    s.EffectiveHealth = s.HealthPerMember * s.Members;  // beyond what a number holds it shows as none
     s.NoArmor = !own.HasArmor;
 
     const double otherHealth = other.Health > 0 ? Finite(other.Health) : 0;
@@ -117,10 +117,13 @@ TFight Fight(const TMatchupSide& a, const TMatchupSide& b, bool curve) {
         point(t);
     }
     f.Time = t;
-    for (int j = 0; j < 2; ++j) {
-        const double start = side[j]->EffectiveHealth;
-        f.Destroyed[j] = start > 0 ? std::clamp(1 - left(j) / start, 0.0, 1.0) : 0;
-    }
+    // The share of a side's health left, counted in members so that it
+    // cannot overflow where health x members exceeds what a number holds.
+    auto shareLeft = [&](int j) {
+        if (n[j] <= 0 || !(full[j] > 0)) return 0.0;
+        return std::clamp(((n[j] - 1) + front[j] / full[j]) / side[j]->Members, 0.0, 1.0);
+    };
+    for (int j = 0; j < 2; ++j) f.Destroyed[j] = side[j]->HealthPerMember > 0 ? 1 - shareLeft(j) : 0;
     if (n[0] == 0 && n[1] == 0)
         f.Winner = TWinner::Draw;
     else if (n[1] == 0)
@@ -135,9 +138,8 @@ TFight Fight(const TMatchupSide& a, const TMatchupSide& b, bool curve) {
     if (f.Winner == TWinner::Side1 || f.Winner == TWinner::Side2) {
         const int w = f.Winner == TWinner::Side1 ? 0 : 1;
         f.SurvivingMembers = n[w];
-        f.SurvivingHealth = left(w);
-        const double start = side[w]->EffectiveHealth;
-        f.SurvivingPercent = start > 0 ? 100 * f.SurvivingHealth / start : 100;
+        f.SurvivingHealth = left(w);  // beyond what a number holds it shows as none
+        f.SurvivingPercent = side[w]->HealthPerMember > 0 ? 100 * shareLeft(w) : 100;
     }
     return f;
 }

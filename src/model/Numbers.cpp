@@ -416,6 +416,9 @@ std::size_t MacroLength(std::string_view S) {
 }
 
 double Runden(double Zahl) {
+    // From 2^52 on every double is a whole number: there are no hundredths
+    // to round, and dividing by a hundredth could overflow to infinity.
+    if (!(std::fabs(Zahl) < 4503599627370496.0)) return Zahl;
     const double hundredth = 0.01;
     double q = Zahl / hundredth;
     // Ties go to the even integer, for negative values too; written out so
@@ -427,6 +430,8 @@ double Runden(double Zahl) {
 }
 
 std::string SRunden(double ZahlD, char Separator) {
+    // A figure that is no number is shown as none: never "inf" or "nan".
+    if (!std::isfinite(ZahlD)) return "\u2014";
     double d = Runden(ZahlD);
     if (d == 0) d = 0;  // -0 shows as 0
     char buf[64];

@@ -72,12 +72,16 @@ bool Prozent(std::string_view A, const TGameDataList& L, const TGameDataList* Te
 // ")" that closes its first "("; npos when it is not closed.
 std::size_t MacroLength(std::string_view S);
 
-// Rounded to two decimals, ties to the even hundredth (0.125 -> 0.12).
+// Rounded to two decimals, ties to the even hundredth (0.125 -> 0.12);
+// a value from 2^52 on is whole already and stays as it is, up to the
+// largest double.
 double Runden(double Zahl);
 
 // The shortest text of Runden(ZahlD): at most 15 significant digits, no
 // trailing zeros, never "-0"; the decimal point is Separator (a shown
-// number takes the user's, TLocale::DecimalSeparator).
+// number takes the user's, TLocale::DecimalSeparator). A value too large
+// for fixed notation reads in scientific notation ("1.8e+307"); infinity
+// and "not a number" read as a dash, never "inf" or "nan".
 std::string SRunden(double ZahlD, char Separator = '.');
 
 // The constant names of O for the report ("" when Qyx is off or there are

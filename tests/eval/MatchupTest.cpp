@@ -225,6 +225,28 @@ TEST(Matchup, SidesThatCannotFight) {
     EXPECT_EQ(m.Fight.Time, 20);  // 100 health / (10 SLASH x 50%) a second
 }
 
+// Health near the largest number: the pair's 2 x 1e308 exceeds what a
+// number holds, yet the shares are counted in members and stay true. The
+// raider (1000 health, 1e307 a second) falls after 5 s to 2 x 100 a
+// second; the giants' front member has 5e307 left: 1.5 of 2 members, 75 %.
+TEST(Matchup, HugeHealthKeepsItsShares) {
+    const TFigures giants = Unit("giants", 2, 1e308, 400, {{"SLASH", 100, 0}}, 1000, {});
+    const TFigures raider = Unit("raider", 1, 1000, 300, {{"SLASH", 1e307, 0}}, 1000, {});
+    const TMatchup m = Matchup(giants, raider);
+    ASSERT_EQ(m.Fight.Winner, TWinner::Side1);
+    EXPECT_DOUBLE_EQ(m.Fight.Time, 5);
+    EXPECT_EQ(m.Fight.SurvivingMembers, 2);
+    EXPECT_DOUBLE_EQ(m.Fight.SurvivingHealth, 1.5e308);
+    EXPECT_DOUBLE_EQ(m.Fight.SurvivingPercent, 75);
+    EXPECT_DOUBLE_EQ(m.Fight.Destroyed[0], 0.25);
+    EXPECT_DOUBLE_EQ(*m.Side[1].CostEfficiency, 400 * 0.25 / 300 * 100);
+    const std::string outcome = MatchupOutcome(m, giants, raider, false, '.');
+    EXPECT_NE(outcome.find("1.5e+308 health (75% of the start)"), std::string::npos) << outcome;
+    for (const TMatchupRow& r : MatchupRows(m, giants, raider, false, '.'))
+        for (const std::string& cell : {r.Value1, r.Value2})
+            for (const char* bad : {"inf", "nan"}) EXPECT_EQ(cell.find(bad), std::string::npos) << r.Label << cell;
+}
+
 // The table and the sentence in both languages, the numbers with the
 // locale's separator.
 TEST(Matchup, TableAndOutcomeAsText) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -355,8 +357,22 @@ TEST(Numbers, RundenRoundsHalfHundredthsToEven) {
         double in, out;
     };
     const Case cases[] = {
-        {0.125, 0.12}, {0.135, 0.14}, {2.345, 2.35}, {1.005, 1},      {-0.125, -0.12}, {100.0 / 3, 33.33},
-        {2.5, 2.5},    {0.375, 0.38}, {0.625, 0.62}, {-0.375, -0.38}, {0, 0},          {1e9 + 0.004, 1e9},
+        {0.125, 0.12},
+        {0.135, 0.14},
+        {2.345, 2.35},
+        {1.005, 1},
+        {-0.125, -0.12},
+        {100.0 / 3, 33.33},
+        {2.5, 2.5},
+        {0.375, 0.38},
+        {0.625, 0.62},
+        {-0.375, -0.38},
+        {0, 0},
+        {1e9 + 0.004, 1e9},
+        // Far above a hundredth's reach: no overflow on the way.
+        {1.8e307, 1.8e307},
+        {-1.7e308, -1.7e308},
+        {4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Runden(c.in), c.out) << c.in;
 }
@@ -377,6 +393,11 @@ TEST(Numbers, SRundenWritesShortestTextWithTheChosenSeparator) {
         {123456.789, "123456.79", "123456,79"},
         {1e12 + 0.5, "1000000000000.5", "1000000000000,5"},
         {0.01, "0.01", "0,01"},
+        {1.8e307, "1.8e+307", "1,8e+307"},
+        {-1.7976931348623157e308, "-1.79769313486232e+308", "-1,79769313486232e+308"},
+        {std::numeric_limits<double>::infinity(), "\u2014", "\u2014"},
+        {-std::numeric_limits<double>::infinity(), "\u2014", "\u2014"},
+        {std::numeric_limits<double>::quiet_NaN(), "\u2014", "\u2014"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SRunden(c.in, '.'), c.point) << c.in;
