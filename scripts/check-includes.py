@@ -9,8 +9,8 @@
    include each other in a circle, so that every unit can be read, tested
    and moved after the units it needs. A header that holds nothing but
    includes (model/Records.h gathers every record class) is no unit of its
-   own: including it says nothing about which unit is needed, so the circle
-   check does not follow it.
+   own: including it counts as including every header it gathers, followed
+   through gathering headers inside it, so a circle cannot hide behind it.
 
    python3 scripts/check-includes.py [ROOT]
 
@@ -77,6 +77,23 @@ def gathers_only(path):
             if text and not text.startswith("//") and not re.match(r"#\s*(pragma\s+once|include)\b", text):
                 return False
     return True
+
+
+def gathered(src, target, seen=None):
+    """The headers an include of target stands for: target itself, or for a
+    header that only gathers others, every header it includes (and so on)."""
+    if not gathers_only(os.path.join(src, target)):
+        return [target]
+    seen = set() if seen is None else seen
+    if target in seen:
+        return []
+    seen.add(target)
+    out = []
+    for _, name in includes(os.path.join(src, target)):
+        inner = resolve(src, target, name)
+        if inner is not None:
+            out.extend(gathered(src, inner, seen))
+    return out
 
 
 def circles(graph):
@@ -170,10 +187,13 @@ def main():
                 print(f"src/{file}:{number}: includes \"{name}\": {to_layer} is a layer {kind} {layer}; "
                       f"{layer} may include only {', '.join(allowed)}")
                 faults += 1
-            a, b = unit(file), unit(target)
-            if a != b and not gathers_only(os.path.join(src, target)):
-                graph.setdefault(a, set()).add(b)
-                where.setdefault((a, b), f"src/{file}:{number}")
+            a = unit(file)
+            for reached in gathered(src, target):
+                b = unit(reached)
+                if a != b:
+                    graph.setdefault(a, set()).add(b)
+                    where.setdefault((a, b), f"src/{file}:{number}" +
+                                     ("" if reached == target else f" (through {target})"))
     for members in circles(graph):
         path = path_within(graph, members, members[0])
         print("circle of includes: " + " -> ".join(path))

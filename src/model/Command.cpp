@@ -1,7 +1,9 @@
 #include "model/Command.h"
 
+#include "model/Lotr.h"
 #include "model/NewValue.h"
-#include "model/Records.h"
+#include "model/Upgrade.h"
+#include "model/Weapon.h"
 
 namespace mr {
 
@@ -53,9 +55,6 @@ THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TArena& arena)
       ModifierList(arena.Neu<TModifierList>(arena)),
       HeroEffectDuration(NewPlain(arena, "HeroEffectDuration", 0)) {}
 
-TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena)
-    : TToggleMountedSpecialAbilityUpdate(arena, arena.Neu<TObjecte>(arena)) {}
-
 TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject)
     : TSpecialAbilityUpdate(arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate), MountedTemplate(NullObject) {}
 
@@ -71,6 +70,12 @@ TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(TArena& arena)
       Duration(NewPlain(arena, "Duration", 0)),
       SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
 
+TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena)
+    : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
+
+TCommandSetUpgrade::TCommandSetUpgrade(TArena& arena)
+    : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade), CommandSet(NewEmptyCommandSet(arena)) {}
+
 TMonitorConditionUpdate::TMonitorConditionUpdate(TArena& arena)
     : TBehavior(TBehaviorKind::MonitorConditionUpdate),
       CommandSet1(NewEmptyCommandSet(arena)),
@@ -84,13 +89,11 @@ TMoneyproduction::TMoneyproduction(TArena& arena)
       DepositTiming(NewPlain(arena, "DepositTiming", 0)),
       UpgradeBonusPercent(NewProzent(arena, "UpgradeBonusPercent", 0)) {}
 
-TCreateObject::TCreateObject(TArena& arena) : TCreateObject(arena, arena.Neu<TObjecte>(arena)) {}
-
 TCreateObject::TCreateObject(TArena& arena, TObjecte* NullObject)
     : Objecte(NullObject), Count(NewInt(arena, "Count", 0)) {}
 
-TPlayerTemplate::TPlayerTemplate(TArena& arena)
-    : Lotr(arena.Neu<TLotr>()), SpellBookMP(arena.Neu<TObjecte>(arena)), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
+TPlayerTemplate::TPlayerTemplate(TArena& arena, TObjecte* NullObject)
+    : Lotr(arena.Neu<TLotr>()), SpellBookMP(NullObject), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
 
 TPlayerTemplate::TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
     : Lotr(Blank.Lotr), SpellBookMP(Blank.SpellBookMP), StartMoney(NewPlain(arena, "StartMoney", 0)) {}

@@ -1,6 +1,10 @@
 #pragma once
 // Command sets and buttons, special powers, the ability modules of an object
-// block, object creation lists and player templates (factions).
+// block and the upgrade modules that switch a power or a command set,
+// object creation lists and player templates (factions). The records here
+// refer to objects only by pointer: whoever makes one hands it the object
+// to start on, so that the commands build on the upgrades and the objects
+// on both, never the other way round.
 
 #include <array>
 #include <string>
@@ -132,9 +136,8 @@ public:
 
 class TToggleMountedSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
-    explicit TToggleMountedSpecialAbilityUpdate(TArena& arena);
-    // A module of the database: the object it turns into starts on the given
-    // one (the load's placeholder object) until the cross-linking resolves it.
+    // The object it turns into starts on the given one (the load's
+    // placeholder object) until the cross-linking resolves it.
     TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject);
 
     TObjecte* MountedTemplate;
@@ -197,6 +200,20 @@ public:
     TTriggers Triggers;
 };
 
+class TUnpauseSpecialPowerUpgrade : public TBehaviorUpgrade {
+public:
+    explicit TUnpauseSpecialPowerUpgrade(TArena& arena);
+    std::string SpecialPowerTemplate;
+    TSpecialPower* SpecialPower;
+};
+
+class TCommandSetUpgrade : public TBehaviorUpgrade {
+public:
+    explicit TCommandSetUpgrade(TArena& arena);
+    std::string CommandSetName;  // "CommandSet"
+    TCommandSet* CommandSet;     // starts on its own empty button
+};
+
 class TObjectCreationList {
 public:
     std::string Name;  // lower case
@@ -205,9 +222,8 @@ public:
 
 class TCreateObject {
 public:
-    explicit TCreateObject(TArena& arena);
-    // An entry of the database: its object starts on the given one (the
-    // load's placeholder object) until the cross-linking resolves it.
+    // Its object starts on the given one (the load's placeholder object)
+    // until the cross-linking resolves it.
     TCreateObject(TArena& arena, TObjecte* NullObject);
 
     std::string ObjectNames;  // one name, lower case
@@ -219,7 +235,9 @@ public:
 // A faction.
 class TPlayerTemplate {
 public:
-    explicit TPlayerTemplate(TArena& arena);
+    // The placeholder faction: a string-table entry of its own, the
+    // spellbook on the given object (the load's placeholder object).
+    TPlayerTemplate(TArena& arena, TObjecte* NullObject);
     // A faction of the database: its string-table entry and spellbook start
     // on those of Blank (the load's placeholder faction) until the
     // cross-linking resolves them.

@@ -24,7 +24,7 @@ TDatabase::TDatabase() : AttributeModifierArmorMaxBonus(NewProzent(Arena, "Attri
     SpecialPower.push_back(Neu<TSpecialPower>(Arena));
     ObjectCreationList.push_back(Neu<TObjectCreationList>());
     Stances.push_back(Neu<TStances>(Neu<TModifierList>(Arena)));
-    PlayerTemplate.push_back(Neu<TPlayerTemplate>(Arena));
+    PlayerTemplate.push_back(Neu<TPlayerTemplate>(Arena, ObjectList[0]));
     UpgradeList.push_back(Neu<TUpgrade>(Arena));
 }
 

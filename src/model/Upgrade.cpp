@@ -1,7 +1,7 @@
 #include "model/Upgrade.h"
 
+#include "model/Lotr.h"
 #include "model/NewValue.h"
-#include "model/Records.h"
 
 namespace mr {
 
@@ -23,12 +23,5 @@ TAttributeModifier::TAttributeModifier(TArena& arena) : TAttributeModifier(arena
 
 TAttributeModifier::TAttributeModifier(TArena&, TModifierList* NullObject)
     : TBehaviorUpgrade(TBehaviorKind::AttributeModifier), ModifierList(NullObject) {}
-
-TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
-
-TCommandSetUpgrade::TCommandSetUpgrade(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade),
-      CommandSet(arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))) {}
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #pragma once
 // Upgrades, attribute modifier lists, experience levels, stance templates
-// and the upgrade modules of an object block.
+// and the upgrade modules of an object block (those that switch a special
+// power or a command set are with the commands, in model/Command.h).
 
 #include <string>
 #include <vector>
@@ -123,20 +124,6 @@ public:
     TAttributeModifier(TArena& arena, TModifierList* NullObject);
     std::string BonusName;  // "AttributeModifier"
     TModifierList* ModifierList;
-};
-
-class TUnpauseSpecialPowerUpgrade : public TBehaviorUpgrade {
-public:
-    explicit TUnpauseSpecialPowerUpgrade(TArena& arena);
-    std::string SpecialPowerTemplate;
-    TSpecialPower* SpecialPower;
-};
-
-class TCommandSetUpgrade : public TBehaviorUpgrade {
-public:
-    explicit TCommandSetUpgrade(TArena& arena);
-    std::string CommandSetName;  // "CommandSet"
-    TCommandSet* CommandSet;     // starts on its own empty button
 };
 
 }  // namespace mr

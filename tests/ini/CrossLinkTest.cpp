@@ -453,11 +453,11 @@ TEST_F(CrossLinkTest, NamesResolveToRecordsAndMissesToThePlaceholder) {
     Db.CommandSet.push_back(set);
     auto* ocl = Db.Neu<TObjectCreationList>();
     ocl->Name = "OCL_Two";
-    auto* create = Db.Neu<TCreateObject>(Db.Arena);
+    auto* create = Db.Neu<TCreateObject>(Db.Arena, Db.ObjectList[0]);
     create->ObjectNames = "hero hero";  // the whole text is one name
     ocl->CreateObject.push_back(create);
     Db.ObjectCreationList.push_back(ocl);
-    auto* faction = Db.Neu<TPlayerTemplate>(Db.Arena);
+    auto* faction = Db.Neu<TPlayerTemplate>(Db.Arena, Db.ObjectList[0]);
     faction->Name = "faction";
     faction->BuildableHeroesMPList = {"hero", "ghost"};
     Db.PlayerTemplate.push_back(faction);

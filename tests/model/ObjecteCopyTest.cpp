@@ -144,6 +144,8 @@ T* Make(TArena& arena) {
         return arena.Neu<T>(arena.Neu<TArmor>());
     else if constexpr (std::is_constructible_v<T, TArena&, TModifierList*>)
         return arena.Neu<T>(arena, arena.Neu<TModifierList>(arena));
+    else if constexpr (std::is_constructible_v<T, TArena&, TObjecte*>)
+        return arena.Neu<T>(arena, arena.Neu<TObjecte>(arena));
     else
         return arena.Neu<T>();
 }

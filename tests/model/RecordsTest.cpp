@@ -41,7 +41,7 @@ TEST(Records, TrackedValuesStartWithTheirKeywordAndStartValue) {
     const TWeapon w(arena);
     const TUpgrade u(arena);
     const TExperienceLevel level(arena, arena.Neu<TModifierList>(arena));
-    const TCreateObject create(arena);
+    const TCreateObject create(arena, arena.Neu<TObjecte>(arena));
     const TWeaponFireSpecialAbilityUpdate fire(arena);
     const TMoneyproduction money(arena);
     const TDOTNugget dot(arena);
@@ -149,9 +149,11 @@ TEST(Records, ReferencesStartOnEmptyRecordsOrNone) {
     const TMonitorConditionUpdate monitor(arena);
     EXPECT_NE(monitor.CommandSet1, monitor.CommandSet2);
     EXPECT_NE(monitor.CommandSet1->CommandButton[1], monitor.CommandSet2->CommandButton[1]);
-    EXPECT_NE(TToggleMountedSpecialAbilityUpdate(arena).MountedTemplate, nullptr);
-    EXPECT_NE(TPlayerTemplate(arena).SpellBookMP, nullptr);
-    EXPECT_NE(TCreateObject(arena).Objecte, nullptr);
+    TObjecte* none = arena.Neu<TObjecte>(arena);
+    EXPECT_EQ(TToggleMountedSpecialAbilityUpdate(arena, none).MountedTemplate, none);
+    EXPECT_EQ(TPlayerTemplate(arena, none).SpellBookMP, none);
+    EXPECT_NE(TPlayerTemplate(arena, none).Lotr, nullptr);
+    EXPECT_EQ(TCreateObject(arena, none).Objecte, none);
 }
 
 TEST(Records, TextAndFlagDefaults) {
@@ -168,7 +170,7 @@ TEST(Records, TextAndFlagDefaults) {
     EXPECT_TRUE(TAttributeModifierAuraUpdate(arena).StartsActive);
     EXPECT_FALSE(TAttributeModifierAuraUpdate(arena).AllowSelf);
     EXPECT_FALSE(TSpecialPowerModule(arena).StartsPaused);
-    EXPECT_FALSE(TPlayerTemplate(arena).PlayableSide);
+    EXPECT_FALSE(TPlayerTemplate(arena, nullptr).PlayableSide);
 
     // An entry keeps copies of its texts in the arena, a label already in
     // lower case once; a copy of the entry shares them.
@@ -202,7 +204,7 @@ TEST(Records, OnlyDamagePartsRequireAllTheirUpgrades) {
         {"command set upgrade", TCommandSetUpgrade(arena).Triggers, false},
         {"aura", TAttributeModifierAuraUpdate(arena).Triggers, false},
         {"income", TMoneyproduction(arena).Triggers, false},
-        {"creation entry", TCreateObject(arena).Triggers, false},
+        {"creation entry", TCreateObject(arena, nullptr).Triggers, false},
         {"command button", TCommandButton(arena).Triggers, false},
     };
     for (const auto& c : cases) {
@@ -233,7 +235,7 @@ TEST(Records, ModulesTellTheirKind) {
     const TSpecialAbilityUpdate ability(arena);
     const TWeaponFireSpecialAbilityUpdate fire(arena);
     const THeroModeSpecialAbilityUpdate hero(arena);
-    const TToggleMountedSpecialAbilityUpdate mounted(arena);
+    const TToggleMountedSpecialAbilityUpdate mounted(arena, arena.Neu<TObjecte>(arena));
     const TAttributeModifierAuraUpdate aura(arena);
     const TWeaponModeSpecialPowerUpdate mode(arena);
     const TMonitorConditionUpdate monitor(arena);

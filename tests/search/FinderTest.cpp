@@ -172,7 +172,7 @@ TEST_F(FinderTest, CompletionStopsAtTheFirstEntryThatStartsWithTheText) {
 
 TEST(FactionLineTest, NameDisplayTextTabBlanksAndIndex) {
     TDatabase db;
-    TPlayerTemplate* p = db.Neu<TPlayerTemplate>(db.Arena);
+    TPlayerTemplate* p = db.Neu<TPlayerTemplate>(db.Arena, db.ObjectList[0]);
     p->Name = "factionvarn";
     p->Lotr = db.Neu<TLotr>(db.Arena, "", "", "Königreich Varn");
     const std::string line = FactionLine(*p, 12);

@@ -65,7 +65,7 @@ protected:
     }
     void Faction(const std::string& name, const std::string& text, bool playable, const V& heroes,
                  const std::string& spellbook) {
-        TPlayerTemplate* p = Db->Neu<TPlayerTemplate>(Db->Arena);
+        TPlayerTemplate* p = Db->Neu<TPlayerTemplate>(Db->Arena, Db->ObjectList[0]);
         p->Name = name;
         p->Lotr = Db->Neu<TLotr>(Db->Arena, "", "", text);
         p->PlayableSide = playable;
