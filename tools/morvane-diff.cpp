@@ -1,5 +1,5 @@
 // morvane-diff OLD.big NEW.big [OLD_ENGLISH.big NEW_ENGLISH.big] [--lang de|en] [--format text|csv|json]
-//     [--bom] [--excel-de] [--output FILE]
+//     [--bom] [--excel-de] [--output FILE] [--all]
 //
 // What changed between two versions of a modification, as a draft of patch
 // notes: objects added and removed, and for every object in both each value
@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     app.add_flag("--excel-de", sheet.ExcelDe,
                  "csv for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal "
                  "point");
+    bool all = false;
+    app.add_flag("--all", all,
+                 "Compare also the named units, hordes, heroes and buildings that no faction's build tree reaches");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
     SetFileMessagesGerman(lang == "de");
     sheet.Bom = sheet.Bom || sheet.ExcelDe;
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
             TSession s;
             LoadForTool(s, main, english, deutsch, root, ui, over);
             TProgressLine progress(std::string("morvane-diff: roster of the ") + which + " version");
-            return RosterTable(BuildRoster(s, std::ref(progress)), deutsch);
+            return RosterTable(BuildRoster(s, std::ref(progress), 0, all), deutsch);
         };
         const TTable before = roster(olds, oldEnglish, oldOver, "old");
         const TTable after = roster(news, newEnglish, newOver, "new");

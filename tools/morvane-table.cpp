@@ -1,9 +1,9 @@
 // morvane-table MAIN.big [ENGLISH.big] [--lang de|en] [--format csv|json|tsv] [--bom] [--excel-de]
-//     [--output FILE]
+//     [--output FILE] [--all]
 //
-// The roster of a modification: every unit, horde, hero and building with
-// its figures at the first and the last level, as the window's balance
-// table has it, to a file or standard output for spreadsheets and scripts.
+// The roster of a modification: every unit, horde, hero and building that a
+// player can field (with --all, also the other named ones) with its figures at the first and the last level, as the
+// window's balance table has it, to a file or standard output for spreadsheets and scripts.
 
 #include <iostream>
 #include <string>
@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     app.add_flag("--excel-de", sheet.ExcelDe,
                  "csv and tsv for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal "
                  "point");
+    bool all = false;
+    app.add_flag("--all", all,
+                 "Also the named units, hordes, heroes and buildings that no faction's build tree reaches");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
     SetFileMessagesGerman(lang == "de");
     sheet.Bom = sheet.Bom || sheet.ExcelDe;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         TSession s;
         LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui, over);
         TProgressLine progress("morvane-table: roster");
-        const TTable table = RosterTable(BuildRoster(s, std::ref(progress)), lang == "de");
+        const TTable table = RosterTable(BuildRoster(s, std::ref(progress), 0, all), lang == "de");
         cli::Emit(output, cli::TableText(table, format, sheet));
         return 0;
     });

@@ -8,6 +8,7 @@
 #include "archive/LineStream.h"
 #include "ini/CommandParsers.h"
 #include "ini/Constants.h"
+#include "ini/BuildTree.h"
 #include "ini/CrossLink.h"
 #include "ini/DefinitionParsers.h"
 #include "ini/LineReaders.h"
@@ -197,6 +198,7 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     R.Times.NOW3 = Clock::now();
 
     CrossLink(*R.Db);
+    WalkBuildTrees(*R.Db);
     R.Times.NOW2 = Clock::now();
     R.WordsLowered = WordsLowered() - lowered;
     return R;
@@ -216,6 +218,7 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
     }
     R.Times.NOW3 = Clock::now();
     CrossLink(*R.Db);
+    WalkBuildTrees(*R.Db);
     R.Times.NOW2 = Clock::now();
     R.WordsLowered = WordsLowered() - lowered;
     return R;

@@ -193,6 +193,13 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
         ReadWords(a0, "BuildableHeroesMP", p->BuildableHeroesMPList);
         ReadWords(a0, "InitialUpgrades", p->InitialUpgrades);
         Zeile4(a0, "PlayableSide", &p->PlayableSide);
+        // "StartingBuilding", "StartingUnit0", "StartingUnit1", ...: each key
+        // names one object the faction's players begin with.
+        if (a0.starts_with("StartingBuilding") || a0.starts_with("StartingUnit")) {
+            std::string name;
+            Zeile2C(a0, a0.substr(0, a0.find_first_of(" =")), &name);
+            if (!name.empty()) p->StartingObjectNames.push_back(std::move(name));
+        }
     }
 }
 

@@ -254,6 +254,9 @@ public:
     TStringList BuildableHeroesMPList;  // lower case
     TStringList InitialUpgrades;        // lower case; ticked on unit set-up
     std::vector<TObjecte*> BuildableHeroesMP;
+    // The objects a player of the faction starts with: "StartingBuilding"
+    // and every "StartingUnit..." line, lower case, in the order read.
+    TStringList StartingObjectNames;
 };
 
 }  // namespace mr

@@ -121,6 +121,12 @@ public:
     TObjecte* AlternateFormationObject = nullptr;
     TObjecte* Horde = nullptr;  // working copy: an empty object or the merged horde
 
+    // What a player can field: set after the cross-linking by the walk of
+    // the factions' build trees (ini/BuildTree.h). PlayableBy names every
+    // playable faction whose tree reaches the object, in the factions' order.
+    bool Playable = false;
+    std::vector<const TPlayerTemplate*> PlayableBy;
+
 private:
     TObjecte(TArena& arena, const TObjecte* Blank);
 };

@@ -55,7 +55,8 @@ std::vector<TOpponent> Opponents(const TDatabase& Db) {
     std::unordered_set<const TObjecte*> seen;
     for (const std::vector<TObjecte*>* list : {&Db.Einheiten, &Db.Horden, &Db.Helden})
         for (const TObjecte* o : *list) {
-            if (!seen.insert(o).second) continue;
+            // Only what a player can field: no markers, cinematic copies or scripted objects.
+            if (!o->Playable || !seen.insert(o).second) continue;
             if (list == &Db.Horden && !o->Einheit.empty() && IsObjectName(Db, o->Einheit))
                 r.push_back({o->Einheit, o->Name});
             else

@@ -1,6 +1,6 @@
 #pragma once
-// Unit 1 against everyone: its matchup with every unit, horde and hero of
-// the database, each at its start settings through the same evaluation as
+// Unit 1 against everyone: its matchup with every unit, horde and hero that
+// a player can field (ini/BuildTree.h), each at its start settings through the same evaluation as
 // the window, ranked from the best matchup to the worst.
 
 #include <optional>
@@ -22,7 +22,7 @@ struct TOpponent {
     std::string Unit, Horde;
 };
 
-// Every unit, horde and hero of the database, each once: the units, then
+// Every playable unit, horde and hero of the database, each once: the units, then
 // the hordes with their members, then the heroes, each in list order. A
 // horde without a member is taken as a unit of its own.
 std::vector<TOpponent> Opponents(const TDatabase& Db);

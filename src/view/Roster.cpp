@@ -40,26 +40,23 @@ bool Listed(TCategory c) {
     return c == TCategory::Unit || c == TCategory::Horde || c == TCategory::Hero || c == TCategory::Structure;
 }
 
-// The factions that list an object: their heroes and their spellbook.
-std::unordered_map<const TObjecte*, std::string> Factions(const TDatabase& Db) {
-    std::unordered_map<const TObjecte*, std::string> r;
-    for (std::size_t i = 1; i < Db.PlayerTemplate.size(); ++i) {
-        const TPlayerTemplate* p = Db.PlayerTemplate[i];
-        const std::string name(p->Lotr != nullptr && !p->Lotr->Wert.empty() ? p->Lotr->Wert
-                                                                            : std::string_view(p->Name));
-        auto add = [&](const TObjecte* o) {
-            if (o == nullptr || o == Db.ObjectList[0] || o->Name.empty()) return;
-            std::string& f = r[o];
-            // Each name of the list whole: "Men" is no repeat of "Men of the West".
-            for (std::size_t from = 0; from <= f.size();) {
-                const std::size_t end = std::min(f.find("; ", from), f.size());
-                if (std::string_view(f).substr(from, end - from) == name) return;
-                from = end + 2;
-            }
-            f += (f.empty() ? "" : "; ") + name;
-        };
-        for (const TObjecte* h : p->BuildableHeroesMP) add(h);
-        add(p->SpellBookMP);
+// The factions whose build tree reaches the object, "; " between them; two
+// factions of one name are named once, each name of the list compared
+// whole ("Men" is no repeat of "Men of the West").
+std::string Factions(const TObjecte& o) {
+    std::string r;
+    for (const TPlayerTemplate* p : o.PlayableBy) {
+        const std::string_view name =
+            p->Lotr != nullptr && !p->Lotr->Wert.empty() ? std::string_view(p->Lotr->Wert) : std::string_view(p->Name);
+        bool repeat = false;
+        for (std::size_t from = 0; from < r.size() && !repeat;) {
+            const std::size_t end = std::min(r.find("; ", from), r.size());
+            repeat = std::string_view(r).substr(from, end - from) == name;
+            from = end + 2;
+        }
+        if (repeat) continue;
+        if (!r.empty()) r += "; ";
+        r += name;
     }
     return r;
 }
@@ -91,22 +88,22 @@ bool EvaluateRow(TFigureBench& bench, TRosterRow& r) {
 
 }  // namespace
 
-std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress, unsigned threads) {
+std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress, unsigned threads, bool all) {
     std::vector<TRosterRow> rows;
     if (!s.Db()) return rows;
     const TDatabase& Db = *s.Db();
-    const auto factions = Factions(Db);
     for (std::size_t i = 1; i < Db.ObjectList.size(); ++i) {
         const TObjecte* o = Db.ObjectList[i];
         const TCategory c = CategoryOf(*o, Db);
         if (!Listed(c)) continue;
-        const auto f = factions.find(o);
+        // What a faction's build tree reaches; with all, also whatever else
+        // a player could meet by its in-game name.
         const bool named = o->Lotr1 != nullptr && !o->Lotr1->Wert.empty();
-        if (!named && f == factions.end()) continue;
+        if (!o->Playable && !(all && named)) continue;
         TRosterRow r;
         r.Object = o->Name;
         r.Category = c;
-        if (f != factions.end()) r.Faction = f->second;
+        r.Faction = Factions(*o);
         r.Unit = o->Name;
         if (c == TCategory::Horde && !o->Einheit.empty()) {
             r.Unit = LowerAZ(o->Einheit);

@@ -6,10 +6,10 @@
 // and morvane-diff are built on it.
 //
 // Which objects get a row: every object of the database whose category is
-// unit, horde, hero or building and that a player can meet, that is, it has
-// an in-game name or a faction lists it (its heroes, its spellbook). A horde
-// is evaluated merged with its member unit, as the finder pairs them; the
-// member unit gets a row of its own as well.
+// unit, horde, hero or building and that a playable faction's build tree
+// reaches (ini/BuildTree.h); with "all", also every other such object that
+// has an in-game name. A horde is evaluated merged with its member unit, as
+// the finder pairs them; the member unit gets a row of its own as well.
 
 #include <cstddef>
 #include <functional>
@@ -31,7 +31,7 @@ struct TRosterRow {
     std::string Horde;       // the horde merged into Unit; empty for all but hordes
     std::string InGameName;  // in the interface language of the session
     TCategory Category = TCategory::Other;
-    std::string Faction;   // the factions that list it, "; " between; empty where the data says none
+    std::string Faction;   // the factions whose build tree reaches it, "; " between; empty for none
     TFigures First, Last;  // at the first and at the last level
     bool operator==(const TRosterRow&) const = default;
 };
@@ -49,8 +49,10 @@ using TRosterProgress = std::function<void(std::size_t done, std::size_t total)>
 
 // The roster of the session's database, objects in the database's name
 // order. Threads: how many evaluate at once (0: one per core); the rows do
-// not depend on it. Empty before the first load.
-std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress = {}, unsigned threads = 0);
+// not depend on it. All: the wider list, with the named objects that no
+// faction fields. Empty before the first load.
+std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress = {}, unsigned threads = 0,
+                                    bool all = false);
 
 // The roster as a table with English column names, the same for CSV, JSON
 // and the window (see the README for each column): object, in_game_name,

@@ -59,8 +59,8 @@ TEST_F(MatchupViewTest, ShownUnitsWithTheirChoices) {
 }
 
 // Hordes come with the unit the finder pairs them with; each object once;
-// no building, spellbook or plot.
-TEST_F(MatchupViewTest, OpponentsAreEveryUnitHordeAndHero) {
+// no building, spellbook or plot, nothing a player cannot field.
+TEST_F(MatchupViewTest, OpponentsAreEveryPlayableUnitHordeAndHero) {
     LoadDemo();
     const std::vector<TOpponent> all = Opponents(*S.Db());
     auto has = [&](const std::string& unit, const std::string& horde) {
@@ -74,7 +74,13 @@ TEST_F(MatchupViewTest, OpponentsAreEveryUnitHordeAndHero) {
     EXPECT_EQ(has("ashenwarlordgraskmounted", ""), 1);
     EXPECT_EQ(has("varnbarracks", ""), 0);
     EXPECT_EQ(has("ashenspellbook", ""), 0);
-    EXPECT_EQ(all.size(), std::size_t(S.Db()->Einheiten.size() + S.Db()->Horden.size() + S.Db()->Helden.size()));
+    EXPECT_EQ(has("ashenraidermasked", ""), 0);  // a copy no faction builds
+    std::size_t playable = 0;
+    for (const auto* list : {&S.Db()->Einheiten, &S.Db()->Horden, &S.Db()->Helden})
+        playable +=
+            std::size_t(std::count_if(list->begin(), list->end(), [](const TObjecte* o) { return o->Playable; }));
+    EXPECT_EQ(all.size(), playable);
+    EXPECT_LT(all.size(), std::size_t(S.Db()->Einheiten.size() + S.Db()->Horden.size() + S.Db()->Helden.size()));
 }
 
 // The demo ranked for the swordsman horde: its cost efficiency from high to

@@ -114,7 +114,8 @@ TEST_F(RosterTest, RowsHoldWhatTheWindowShows) {
 
 // A hero of three factions lists each of them once, also a name that
 // begins another one of the list (the names without a text are the
-// templates' lowered names).
+// templates' lowered names). The watchers are made a people a player can
+// choose: only such a faction fields anything.
 TEST_F(RosterTest, AHeroOfSeveralFactionsListsEachNameWhole) {
     const std::string main = EditedDemo(
         "factions",
@@ -122,7 +123,8 @@ TEST_F(RosterTest, AHeroOfSeveralFactionsListsEachNameWhole) {
          {"playertemplate.ini", "FACTION:Ashen", "FACTION:NoTextAshen"},
          {"playertemplate.ini", "FACTION:Observer", "FACTION:NoTextObserver"},
          {"playertemplate.ini", "= AshenWarlordGrask", "= AshenWarlordGrask VarnMarshalOrren"},
-         {"playertemplate.ini", "StartMoney        = 0", "BuildableHeroesMP = VarnMarshalOrren VarnMarshalOrren"}});
+         {"playertemplate.ini", "StartMoney        = 0", "BuildableHeroesMP = VarnMarshalOrren VarnMarshalOrren"},
+         {"playertemplate.ini", "PlayableSide      = No", "PlayableSide      = Yes"}});
     TSession s;
     test::TFakeUi ui;
     LoadForTool(s, main, test::DemoEnglish(), true, Dir.Path, ui);
@@ -195,8 +197,9 @@ TEST_F(RosterTest, ThreeEditsListExactlyThoseThree) {
 
 TEST_F(RosterTest, AddedAndRemovedObjects) {
     const TTable before = RosterOf(test::DemoMain());
-    const TTable after =
-        RosterOf(EditedDemo("renamed", {{"object/varn/varnbuildings.ini", "Object VarnFarm", "Object VarnGranary"}}));
+    const TTable after = RosterOf(
+        EditedDemo("renamed", {{"object/varn/varnbuildings.ini", "Object VarnFarm", "Object VarnGranary"},
+                               {"commandbutton.ini", "Object        = VarnFarm", "Object        = VarnGranary"}}));
     const std::vector<TRosterDiffEntry> diff = DiffRosters(before, after);
     ASSERT_EQ(diff.size(), 2u);
     std::map<std::string, TRosterDiffEntry::TKind> kinds;

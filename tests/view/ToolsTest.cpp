@@ -122,8 +122,15 @@ TEST(Tools, TableAndDiffOnTheDemo) {
     TRun csv = RunIn(table, {test::DemoMain(), test::DemoEnglish(), "--lang", "en"}, dir.Path);
     ASSERT_EQ(csv.Code, 0) << csv.Err;
     EXPECT_EQ(csv.Out.rfind("object,in_game_name,category,faction,", 0), 0u);
-    EXPECT_NE(csv.Out.find("\r\nvarnswordsmanhorde,Swordsmen,Horde,,5,300,"), std::string::npos) << csv.Out;
+    EXPECT_NE(csv.Out.find("\r\nvarnswordsmanhorde,Swordsmen,Horde,Kingdom of Varn,5,300,"), std::string::npos)
+        << csv.Out;
     EXPECT_EQ(csv.Err, "");  // no progress line into a file
+    // The ash pit stands only on a settlement plot, which no faction's tree
+    // reaches: only the wider list has it, without a faction.
+    EXPECT_EQ(csv.Out.find("\r\nashenashpit,"), std::string::npos);
+    const TRun all = RunIn(table, {test::DemoMain(), test::DemoEnglish(), "--lang", "en", "--all"}, dir.Path);
+    ASSERT_EQ(all.Code, 0) << all.Err;
+    EXPECT_NE(all.Out.find("\r\nashenashpit,Ash Pit,Structure,,"), std::string::npos) << all.Out;
     const fs::path out = dir.Path / fs::path(u8"Übersicht.json");
     TRun json = RunIn(table, {test::DemoMain(), "--format", "json", "--output", PathText(out)}, dir.Path);
     ASSERT_EQ(json.Code, 0) << json.Err;
