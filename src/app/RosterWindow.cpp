@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFileDialog>
@@ -154,8 +155,11 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     Columns->setMenu(new QMenu(Columns));
     Export = new QPushButton(this);
     Export->setObjectName(QStringLiteral("RosterExport"));
+    All = new QCheckBox(this);
+    All->setObjectName(QStringLiteral("RosterAll"));
     bar->addWidget(Filter, 1);
     bar->addWidget(Category);
+    bar->addWidget(All);
     bar->addWidget(Columns);
     bar->addWidget(Export);
     layout->addLayout(bar);
@@ -179,6 +183,13 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString& t) { FilterModel->SetText(t); });
     connect(Category, &QComboBox::currentIndexChanged, this,
             [this](int i) { FilterModel->SetCategory(i <= 0 ? QString() : Category->itemText(i)); });
+    // The wider list, or back to what the factions field: built anew, as
+    // on a first opening (a handler that runs meanwhile leaves it alone).
+    connect(All, &QCheckBox::toggled, this, [this] {
+        if (!Built) return;
+        Built = false;
+        Build();
+    });
     connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
         EvaluateRow(i.row(), (m & (Qt::ShiftModifier | Qt::ControlModifier)) != 0);
@@ -200,7 +211,9 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     });
 }
 
-TRosterWindow::~TRosterWindow() = default;
+// The table the model shows is a member: the model lets go of it before the
+// members go, as the closing window still asks the model for its headers.
+TRosterWindow::~TRosterWindow() { Model->Set(nullptr); }
 
 QSortFilterProxyModel* TRosterWindow::Proxy() const { return FilterModel; }
 
@@ -210,6 +223,9 @@ void TRosterWindow::Open() {
     Filter->setPlaceholderText(deutsch ? QStringLiteral("Name filtern…") : QStringLiteral("Filter by name…"));
     Columns->setText(deutsch ? QStringLiteral("Spalten") : QStringLiteral("Columns"));
     Export->setText(deutsch ? QStringLiteral("CSV exportieren…") : QStringLiteral("Export CSV…"));
+    All->setText(deutsch ? QStringLiteral("Alle anzeigen") : QStringLiteral("Show all"));
+    All->setToolTip(deutsch ? QStringLiteral("Auch benannte Objekte, die kein Volk bauen kann")
+                            : QStringLiteral("Also named objects that no faction can build"));
     if (!Current()) Build();
     show();
     raise();
@@ -217,7 +233,8 @@ void TRosterWindow::Open() {
 }
 
 bool TRosterWindow::Current() const {
-    return Built && !BuiltFor.expired() && BuiltFor.lock() == Form.Session.Db() && BuiltDeutsch == Deutsch(Form);
+    return Built && !BuiltFor.expired() && BuiltFor.lock() == Form.Session.Db() && BuiltDeutsch == Deutsch(Form) &&
+           BuiltAll == All->isChecked();
 }
 
 void TRosterWindow::LoadChanged() {
@@ -241,16 +258,20 @@ void TRosterWindow::Build() {
         progress.setMinimumDuration(300);
         progress.setCancelButton(nullptr);
         try {
-            Rows = mr::BuildRoster(Form.Session, [&](std::size_t done, std::size_t total) {
-                progress.setValue(int(done * 100 / std::max<std::size_t>(total, 1)));
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+            Rows = mr::BuildRoster(
+                Form.Session,
+                [&](std::size_t done, std::size_t total) {
+                    progress.setValue(int(done * 100 / std::max<std::size_t>(total, 1)));
+                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                },
+                0, All->isChecked());
         } catch (const std::exception& e) {
             Form.ShowError(e.what());
         }
     }
     BuiltFor = Form.Session.Db();
     BuiltDeutsch = deutsch;
+    BuiltAll = All->isChecked();
     Built = true;
     Shown = mr::RosterTable(Rows, deutsch);
     Fill();

@@ -1,6 +1,7 @@
 #pragma once
-// The roster window: every unit, horde, hero and building of the loaded
-// modification in one sortable, filterable table (the core's roster). It is
+// The roster window: every unit, horde, hero and building that a player of
+// the loaded modification can field (with "show all", also the other named
+// ones) in one sortable, filterable table (the core's roster). It is
 // not modal; it is built on its first opening after a load and dropped when
 // the window loads other archives.
 
@@ -13,6 +14,7 @@
 #include "state/Table.h"
 #include "view/Roster.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +51,7 @@ public:
     QComboBox* Category;   // "all" or one category
     QToolButton* Columns;  // the column chooser
     QPushButton* Export;   // "Export CSV…"
+    QCheckBox* All;        // "Show all": also the named objects no faction fields
     QTableView* Table;
     QSortFilterProxyModel* Proxy() const;
     const mr::TTable& Data() const { return Shown; }
@@ -63,6 +66,7 @@ private:
     mr::TTable Shown;
     std::weak_ptr<mr::TDatabase> BuiltFor;  // the database the rows are of
     bool BuiltDeutsch = true;               // the in-game names' language
+    bool BuiltAll = false;                  // built with "show all"
     bool Built = false;
     mrapp::TRosterModel* Model;
     mrapp::TRosterFilter* FilterModel;

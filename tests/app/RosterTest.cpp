@@ -87,6 +87,26 @@ TEST_F(RosterWindowTest, DoubleClickShowsTheObjectAsUnitOneOrTwo) {
     EXPECT_EQ(Form->Edit1->text(), QStringLiteral("varnswordsman"));  // unit 1 stays
 }
 
+// "Alle anzeigen" adds the named objects no faction fields (the ash pit
+// stands only on a settlement plot); unticked, they are gone again.
+TEST_F(RosterWindowTest, ShowAllAddsWhatNoFactionFields) {
+    auto has = [&](const char* object) {
+        for (int r = 0; r < Rows(); ++r)
+            if (Cell(r, "object") == QString::fromUtf8(object)) return true;
+        return false;
+    };
+    EXPECT_EQ(Window->All->text(), QStringLiteral("Alle anzeigen"));
+    const int playable = Rows();
+    EXPECT_FALSE(has("ashenashpit"));
+    EXPECT_TRUE(has("ashenwarcamp"));
+    Window->All->setChecked(true);
+    EXPECT_GT(Rows(), playable);
+    EXPECT_TRUE(has("ashenashpit"));
+    Window->All->setChecked(false);
+    EXPECT_EQ(Rows(), playable);
+    EXPECT_FALSE(has("ashenashpit"));
+}
+
 TEST_F(RosterWindowTest, ExportsTheShownRowsAndColumns) {
     Window->Filter->setText(QStringLiteral("ashen"));
     const int shown = Rows();
