@@ -57,7 +57,7 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     TGenerated g;
     TText gamedata, constants, weapons, warheads, armor, modifiers, experience, commandsets, buttons, powers, upgrades,
         ocl, players, lotr, english, objects;
-    std::vector<std::string> heroes;
+    std::vector<std::string> heroes, buildings;
     int fileNo = 0, inFile = 0;
 
     auto flushObjects = [&] {
@@ -284,8 +284,10 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
 
         if (!another()) break;
         const std::string building = F + "Barracks";
-        commandsets("CommandSet ", building, "CommandSet")("  1 = Button_Build", F)("  2 = Button_", F,
-                                                                                    "Blades")("End")("");
+        commandsets("CommandSet ", building, "CommandSet")("  1 = Button_Build", F)("  2 = Button_", F, "Blades");
+        // It trains the troops of the nine families after it too, which have no barracks of their own.
+        for (int k = 1; k < 10; ++k) commandsets("  ", k + 2, " = Button_BuildGen", f + k);
+        commandsets("End")("");
         objects("Object ", building)("  DisplayName     = NAME:", building)(
             "  KindOf          = STRUCTURE IMMOBILE SELECTABLE")("  BuildCost       = 400")("  BuildTime       = 40")(
             "  CommandSet      = ", building, "CommandSet")("  ArmorSet")("    Conditions    = None")(
@@ -294,6 +296,7 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
             "  Behavior = AutoDepositUpdate ModuleTag_Income")("    DepositTiming = 10000")("    DepositAmount = 20")(
             "  End")("End")("");
         strings("NAME:" + building, "Kaserne " + std::to_string(f), "Barracks " + std::to_string(f));
+        buildings.push_back(building);
     }
     flushObjects();
 
@@ -305,6 +308,8 @@ inline TGenerated Generate(int Objects, int ObjectsPerFile = 50) {
     std::string list;
     for (const std::string& h : heroes) list += " " + h;
     if (!list.empty()) players("  BuildableHeroesMP =", list);
+    // The people starts with every barracks, so that its build tree reaches every object.
+    for (std::size_t k = 0; k < buildings.size(); ++k) players("  StartingUnit", int(k), " = ", buildings[k]);
     players("End");
     strings("FACTION:Gen", "K" + detail::Oe + "nigreich", "Kingdom");
     ocl("ObjectCreationList OCL_GenNothing")("  CreateObject")("    ObjectNames = Gen0Soldier")("    Count = 1")(
