@@ -374,8 +374,11 @@ void SortLists(TDatabase& Db, TListNames& N) {
 
 // 2. The three string tables run in parallel, so that switching the
 // interface language can copy texts by index: LotrListD is a copy of the
-// German table, LotrListE holds for every German label its English entry
-// or "Does not exist". English-only labels are dropped. The English entries
+// German table, LotrListE holds for every German label its English entry.
+// A label the English table lacks shows the main archive's own text, as
+// the game shows a modification's texts that no translation covers; only
+// without any English table does every label read "Does not exist".
+// English-only labels are dropped. The English entries
 // are found by label in a table built in the order they were read (of
 // equal labels the last read counts, as in the German table; of nameless
 // ones the first, the placeholder), which reads each of them once where
@@ -387,6 +390,8 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
         TLotr*& kept = english.Add(e->Name, e);
         if (!e->Name.empty()) kept = e;
     }
+    // The English list holds its placeholder, and more once a table was read.
+    const bool englishRead = Db.LotrListE.size() > 1;
     std::vector<TLotr*> aligned;
     aligned.reserve(L.size());
     Db.LotrListD.clear();
@@ -402,8 +407,9 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
         if (TLotr* const* e = english.Find(GermanNames[i].Name, GermanNames[i].Hash)) {
             aligned.push_back(*e);
         } else {
+            // The entry's own text, or the mark when no English table was read.
             TLotr* missing = Db.Neu<TLotr>(*g);
-            missing->Wert = DoesNotExist;
+            if (!englishRead) missing->Wert = DoesNotExist;
             aligned.push_back(missing);
         }
     }

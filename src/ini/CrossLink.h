@@ -13,8 +13,8 @@
 
 namespace mr {
 
-// The text an English string table entry shows when the English archive
-// has no entry of that label.
+// The text every English string table entry shows when no English table
+// was read (a label only the English table lacks shows the main one's text).
 inline constexpr std::string_view DoesNotExist = "Does not exist";
 
 // Runs every step on the database of one load. Afterwards nothing in it is

@@ -147,15 +147,15 @@ TEST_F(CrossLinkTest, LargeListsSortAsTheFinderSorts) {
 TEST_F(CrossLinkTest, StringTablesRunParallelWithGermanOnlyAndEnglishOnlyLabels) {
     // German labels a, c, d, f; English b1 and b2 (both English-only, in a
     // row), c, e (English-only between two German ones), f and a trailing g,
-    // then c once more: the text read last counts.
+    // then c once more: the text read last counts. a and d, which the
+    // English table lacks, show the main table's texts.
     for (const char* l : {"A", "C", "D", "F"}) Lotr(Db.LotrList, l, std::string("de ") + l);
     for (const char* l : {"B1", "B2", "C", "E", "F", "G"}) Lotr(Db.LotrListE, l, std::string("en ") + l);
     Lotr(Db.LotrListE, "C", "en C, corrected");
 
     CrossLink(Db);
 
-    const std::vector<std::string> wantE = {"", std::string(DoesNotExist), "en C, corrected", std::string(DoesNotExist),
-                                            "en F"};
+    const std::vector<std::string> wantE = {"", "de A", "en C, corrected", "de D", "en F"};
     ASSERT_EQ(Db.LotrList.size(), 5u);
     ASSERT_EQ(Db.LotrListD.size(), 5u);
     ASSERT_EQ(Db.LotrListE.size(), 5u);

@@ -222,9 +222,10 @@ TEST_F(DemoLoadTest, UpgradesAndFactionsShowTheirTextsInBothLanguages) {
     EXPECT_EQ(varn->BuildableHeroesMP, (std::vector<TObjecte*>{Object("VarnMarshalOrren"), Object("VarnSeerIlva")}));
     EXPECT_EQ(varn->SpellBookMP, Object("VarnSpellbook"));
 
-    // The German-only description and the English-only hint.
+    // The German-only description shows the main archive's text in English
+    // too; the English-only hint is dropped.
     const TObjecte* flare = Object("VarnSummonFlare");
-    EXPECT_EQ(EnglishOf(flare->Lotr2), DoesNotExist);
+    EXPECT_EQ(EnglishOf(flare->Lotr2), "Verglüht sofort und hinterlässt zwei Geisterwächter.");
     for (const TLotr* l : Db->LotrListE) EXPECT_NE(l->Name, "hint:loadingtip1");
 }
 
