@@ -148,7 +148,10 @@ std::string Duration(Clock::time_point a, Clock::time_point b, std::string_view 
 }  // namespace
 
 TEntryKind EntryKind(std::string_view n) {
-    if (n.starts_with("data\\ini\\object\\")) return TEntryKind::Object;
+    // The game reads the object folder's ".ini" files; an ".inc" there is read
+    // only where a file includes it, and an editor's "units.ini.bak" or
+    // notes beside the files are not read at all.
+    if (n.starts_with("data\\ini\\object\\")) return n.ends_with(".ini") ? TEntryKind::Object : TEntryKind::None;
     if (n == "data\\lotr.str") return TEntryKind::LotrStr;
     if (n == "data\\ini\\gamedata.ini" || n == "data\\ini\\_gamedata.inc") return TEntryKind::GameData;
     if (n == "data\\ini\\stances.ini") return TEntryKind::Stances;

@@ -61,7 +61,8 @@ TLoadResult Analysieren(const TProgramState& State, TUi& Ui);
 TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TUi& Ui, std::size_t IncludeBudget = 0);
 
 // The parser that reads an archive entry of the main archive, by its
-// trimmed, lower-cased name (exact comparisons, first rule wins).
+// trimmed, lower-cased name (exact comparisons, first rule wins); of the
+// object folder only the ".ini" files.
 enum class TEntryKind {
     None,  // not read on its own (may still be read through "#include")
     Object,

@@ -90,7 +90,10 @@ TEST_F(LoadTest, EntriesAreReadByTheirExactLowerCaseName) {
     };
     const std::vector<Case> cases = {
         {"data\\ini\\object\\varn\\units.ini", TEntryKind::Object},
-        {"data\\ini\\object\\x.txt", TEntryKind::Object},
+        // Of the object folder only ".ini" files: not an editor's copy, a note or an included part.
+        {"data\\ini\\object\\x.txt", TEntryKind::None},
+        {"data\\ini\\object\\varn\\units.ini.bak", TEntryKind::None},
+        {"data\\ini\\object\\common\\body.inc", TEntryKind::None},
         {"data\\lotr.str", TEntryKind::LotrStr},
         {"data\\ini\\gamedata.ini", TEntryKind::GameData},
         {"data\\ini\\_gamedata.inc", TEntryKind::GameData},

@@ -425,8 +425,8 @@ TEST_F(LoadState, IncludedLinesBelongToTheObjectBeingRead) {
          "Speed = 25\n"
          "End\n"},
     });
-    // The included file also lies below the object folder, so it is read on
-    // its own too; it has no header, so that reading adds nothing.
+    // The included file also lies below the object folder, but only ".ini"
+    // files are read on their own.
     ASSERT_EQ(Db.ObjectList.size(), 2u);
     TObjecte& o = Object("Varn_Spearman");
     EXPECT_EQ(o.Health->Wert, 200);
