@@ -1,12 +1,14 @@
 // morvane-report MAIN.big [ENGLISH.big] --unit NAME [--horde NAME] [--level N] [--stance 0|1|2]
 //     [--upgrade NAME]... [--ability SLOT]... [--unit2 NAME [--horde2 NAME] ...] [--lang de|en] [--qyx]
 //     [--matchup] [--against-all]
+// morvane-report MAIN.big [ENGLISH.big] --find TEXT [--category N] [--mode N] [--lang de|en]
 //
 // Shows one unit, or two side by side, as the window does (the same
 // handlers, step by step) and prints every pane under its control name,
 // then the upgrade check list, the chosen level, the ability buttons and
 // the object buttons; with --matchup the matchup of the two units, with
-// --against-all unit 1 against every unit, horde and hero. Messages of the
+// --against-all unit 1 against every unit, horde and hero; with --find only
+// the lines the finder lists for the text, for scripts. Messages of the
 // window go to standard error. The "Einstellungen" of the working folder
 // are used, else the ones beside the program.
 

@@ -44,34 +44,6 @@ void ForEachMatch(const TFinderListIndex::TColumn& c, std::string_view T, F&& f)
     }
 }
 
-// The prefix pass and the infix pass over one column in one scan: up to
-// Limit entries that hold T at their start (Front) and up to Limit that
-// hold it first later (Later), each in the list's order, of the entries
-// that count. Once Later is full only starts are wanted, and testing each
-// remaining entry's first bytes is cheaper than finding every occurrence.
-template <class C>
-void Passes(const TFinderListIndex::TColumn& c, std::string_view T, std::size_t Limit, C&& Counts,
-            std::vector<std::size_t>& Front, std::vector<std::size_t>& Later) {
-    if (Limit == 0) return;
-    std::size_t next = 0;
-    bool startsOnly = false;
-    ForEachMatch(c, T, [&](std::size_t e, std::size_t pos) {
-        if (!Counts(e)) return true;
-        (pos == 0 ? Front : Later).push_back(e);
-        if (Front.size() >= Limit) return false;
-        if (Later.size() >= Limit) {
-            startsOnly = true;
-            next = e + 1;
-            return false;
-        }
-        return true;
-    });
-    if (!startsOnly) return;
-    const std::size_t n = c.Starts.size() - 1;
-    for (std::size_t e = next; e < n && Front.size() < Limit; ++e)
-        if (c.Bytes[c.Starts[e]] == T[0] && c.Entry(e).starts_with(T) && Counts(e)) Front.push_back(e);
-}
-
 int Characters(std::string_view s) { return int(CodePoints(s)); }
 
 std::string_view DisplayText(const TObjecte& O) { return O.Lotr1 ? O.Lotr1->Wert : std::string_view(); }
@@ -146,41 +118,45 @@ TFinderIndex::TFinderIndex(const TDatabase& Db) {
     }
 }
 
-TStringList ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int Mode, bool CategoryZero) {
+TFinderLines ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int Mode, bool CategoryZero,
+                             std::size_t Limit) {
     if (Mode < 0 || Mode > 2) Mode = 0;
-    const std::size_t M = Mode == 0 ? 8 : (Mode == 1 ? 15 : 0);
-    TStringList lines;
-    if (M > 0) {
-        // One scan serves both passes: an entry holds T first at the start of
-        // its name (prefix pass) or first later in it (infix pass). The
-        // prefix matches come first; the infix ones fill up to M.
-        const std::string t = LowerFull(T);
-        std::vector<std::size_t> front, later;
-        Passes(
-            OL.Names, t, M, [&](std::size_t e) { return !CategoryZero || OL.HasText(e); }, front, later);
-        for (std::size_t e : front) lines.push_back(OL.Line(e));
-        for (std::size_t e : later) {
-            if (lines.size() >= M) break;
-            lines.push_back(OL.Line(e));
+    // The groups in the order they are listed: names that start with T,
+    // names that hold it later, display texts that start with it, display
+    // texts that hold it later. An object found by its name is not listed
+    // again for its display text.
+    std::array<std::vector<std::size_t>, 4> groups;
+    std::vector<bool> byName(OL.Size(), false);
+    if (Mode != 2)
+        ForEachMatch(OL.Names, LowerFull(T), [&](std::size_t e, std::size_t pos) {
+            if (CategoryZero && !OL.HasText(e)) return true;
+            groups[pos == 0 ? 0 : 1].push_back(e);
+            byName[e] = true;
+            return true;
+        });
+    if (Mode != 1)
+        ForEachMatch(OL.Texts, LowerAZ(T), [&](std::size_t e, std::size_t pos) {
+            if (!byName[e]) groups[pos == 0 ? 2 : 3].push_back(e);
+            return true;
+        });
+    TFinderLines r;
+    for (std::vector<std::size_t>& g : groups) {
+        std::sort(g.begin(), g.end(), [&](std::size_t a, std::size_t b) {
+            const std::string_view x = OL.NameAZ(a), y = OL.NameAZ(b);
+            return x != y ? x < y : OL.Line(a) < OL.Line(b);
+        });
+        // An object a list holds twice has the same line twice, next to each other.
+        const std::string* last = nullptr;
+        for (std::size_t e : g) {
+            if (last != nullptr && *last == OL.Line(e)) continue;
+            last = &OL.Line(e);
+            if (r.Lines.size() < Limit)
+                r.Lines.push_back(*last);
+            else
+                ++r.More;
         }
     }
-    if (Mode != 1) ObjectSuchen(OL, T, lines);
-    return Sortieren(lines);
-}
-
-void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& Lines) {
-    constexpr std::size_t Limit = 15;
-    if (Lines.size() >= Limit) return;
-    const std::size_t room = Limit - Lines.size();
-    const std::string t = LowerAZ(T);
-    std::vector<std::size_t> front, later;
-    Passes(
-        OL.Texts, t, room, [](std::size_t) { return true; }, front, later);
-    for (std::size_t e : front) Lines.push_back(OL.Line(e));
-    for (std::size_t e : later) {
-        if (Lines.size() >= Limit) break;
-        Lines.push_back(OL.Line(e));
-    }
+    return r;
 }
 
 std::optional<TCompletion> EditAutoComplete(const TFinderListIndex& Items, std::string_view Text) {

@@ -74,18 +74,26 @@ private:
 // The result line of an object: its name, " (", its display text, ")".
 std::string ResultLine(const TObjecte& O);
 
-// The finder's result lines for the text T in a list: at most 8 name
-// matches in mode 0, 15 in mode 1, none in mode 2; matches at the start of
-// a name before matches later in it; with the category box at index 0
+// The finder's result lines for the text T in a list, every match once:
+// object names that start with T, then names that hold it later, then
+// display texts that hold it (starts of the text before later matches),
+// each group sorted without regard to letter case. Mode 0 searches names
+// and display texts, mode 1 only names, mode 2 only display texts; a mode
+// outside 0 to 2 counts as mode 0. With the category box at index 0
 // (CategoryZero) only objects with a display text count as name matches.
-// Modes 0 and 2 then add display-text matches (ObjectSuchen) up to 15
-// lines. The lines come back sorted without duplicates. A mode outside 0
-// to 2 counts as mode 0.
-TStringList ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int Mode, bool CategoryZero);
-
-// Appends the lines of objects whose display text holds T (both lowered A
-// to Z), matches at the start of the text first, until Lines has 15 lines.
-void ObjectSuchen(const TFinderListIndex& OL, std::string_view T, TStringList& Lines);
+// Beyond Limit lines the rest is only counted (More), so that a short text
+// on a large modification stays quick to list.
+inline constexpr std::size_t FinderShownLines = 400;
+struct TFinderLines {
+    TStringList Lines;
+    std::size_t More = 0;  // matches not listed
+};
+TFinderLines ObjectEAnzeigen(const TFinderListIndex& OL, std::string_view T, int Mode, bool CategoryZero,
+                             std::size_t Limit = FinderShownLines);
+// The line a result list ends with when matches were left out starts with
+// an ellipsis, which no object name does: clicking it takes no name.
+inline constexpr std::string_view MoreLinePrefix = "\u2026";
+inline bool IsMoreLine(std::string_view Line) { return Line.starts_with(MoreLinePrefix); }
 
 // The completion of a typed name: the first entry whose name starts with
 // the text (A-Z lowering on both sides). Nothing when the text is empty,

@@ -83,8 +83,17 @@ void FinderBoxChange(TSession& s, TView& v, TUi&, int Field) {
 }
 
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL) {
-    SetLines(f.ListBox,
-             ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0));
+    TFinderLines found =
+        ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0);
+    if (found.More > 0) found.Lines.push_back(MoreLine(s.Texts, found.More));
+    SetLines(f.ListBox, std::move(found.Lines));
+}
+
+std::string MoreLine(const TWindowTexts& Texts, std::size_t More) {
+    std::string line = Texts.Format("WeitereTreffer", {std::to_string(More)});
+    // A translation that drops the ellipsis still makes a line no click takes.
+    if (!IsMoreLine(line)) line = std::string(MoreLinePrefix) + " " + line;
+    return line;
 }
 
 void EditAutoComplete(TSession& s, TView& v, TUi& ui, int Field, TFinderList Items) {
@@ -134,6 +143,7 @@ void ListBoxClick(TSession& s, TView& v, TUi& ui, int List) {
     f.AutoComplete = false;
     s.State.Anzeigen = false;
     const std::string S = f.ListBox.Lines[std::size_t(i)];
+    if (IsMoreLine(S)) return;
     if (S.find('\t') != std::string::npos) {
         SetEditText(s, v, ui, List, "");
         HeldenAnzeigen(s, v, f.ListBox, FactionIndex(S));
@@ -147,6 +157,7 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
     const int i = l.ItemIndex;
     if (i < 0 || std::size_t(i) >= l.Lines.size()) return;
     if (l.Lines[std::size_t(i)].find('\t') != std::string::npos) return;  // a faction line
+    if (IsMoreLine(l.Lines[std::size_t(i)])) return;
     Auswerten(s, v, ui);
 }
 

@@ -52,8 +52,11 @@ void EditClick(TSession& s, TView& v, TUi& ui, int Field);
 // change handler.
 void SetEditText(TSession& s, TView& v, TUi& ui, int Field, const std::string& Text);
 
-// Refills the field's result list for its text.
+// Refills the field's result list for its text: every match, and beyond
+// the lines a list shows one line that counts the rest.
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL);
+// That last line, "… and N more" in the interface language.
+std::string MoreLine(const TWindowTexts& Texts, std::size_t More);
 // Completes the field's text from the list and selects the added part.
 void EditAutoComplete(TSession& s, TView& v, TUi& ui, int Field, TFinderList Items);
 

@@ -14,6 +14,7 @@
 #include "state/TextFile.h"
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
+#include "view/Finder.h"
 #include "view/Texts.h"
 #include "view/Handlers.h"
 #include "view/LoadReport.h"
@@ -107,8 +108,22 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
                   ->allow_extra_args(false));
         return name;
     };
-    unit(o.Unit1, "", "unit 1")->required();
+    CLI::Option* unit1 = unit(o.Unit1, "", "unit 1");
     CLI::Option* unit2 = unit(o.Unit2, "2", "unit 2");
+    CLI::Option* find =
+        app.add_option("--find", o.FindText,
+                       "Print only the lines the finder lists for this text under the unit field of unit 1")
+            ->excludes(unit1);
+    app.add_option("--category", o.Category,
+                   "With --find: the item of the category box (0 Standard, 1 all, 2 buildings, 3 units, 4 hordes, "
+                   "5 heroes, 6 eggs, 7 others)")
+        ->check(CLI::Range(0, 7))
+        ->needs(find);
+    app.add_option("--mode", o.Mode,
+                   "With --find: the item of the search-mode box (0 names and in-game names, 1 names, 2 in-game "
+                   "names)")
+        ->check(CLI::Range(0, 2))
+        ->needs(find);
     app.add_option_function<std::string>(
            "--lang", [&o](const std::string& l) { o.Deutsch = l == "de"; },
            "Interface language: de (the default) or en")
@@ -123,7 +138,11 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
            "--format", [&o](const std::string& f) { o.Json = f == "json"; },
            "text (the default): the panes under their names; json: the same as one object for scripts")
         ->check(CLI::IsMember({"text", "json"}));
-    app.callback([&o, unit2] { o.Two = unit2->count() > 0; });
+    app.callback([&o, unit1, unit2, find] {
+        o.Two = unit2->count() > 0;
+        o.Find = find->count() > 0;
+        if (!o.Find && unit1->count() == 0) throw CLI::RequiredError("--unit or --find");
+    });
 }
 
 TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
@@ -139,10 +158,12 @@ TReportOptions ParseReportArgs(const std::vector<std::string>& args) {
     return o;
 }
 
-void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
+namespace {
+
+// The language as the window's buttons choose it: interface texts and the
+// description files (stance names, ...).
+void ReportLanguage(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     TProgramState& st = s.State;
-    // The language as the window's buttons choose it: interface texts and the
-    // description files (stance names, ...).
     v.RadioButton5.Checked = o.Deutsch;
     v.RadioButton6.Checked = !o.Deutsch;
     st.Geladen = false;
@@ -151,6 +172,23 @@ void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
     st.Qyx = o.Qyx;
     st.Geladen = true;
     s.Texts = LoadWindowTexts(st.Einstellungen() / "Beschreibung" / st.Sprache);
+}
+
+}  // namespace
+
+TStringList FinderLines(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
+    ReportLanguage(s, v, ui, o);
+    v.ComboBox2.ItemIndex = o.Category;
+    v.ComboBox7.ItemIndex = o.Mode;
+    v.Edit1.Text = o.FindText;
+    TNameField f = NameField(s, v, 1);
+    ObjectEAnzeigen(s, f, EditChange(f.Category, true));
+    return v.ListBox1.Lines;
+}
+
+void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o) {
+    TProgramState& st = s.State;
+    ReportLanguage(s, v, ui, o);
 
     v.Edit1.Text = o.Unit1.Unit;
     v.Edit2.Text = o.Unit1.Horde;
@@ -284,6 +322,14 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
         if (!s.LoadProblems().Items.empty())
             for (const std::string& line : ProblemLines(s.Texts, s.LoadProblems())) loadOut << line << "\n";
         TView v;
+        if (o.Find) {
+            const TStringList lines = FinderLines(s, v, ui, o);
+            if (o.Json)
+                out << nlohmann::json{{"find", lines}}.dump(2) << "\n";
+            else
+                for (const std::string& line : lines) out << line << "\n";
+            return 0;
+        }
         ReportSteps(s, v, ui, o);
         const char separator = s.Context().Separator;
         TStringList matchup, againstAll;

@@ -38,11 +38,16 @@ struct TReportOptions {
     TReportUnit Unit1;
     bool Two = false;  // a second unit is shown
     TReportUnit Unit2;
-    bool Deutsch = true;         // the interface language
-    bool Qyx = false;            // the extra output for modders
-    bool Matchup = false;        // the matchup of unit 1 against unit 2 (needs a second unit)
-    bool AgainstAll = false;     // unit 1 against every unit, horde and hero
-    bool Json = false;           // the output as one JSON object (ReportJson) instead of text
+    bool Deutsch = true;      // the interface language
+    bool Qyx = false;         // the extra output for modders
+    bool Matchup = false;     // the matchup of unit 1 against unit 2 (needs a second unit)
+    bool AgainstAll = false;  // unit 1 against every unit, horde and hero
+    bool Json = false;        // the output as one JSON object (ReportJson) instead of text
+    // --find: only the lines the finder lists under the unit field of
+    // unit 1 for this text, with that field's category and search mode.
+    bool Find = false;
+    std::string FindText;
+    int Category = 0, Mode = 0;
     std::filesystem::path Root;  // folder under which "Einstellungen" lies; empty: the working directory
 };
 
@@ -64,6 +69,11 @@ TReportOptions ParseReportArgs(const std::vector<std::string>& args);
 // level, the stance, the upgrades and the ability buttons. Throws
 // TReportUsage when an upgrade or an ability slot is not there to choose.
 void ReportSteps(TSession& s, TView& v, TUi& ui, const TReportOptions& o);
+
+// The finder's lines for o.FindText in the unit field of unit 1, with the
+// category box at o.Category and the search-mode box at o.Mode, as the
+// window lists them.
+TStringList FinderLines(TSession& s, TView& v, TUi& ui, const TReportOptions& o);
 
 // The view as text: every pane under its name in brackets, then per unit
 // its check list, level, fixed buttons and object buttons.

@@ -3,6 +3,10 @@
 // person types and clicks.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +17,7 @@
 #include "AppFixture.h"
 #include "model/Command.h"
 #include "model/Database.h"
+#include "search/Finder.h"
 
 namespace {
 
@@ -202,6 +207,68 @@ TEST_F(FinderWindowTest, HistoryButtonReadsMissingFilesAsEmpty) {
     f.Button2->click();
     ASSERT_EQ(f.Errors.size(), 1u);
     EXPECT_NE(f.Errors[0].find("Suchverlauf1.txt"), std::string::npos) << f.Errors[0];
+}
+
+// The keys as a keyboard sends them through the window system: posted into
+// the event queue Gap milliseconds apart while the window goes on handling
+// what came before (0: all at once, faster than any typist).
+void TypeAtSpeed(QWidget* w, const QString& text, int gap) {
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const int key = Qt::Key_A + (c.toUpper().unicode() - 'A');
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
+        while (t.elapsed() < qint64(gap) * (i + 1)) QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    QApplication::processEvents();
+}
+
+// Every match, each once: names that start with the text, then names that
+// hold it, then in-game names, in a list that scrolls.
+TEST_F(FinderWindowTest, EveryMatchIsListedOnceInTheFindersOrder) {
+    mr::test::TTestForm& f = *Form;
+    f.ComboBox2->setCurrentIndex(1);  // all objects
+    f.RadioButton6->click();          // English: "Swordsmen" is also a shield wall's in-game name
+    f.Edit1->setFocus();
+    Type(f.Edit1, QStringLiteral("sword"));
+    EXPECT_EQ(Lines(f.ListBox1), (QStringList{QStringLiteral("varnswordsman (Varn Swordsman)"),
+                                              QStringLiteral("varnswordsmanhorde (Swordsmen)"),
+                                              QStringLiteral("varnshieldwallhorde (Swordsmen)")}));
+    f.Edit1->clear();
+    Type(f.Edit1, QStringLiteral("k"));
+    const mr::TFinderLines k = mr::ObjectEAnzeigen(f.Session.Finder().List(mr::TFinderList::ObjectList), "k", 0, false);
+    ASSERT_GT(k.Lines.size(), 8u);  // more than the old limit of name matches
+    QStringList expected;
+    for (const std::string& l : k.Lines) expected << QString::fromStdString(l);
+    EXPECT_EQ(Lines(f.ListBox1), expected);
+    EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
+    EXPECT_EQ(f.ListBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+// Every key reaches the field in order however fast it comes, and a
+// completion never swallows the next key.
+TEST_F(FinderWindowTest, FastTypingKeepsEveryLetter) {
+    mr::test::TTestForm& f = *Form;
+    const struct {
+        QString Keys, Text, Selected;
+    } cases[] = {
+        // 20 letters along one name: it is completed after every key.
+        {QStringLiteral("ashenwarlordgraskmou"), QStringLiteral("ashenwarlordgraskmounted"), QStringLiteral("nted")},
+        // Off the name after 12 letters: the rest stays as typed.
+        {QStringLiteral("varnswordsmaqqwertyzu"), QStringLiteral("varnswordsmaqqwertyzu"), QString()},
+    };
+    for (const int gap : {5, 0})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Keys.toStdString() + " at " + std::to_string(gap) + " ms");
+            f.Edit1->clear();
+            TypeAtSpeed(f.Edit1, c.Keys, gap);
+            EXPECT_EQ(f.Edit1->text(), c.Text);
+            EXPECT_EQ(f.Edit1->selectedText(), c.Selected);
+        }
+    EXPECT_TRUE(f.Errors.empty());
 }
 
 // Not a check: the picture of the finder at work for the README, written

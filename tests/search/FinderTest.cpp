@@ -1,6 +1,6 @@
-// The finder's queries over a small hand-made object list: the limits and
-// pass order of the three search modes, the category rule of index 0, the
-// two lowerings, and the completion of a typed name.
+// The finder's queries over a small hand-made object list: every match
+// once in the order of its group, the count beyond the limit, the category
+// rule of index 0, the two lowerings, and the completion of a typed name.
 
 #include "search/Finder.h"
 
@@ -58,44 +58,63 @@ TEST(FinderListTest, CategoryIndexChoosesTheList) {
 }
 
 // Ten names hold "sword" later in the name, six at the start; six display
-// texts start with "Sword", eight hold it later. The list's order puts the
-// later matches first, more of them than a limit, so only the pass order
-// keeps the starts.
-TEST_F(FinderTest, ModesLimitNameAndTextMatchesAndTakeStartsFirst) {
+// texts start with "Sword", eight hold it later; xsword1 also has a
+// display text with "Sword" in it. The list's order puts the later
+// matches first, so only the group order puts the starts first.
+TEST_F(FinderTest, ModesListEveryMatchOnceStartsThenLaterThenDisplayTexts) {
     for (int i = 1; i <= 8; ++i) Add("gs" + std::to_string(i), "Great Sword " + std::to_string(i));
-    for (int i = 1; i <= 10; ++i) Add("xsword" + std::to_string(i), "Klinge");
+    Add("xsword1", "Sword Bearer");
+    for (int i = 2; i <= 10; ++i) Add("xsword" + std::to_string(i), "Klinge");
     for (int i = 1; i <= 6; ++i) Add("sword" + std::to_string(i), "Klinge");
     for (int i = 1; i <= 6; ++i) Add("dk" + std::to_string(i), "Sword Dancer " + std::to_string(i));
     const TFinderListIndex& units = Units();
 
     using V = std::vector<std::string>;
-    // Mode 0: 8 names (6 starts, then the first 2 later ones), then 7 texts (6 starts, 1 later).
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "Sword", 0, false)),
-              (V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "gs1", "sword1", "sword2", "sword3", "sword4", "sword5",
-                 "sword6", "xsword1", "xsword2"}));
-    // Mode 1: names only, up to 15.
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 1, false)),
-              (V{"sword1", "sword2", "sword3", "sword4", "sword5", "sword6", "xsword1", "xsword2", "xsword3", "xsword4",
-                 "xsword5", "xsword6", "xsword7", "xsword8", "xsword9"}));
-    // Mode 2: display texts only, up to 15.
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 2, false)),
-              (V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "gs1", "gs2", "gs3", "gs4", "gs5", "gs6", "gs7", "gs8"}));
+    const V starts{"sword1", "sword2", "sword3", "sword4", "sword5", "sword6"};
+    const V later{"xsword1", "xsword10", "xsword2", "xsword3", "xsword4",
+                  "xsword5", "xsword6",  "xsword7", "xsword8", "xsword9"};
+    const V textStarts{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6"};
+    const V textLater{"gs1", "gs2", "gs3", "gs4", "gs5", "gs6", "gs7", "gs8"};
+    auto join = [](std::initializer_list<V> parts) {
+        V r;
+        for (const V& p : parts) r.insert(r.end(), p.begin(), p.end());
+        return r;
+    };
+    // Mode 0: every name match, then the display-text matches not found by
+    // name (xsword1 comes once, among the names).
+    const TFinderLines all = ObjectEAnzeigen(units, "Sword", 0, false);
+    EXPECT_EQ(Names(all.Lines), join({starts, later, textStarts, textLater}));
+    EXPECT_EQ(all.More, 0u);
+    EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 1, false).Lines), join({starts, later}));
+    // Mode 2: display texts only; xsword1's text starts with the word.
+    EXPECT_EQ(Names(ObjectEAnzeigen(units, "sword", 2, false).Lines),
+              join({V{"dk1", "dk2", "dk3", "dk4", "dk5", "dk6", "xsword1"}, textLater}));
     // A mode the boxes do not define searches as mode 0.
-    EXPECT_EQ(ObjectEAnzeigen(units, "Sword", 5, false), ObjectEAnzeigen(units, "Sword", 0, false));
+    EXPECT_EQ(ObjectEAnzeigen(units, "Sword", 5, false).Lines, all.Lines);
+    // Beyond the limit the rest is counted, in the same order.
+    const TFinderLines cut = ObjectEAnzeigen(units, "Sword", 0, false, 7);
+    EXPECT_EQ(Names(cut.Lines), join({starts, V{"xsword1"}}));
+    EXPECT_EQ(cut.More, all.Lines.size() - 7);
     // Nothing for an empty text or a text that matches nothing.
-    EXPECT_TRUE(ObjectEAnzeigen(units, "", 0, false).empty());
-    EXPECT_TRUE(ObjectEAnzeigen(units, "axe", 0, false).empty());
+    EXPECT_TRUE(ObjectEAnzeigen(units, "", 0, false).Lines.empty());
+    const TFinderLines none = ObjectEAnzeigen(units, "axe", 0, false);
+    EXPECT_TRUE(none.Lines.empty());
+    EXPECT_EQ(none.More, 0u);
 }
 
-TEST_F(FinderTest, LinesShowTheDisplayTextAndComeOnceSorted) {
+// An object that a list holds twice is listed once.
+TEST_F(FinderTest, LinesShowTheDisplayTextAndComeOnce) {
     Add("varnswordsman", "Schwertkämpfer von Varn");
-    Add("Varnarcher", "varnbogen");
+    TObjecte* archer = Add("Varnarcher", "varnbogen");
+    Db.Einheiten.push_back(archer);
     Add("nameless", "");
     const TFinderListIndex& units = Units();
     // varnarcher matches by name and by display text: listed once.
-    EXPECT_EQ(ObjectEAnzeigen(units, "varn", 0, false),
+    EXPECT_EQ(ObjectEAnzeigen(units, "varn", 0, false).Lines,
               (TStringList{"Varnarcher (varnbogen)", "varnswordsman (Schwertkämpfer von Varn)"}));
-    EXPECT_EQ(ObjectEAnzeigen(units, "name", 1, false), TStringList{"nameless ()"});
+    EXPECT_EQ(ObjectEAnzeigen(units, "name", 1, false).Lines, TStringList{"nameless ()"});
+    EXPECT_TRUE(IsMoreLine("\u2026 and 3 more"));
+    EXPECT_FALSE(IsMoreLine("varnarcher ()"));
 }
 
 // With the category box at index 0, names of objects without a display
@@ -104,9 +123,10 @@ TEST_F(FinderTest, CategoryZeroSkipsObjectsWithoutDisplayText) {
     Add("varnflag", "");
     Add("varnknight", "Ritter");
     const TFinderListIndex& units = Units();
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 0, true)), std::vector<std::string>{"varnknight"});
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 1, true)), std::vector<std::string>{"varnknight"});
-    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 0, false)), (std::vector<std::string>{"varnflag", "varnknight"}));
+    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 0, true).Lines), std::vector<std::string>{"varnknight"});
+    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 1, true).Lines), std::vector<std::string>{"varnknight"});
+    EXPECT_EQ(Names(ObjectEAnzeigen(units, "varn", 0, false).Lines),
+              (std::vector<std::string>{"varnflag", "varnknight"}));
 }
 
 // Names are compared in the full lowering (umlauts too), display texts in
@@ -123,7 +143,8 @@ TEST_F(FinderTest, NamesLowerUmlautsDisplayTextsOnlyAToZ) {
         {"kö", 1, {"kÖnigsgarde"}}, {"KÖ", 1, {"kÖnigsgarde"}}, {"Öd", 2, {"scout"}},     {"öd", 2, {}},
         {"ÖDLAND", 2, {"scout"}},   {"SPÄHER", 2, {}},          {"späher", 2, {"scout"}}, {"öd", 0, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Names(ObjectEAnzeigen(units, c.text, c.mode, false)), c.names) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(ObjectEAnzeigen(units, c.text, c.mode, false).Lines), c.names) << c.text;
 }
 
 TEST_F(FinderTest, CompletionAddsTheRestOfTheFirstNameAndSelectsIt) {

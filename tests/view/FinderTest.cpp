@@ -214,6 +214,31 @@ TEST_F(FinderViewTest, ClickTakesTheNameAndKeepsTheList) {
     EXPECT_TRUE(s.State.Analyse);
 }
 
+// A short text on a large modification: every match up to the lines a
+// list shows, then one line that counts the rest and takes no click.
+TEST_F(FinderViewTest, BeyondTheShownLinesOneLineCountsTheRest) {
+    const std::size_t extra = FinderShownLines + 50;
+    for (std::size_t i = 0; i < extra; ++i)
+        Object("VarnMilitia" + std::to_string(1000 + i), "Miliz", "Militia", {&Db->Standard, &Db->Einheiten});
+    s.PrepareFinder();
+    s.Texts = LoadWindowTexts(s.State.Einstellungen() / "Beschreibung" / "Deutsch");
+    Type(1, "v");
+    ASSERT_EQ(v.ListBox1.Lines.size(), FinderShownLines + 1);
+    // Three more Varn objects than militia lines: 53 left out.
+    EXPECT_EQ(v.ListBox1.Lines.back(), "\u2026 und 53 weitere (weitere Buchstaben grenzen die Liste ein)");
+    EXPECT_EQ(v.ListBox1.Lines.front(), "varnarcher (Bogenschützen)");
+    const std::string typed = v.Edit1.Text;
+    Click(1, int(FinderShownLines));
+    EXPECT_EQ(v.Edit1.Text, typed);
+    ListBox1DblClick(s, v, ui, 1);
+    EXPECT_FALSE(s.State.Analyse);
+    // A translation that lost the ellipsis still gives a line that takes no click.
+    TWindowTexts plain;
+    plain.Items["WeitereTreffer"] = "{0} more";
+    EXPECT_TRUE(IsMoreLine(MoreLine(plain, 7)));
+    EXPECT_EQ(MoreLine(plain, 7), "\u2026 7 more");
+}
+
 TEST_F(FinderViewTest, FactionLineListsItsHeroesAndEnablesTheFactionButtons) {
     Button3Click(s, v, ui);
     ASSERT_EQ(v.ListBox1.Lines.size(), 2u);  // the placeholder and the observers are not playable

@@ -95,6 +95,39 @@ TEST_F(ReportTest, EachUnitSwitchesOnlyItsOwnAbility) {
     EXPECT_NE(std::find(m1.begin(), m1.end(), "Schaden\t\t150"), m1.end());
 }
 
+// --find prints the finder's lines: names that start with the text, then
+// names that hold it, then in-game names, each object once.
+TEST_F(ReportTest, FindPrintsTheFinderLines) {
+    const struct {
+        std::vector<std::string> Args;
+        TStringList Lines;
+    } cases[] = {
+        {{"--find", "sword", "--category", "1", "--lang", "en"},
+         {"varnswordsman (Varn Swordsman)", "varnswordsmanhorde (Swordsmen)", "varnshieldwallhorde (Swordsmen)"}},
+        {{"--find", "SWORD", "--category", "1", "--mode", "1", "--lang", "en"},
+         {"varnswordsman (Varn Swordsman)", "varnswordsmanhorde (Swordsmen)"}},
+        {{"--find", "swordsmen", "--category", "4", "--mode", "2", "--lang", "en"},
+         {"varnshieldwallhorde (Swordsmen)", "varnswordsmanhorde (Swordsmen)"}},
+        {{"--find", "nothing like it"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        int code = -1;
+        EXPECT_EQ(DemoReport(c.Args, &code), c.Lines);
+        EXPECT_EQ(code, 0);
+    }
+    std::vector<std::string> args = {"--find", "sword", "--category", "1", "--format", "json", "--lang", "en"};
+    std::string json;
+    for (const std::string& l : DemoReport(args)) json += l + "\n";
+    EXPECT_EQ(nlohmann::json::parse(json)["find"].size(), 3u);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"a.big", "--find", "x", "--unit", "y"},
+                                                {"a.big", "--unit", "y", "--category", "1"},
+                                                {"a.big", "--find", "x", "--mode", "3"}}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        EXPECT_THROW(ParseReportArgs(bad), TReportUsage);
+    }
+}
+
 TEST_F(ReportTest, CommandLineErrorsEndWithAClearMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {},
