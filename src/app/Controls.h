@@ -4,7 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,9 +49,10 @@ inline QPushButton* PlaceButton(QWidget* parent, const char* name, const QString
 }
 
 // A text pane without line wrap; scroll bars when needed.
-inline QPlainTextEdit* PlaceMemo(QWidget* parent, const char* name, int x, int y, int w, int h, bool readOnly) {
-    auto* m = Place<QPlainTextEdit>(parent, name, x, y, w, h);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+inline QTextEdit* PlaceMemo(QWidget* parent, const char* name, int x, int y, int w, int h, bool readOnly) {
+    auto* m = Place<QTextEdit>(parent, name, x, y, w, h);
+    m->setLineWrapMode(QTextEdit::NoWrap);
+    m->setAcceptRichText(false);  // a pane holds plain text; a pasted text stays plain
     m->setReadOnly(readOnly);
     return m;
 }
@@ -64,7 +65,7 @@ inline QWidget* AddPage(QTabWidget* tabs, const char* name, const QString& capti
     return page;
 }
 
-inline QPlainTextEdit* FillPage(QWidget* page, const char* memo, bool readOnly) {
+inline QTextEdit* FillPage(QWidget* page, const char* memo, bool readOnly) {
     auto* lay = new QVBoxLayout(page);
     lay->setContentsMargins(2, 2, 2, 2);
     auto* m = PlaceMemo(page, memo, 0, 0, 10, 10, readOnly);

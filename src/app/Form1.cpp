@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>

@@ -29,7 +29,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -117,8 +117,8 @@ public:
     QListWidget *CheckListBox1, *CheckListBox2;
 
     // Report area.
-    QPlainTextEdit *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6, *Memo7, *Memo8, *Memo9, *Memo10;
-    QPlainTextEdit *Memo11, *Memo12, *Memo14, *Memo15;
+    QTextEdit *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6, *Memo7, *Memo8, *Memo9, *Memo10;
+    QTextEdit *Memo11, *Memo12, *Memo14, *Memo15;
     QProgressBar* ProgressBar1;
     QPushButton* Button54;
     QTabWidget *PageControl5, *PageControl6, *PageControl1, *PageControl2;
@@ -129,7 +129,7 @@ public:
     // Description correction panel.
     QFrame* Panel1;
     QLabel *Label8, *Label9, *Label10, *Label11, *Label12;
-    QPlainTextEdit *Memo16, *Memo17, *Memo18, *Memo19;
+    QTextEdit *Memo16, *Memo17, *Memo18, *Memo19;
     QPushButton *Button55, *Button56;
 
     // Ability buttons: 32 fixed ones; CBL1 and CBL2 hold unit 1's and unit 2's.

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,7 +36,7 @@ void TForm1::CreateReport() {
     Memo15 = FillPage(TabSheet16, "Memo15", true);
     PageControl6->hide();
 
-    auto abilityPage = [](QWidget* page, const char* memo, const char* box, QPlainTextEdit*& m, QScrollArea*& s) {
+    auto abilityPage = [](QWidget* page, const char* memo, const char* box, QTextEdit*& m, QScrollArea*& s) {
         auto* lay = new QVBoxLayout(page);
         lay->setContentsMargins(2, 2, 2, 2);
         m = PlaceMemo(page, memo, 0, 0, 10, 10, false);

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -15,15 +15,24 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <string_view>
 #include <type_traits>
 
 #include "app/Controls.h"
+#include "app/PaneTabs.h"
 
 using mrapp::Q;
 
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
+
+// Memo1 to Memo15: the panes of the two units.
+bool IsReportPane(std::string_view name) {
+    if (!name.starts_with("Memo")) return false;
+    const std::string_view n = name.substr(4);
+    return n.size() == 1 || (n.size() == 2 && n[0] == '1' && n[1] <= '5');
+}
 
 // The page control a page lies in, and the page's index there.
 QTabWidget* TabsOf(QWidget* page, int* index) {
@@ -147,7 +156,7 @@ void TViewBinding::PullAll(mr::TView& view) {
                     {S(it->text()), it->checkState() == Qt::Checked, bool(it->flags() & Qt::ItemIsEnabled)});
             }
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {
-            c.Lines = SplitLines(static_cast<QPlainTextEdit*>(w)->toPlainText());
+            c.Lines = SplitLines(static_cast<QTextEdit*>(w)->toPlainText());
         }
     });
     Pull(view);
@@ -189,7 +198,7 @@ void TViewBinding::Pull(mr::TView& view) {
             c.Checked = static_cast<QAbstractButton*>(w)->isChecked();
             shown.Checked = c.Checked;
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {
-            auto* m = static_cast<QPlainTextEdit*>(w);
+            auto* m = static_cast<QTextEdit*>(w);
             if (!m->isReadOnly()) {
                 c.Lines = SplitLines(m->toPlainText());
                 shown.Lines = c.Lines;
@@ -263,9 +272,12 @@ void TViewBinding::Push(mr::TView& view) {
         } else if constexpr (std::is_same_v<T, mr::TCheckBoxView>) {
             static_cast<QAbstractButton*>(w)->setChecked(c.Checked);
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {
-            auto* m = static_cast<QPlainTextEdit*>(w);
+            auto* m = static_cast<QTextEdit*>(w);
             if (c.Lines != was.Lines) {
                 m->setPlainText(JoinLines(c.Lines));
+                // The unit's panes line their values up; the correction
+                // panel's texts are the user's and keep plain tabs.
+                if (IsReportPane(name)) mrapp::AlignTabs(m);
                 m->moveCursor(QTextCursor::Start);  // the caret at the start
             }
         } else if constexpr (std::is_same_v<T, mr::TPageControlView>) {

@@ -17,6 +17,9 @@ namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) { return LowerFull(a) == LowerFull(b); }
 
+// A horde is made of the unit its container brings in.
+bool MadeOf(const TObjecte& Horde, const TObjecte& Unit) { return SameNoCase(Horde.Einheit, Unit.Name); }
+
 // The boxes are the truth; the flags follow them.
 void SyncHordeFlags(TSession& s, const TView& v) {
     s.State.Horde1 = v.CheckBox11.Checked;
@@ -62,9 +65,12 @@ void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const s
     // Names not found go to the status line once the evaluation is shown.
     TStringList& missing = eins ? s.Missing1 : s.Missing2;
     missing.clear();
+    TStringList& notes = eins ? s.Notes1 : s.Notes2;
+    notes.clear();
     s.SwitchedOn[eins ? 0 : 1].clear();
-    if (const TObjecte* o = FindObject(Db, S1))
-        W->Kopieren1(o);
+    const TObjecte* unit = FindObject(Db, S1);
+    if (unit)
+        W->Kopieren1(unit);
     else
         missing.push_back(S1);
     if (W->Spellbook) hordeWish = false;
@@ -72,7 +78,12 @@ void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const s
     TArena& arena = s.UnitArena(eins);
     W->Horde = arena.Neu<TObjecte>(arena);
     if (hordeWish) {
-        if (const TObjecte* found = FindObject(Db, S2)) {
+        const TObjecte* found = FindObject(Db, S2);
+        // A horde of other members would lend the unit a count, a cost and
+        // a name that are not its own: the unit is shown alone.
+        if (found && unit && !MadeOf(*found, *unit)) {
+            notes.push_back(s.Texts.Format("HordeNichtAus", {found->Name, unit->Name}));
+        } else if (found) {
             // The horde's record as a working copy of its own: W.Horde.
             TObjecte* H = W->Horde;
             H->Kopieren1(found);
@@ -217,7 +228,11 @@ void ShowMissing(TSession& s, TView& v) {
             if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     std::string list;
     for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
-    v.Label3.Caption = list.empty() ? "" : s.Texts.Format("NichtGefunden", {list});
+    std::string line = list.empty() ? "" : s.Texts.Format("NichtGefunden", {list});
+    TStringList notes = s.Notes1;
+    if (s.State.Einheit2) notes.insert(notes.end(), s.Notes2.begin(), s.Notes2.end());
+    for (const std::string& n : notes) line += (line.empty() ? "" : "  ") + n;
+    v.Label3.Caption = line;
 }
 
 void AuswertenButton(TSession& s, TView& v, TUi& ui) {

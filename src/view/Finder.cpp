@@ -4,6 +4,8 @@
 
 #include "model/Command.h"
 #include "model/Database.h"
+#include "model/Objecte.h"
+#include "model/Text.h"
 #include "state/Errors.h"
 #include "state/TextFile.h"
 #include "view/Auswerten.h"
@@ -148,8 +150,25 @@ void ListBoxClick(TSession& s, TView& v, TUi& ui, int List) {
         SetEditText(s, v, ui, List, "");
         HeldenAnzeigen(s, v, f.ListBox, FactionIndex(S));
     } else {
-        SetEditText(s, v, ui, List, S.substr(0, S.find(' ')));
+        const std::string name = S.substr(0, S.find(' '));
+        SetEditText(s, v, ui, List, name);
+        if (f.Unit) ClearForeignHorde(s, v, ui, List == 1, name);
     }
+}
+
+void ClearForeignHorde(TSession& s, TView& v, TUi& ui, bool eins, const std::string& Unit) {
+    TCheckBoxView& box = eins ? v.CheckBox11 : v.CheckBox15;
+    if (!box.Checked || !s.Db()) return;
+    const TEditView& horde = eins ? v.Edit2 : v.Edit4;
+    const TObjecte* h = FindObject(*s.Db(), horde.Text);
+    const TObjecte* u = FindObject(*s.Db(), Unit);
+    if (h && u && LowerFull(h->Einheit) == LowerFull(u->Name)) return;
+    box.Checked = false;
+    if (eins)
+        CheckBox11Change(s, v, ui);
+    else
+        CheckBox15Change(s, v, ui);
+    SetEditText(s, v, ui, eins ? 2 : 4, "");
 }
 
 void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {

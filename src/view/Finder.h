@@ -63,6 +63,10 @@ void EditAutoComplete(TSession& s, TView& v, TUi& ui, int Field, TFinderList Ite
 // ListBox1Click ... ListBox4Click: takes the selected line into the field
 // above; a faction line lists that faction's heroes instead.
 void ListBoxClick(TSession& s, TView& v, TUi& ui, int List);
+// A unit picked from a list (a hero, a faction's object, any line) brings
+// no horde along: a ticked horde box of that unit (eins: unit 1) whose
+// horde is not made of Unit is cleared, and its horde field emptied.
+void ClearForeignHorde(TSession& s, TView& v, TUi& ui, bool eins, const std::string& Unit);
 // The double click of every result list: evaluates, unless the line is a
 // faction line.
 void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List);

@@ -41,6 +41,9 @@ public:
 
     // The names the last set-up of unit 1 and unit 2 did not find.
     TStringList Missing1, Missing2;
+    // What else the last set-up of each unit has to tell on the status line
+    // (a horde not made of the unit, the horde it was paired with).
+    TStringList Notes1, Notes2;
 
     // Per unit (0: unit 1), the bonus list each clicked ability slot switches
     // on: its button shows pressed while the list is on. Emptied when the

@@ -3,6 +3,7 @@
 // person types and clicks.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -207,6 +209,43 @@ TEST_F(FinderWindowTest, HistoryButtonReadsMissingFilesAsEmpty) {
     f.Button2->click();
     ASSERT_EQ(f.Errors.size(), 1u);
     EXPECT_NE(f.Errors[0].find("Suchverlauf1.txt"), std::string::npos) << f.Errors[0];
+}
+
+bool PaneHas(QTextEdit* m, const QString& line) { return m->toPlainText().split(QChar('\n')).contains(line); }
+
+// A horde left ticked from the last unit invents nothing: a hero picked
+// from a faction's list clears it, and a horde typed for a unit it is not
+// made of is not merged; the status line says why.
+TEST_F(FinderWindowTest, ALeftoverHordeLendsTheUnitNothing) {
+    mr::test::TTestForm& f = *Form;
+    f.CheckBox11->click();
+    f.Edit2->setText(QStringLiteral("varnswordsmanhorde"));
+    f.Edit1->setFocus();
+    Type(f.Edit1, QStringLiteral("varnswordsman"));
+    Enter(f.Edit1);
+    EXPECT_TRUE(PaneHas(f.Memo1, QStringLiteral("Anzahl\t\t5")));
+
+    f.Button3->click();
+    ClickRow(f.ListBox1, 0);  // factionvarn: its heroes
+    ASSERT_EQ(Lines(f.ListBox1).value(0), QStringLiteral("varnmarshalorren (Marschall Orren)"));
+    ClickRow(f.ListBox1, 0);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnmarshalorren"));
+    EXPECT_FALSE(f.CheckBox11->isChecked());
+    EXPECT_EQ(f.Edit2->text(), QString());
+    EXPECT_FALSE(f.Edit2->isEnabled());
+    Enter(f.Edit1);
+    EXPECT_FALSE(f.Memo1->toPlainText().contains(QStringLiteral("Anzahl")));
+    EXPECT_TRUE(PaneHas(f.Memo1, QStringLiteral("Marschall Orren")));
+
+    // Ticked again by hand with the swordsmen's horde: the hero stays alone.
+    f.CheckBox11->click();
+    f.Edit2->setText(QStringLiteral("varnswordsmanhorde"));
+    Enter(f.Edit2);
+    EXPECT_FALSE(f.Memo1->toPlainText().contains(QStringLiteral("Anzahl")));
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("varnswordsmanhorde ist keine Horde aus varnmarshalorren: "
+                                               "varnmarshalorren wird allein gezeigt."));
+    EXPECT_TRUE(f.Label3->isVisible());
+    EXPECT_TRUE(f.Errors.empty());
 }
 
 // The keys as a keyboard sends them through the window system: posted into

@@ -5,9 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -43,13 +48,60 @@ protected:
         }
         Form->Button1->click();
     }
-    QStringList Lines(QPlainTextEdit* m) { return m->toPlainText().split(QChar('\n')); }
+    QStringList Lines(QTextEdit* m) { return m->toPlainText().split(QChar('\n')); }
     QPushButton* AbilityButton(const QString& caption) {
         for (QPushButton* b : Form->CBL1)
             if (b->isVisible() && b->text() == caption) return b;
         return nullptr;
     }
 };
+
+// Where the value of each line that holds tabs starts, in pixels, by runs
+// of such lines; the text keeps its tabs.
+std::vector<std::vector<qreal>> ValueColumns(QTextEdit* m) {
+    std::vector<std::vector<qreal>> runs;
+    bool in = false;
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+        const int tab = int(b.text().lastIndexOf(QChar('\t')));
+        if (tab < 0) {
+            in = false;
+            continue;
+        }
+        if (!in) runs.emplace_back();
+        in = true;
+        m->document()->documentLayout()->blockBoundingRect(b);  // lays the line out
+        runs.back().push_back(b.layout()->lineAt(0).cursorToX(tab + 1));
+    }
+    return runs;
+}
+
+// Every pane in both languages: the values of a run of lines start in one
+// column, whether one tab or two lead to them, and after the longest label.
+TEST_F(UnitTest, ValuesOfAPaneStartInOneColumn) {
+    TTestForm& f = *Form;
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Deutsch");
+        (english ? f.RadioButton6 : f.RadioButton5)->click();
+        Show(QStringLiteral("VarnSwordsman"), QStringLiteral("VarnSwordsmanHorde"));
+        f.ComboBox1->setCurrentIndex(2);
+        ASSERT_TRUE(
+            Lines(f.Memo1).contains(english ? QStringLiteral("Build Time\t30") : QStringLiteral("Bauzeit\t\t30")));
+        for (QTextEdit* m : {f.Memo1, f.Memo2, f.Memo3}) {
+            SCOPED_TRACE(m->objectName().toStdString());
+            const std::vector<std::vector<qreal>> runs = ValueColumns(m);
+            ASSERT_FALSE(runs.empty());
+            for (const std::vector<qreal>& run : runs)
+                for (const qreal x : run) EXPECT_EQ(x, run.front());
+        }
+        // The text is the report's, tabs included.
+        EXPECT_TRUE(Lines(f.Memo1).contains(english ? QStringLiteral("Build Cost\t\t300")
+                                                    : QStringLiteral("Baukosten\t\t300")));
+        const QFontMetricsF fm(f.Memo1->font());
+        EXPECT_GT(ValueColumns(f.Memo1)[0][0], fm.horizontalAdvance(english ? QStringLiteral("Attack Duration")
+                                                                            : QStringLiteral("Geschwindigkeit")));
+    }
+    EXPECT_TRUE(f.Errors.empty());
+}
 
 TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {
     TTestForm& f = *Form;

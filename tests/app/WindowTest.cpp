@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +60,7 @@ void Type(QWidget* w, const QString& text) {
         Key(w, u.isLetter() ? Qt::Key_A + (u.unicode() - 'A') : Qt::Key_0 + (u.unicode() - '0'), QString(c));
     }
 }
-QStringList Lines(QPlainTextEdit* m) { return m->toPlainText().split(QChar('\n')); }
+QStringList Lines(QTextEdit* m) { return m->toPlainText().split(QChar('\n')); }
 QStringList Lines(QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();

@@ -267,6 +267,32 @@ TEST_F(AuswertenTest, NamesNotFoundGoToTheStatusLineOnce) {
     EXPECT_TRUE(Ui.Messages.empty());
 }
 
+// A ticked horde of other members lends the unit nothing: the unit is
+// shown alone and the status line says why; a horde of the unit is merged.
+TEST_F(AuswertenTest, AHordeNotMadeOfTheUnitIsNotMerged) {
+    const struct {
+        const char *Unit, *Horde;
+        int Number;
+        const char* Status;
+    } cases[] = {
+        {"VarnMarshalOrren", "VarnSwordsmanHorde", 0,
+         "varnswordsmanhorde ist keine Horde aus varnmarshalorren: varnmarshalorren wird allein gezeigt."},
+        {"VarnArcher", "VarnSwordsman", 0,
+         "varnswordsman ist keine Horde aus varnarcher: varnarcher wird allein gezeigt."},
+        {"VarnSwordsman", "VarnShieldwallHorde", 5, ""},
+        {"VarnSwordsman", "VarnSwordsmanHorde", 5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Unit) + " + " + c.Horde);
+        Show(c.Unit, c.Horde);
+        EXPECT_EQ(S.Object1->Anzahl->Wert, c.Number);
+        EXPECT_EQ(S.Object1->BuildCost->Wert, FindObject(*S.Db(), c.Number ? c.Horde : c.Unit)->BuildCost->Wert);
+        EXPECT_EQ(V.Label3.Caption, c.Status);
+    }
+    Show("Nobody", "VarnSwordsmanHorde");  // an unknown unit: only its name is missing
+    EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: Nobody");
+}
+
 // After an ability's page, the next unit's bonuses are on top again; the
 // unit tabs and the upgrade tabs move together.
 TEST_F(AuswertenTest, PagesFollowTheEvaluatedUnit) {
