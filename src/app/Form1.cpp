@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -46,21 +47,32 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The layout is designed for a large screen; smaller screens scroll.
     // The designed size is the least; a larger window gives the panes room.
-    Scroll = new QScrollArea(this);
+    // The status line lies below the scrolled area, always in view.
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    auto* lay = new QVBoxLayout(frame);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    Scroll = new QScrollArea(frame);
     Scroll->setFrameShape(QFrame::NoFrame);
     Client = new QWidget;
     Client->setObjectName(QStringLiteral("Client"));
     Client->resize(DesignWidth, DesignHeight);
     Scroll->setWidget(Client);
     Scroll->viewport()->installEventFilter(this);
-    setCentralWidget(Scroll);
+    lay->addWidget(Scroll, 1);
+    setCentralWidget(frame);
     CreateCommands();
+    Label3->setParent(frame);
+    Label3->setContentsMargins(8, 2, 8, 2);
+    Label3->setMinimumHeight(2 * Label3->fontMetrics().lineSpacing() + 6);
+    lay->addWidget(Label3);
     CreateUnitPages();
     CreateReport();
     CreateCorrectionPanel();
     CreateAbilityButtons();
 
-    Binding = std::make_unique<TViewBinding>(Client);
+    Binding = std::make_unique<TViewBinding>(frame);
     Binding->PullAll(View);
 
     // Every shown number uses the decimal separator of the user's locale,
@@ -80,6 +92,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateMatchup();
     CreateRoster();
     CreateWatcher();
+    // Every control's designed place, before any layout moves it.
+    for (QWidget* w : Client->findChildren<QWidget*>()) DesignedGeometry.emplace(w, w->geometry());
+    Built = true;
+    LayoutClient();
     // The whole screen, also where no window manager maximizes the window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
@@ -238,41 +254,129 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
-void TForm1::LayoutClient() {
-    const QSize port = Scroll->viewport()->size();
-    const int W = std::max(DesignWidth, port.width()), H = std::max(DesignHeight, port.height());
-    if (Client->size() != QSize(W, H)) Client->resize(W, H);
-    const int dx = W - DesignWidth, dy = H - DesignHeight;
-    // The three pane columns share the extra width as they share the designed one.
-    const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
-    // With one unit its panes reach down to the status line; with two they
-    // share the height.
-    const bool two = !Memo11->isHidden();
-    const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12 - 56, lowY = 501 + dy / 2;
-    const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
-    const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
-    Memo1->setGeometry(x1, 8, 272 + a1, rowH);
-    Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
-    Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
-    PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
-    PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
-    PageControl1->setGeometry(x3, 8, 328 + a3, rowH);
-    PageControl2->setGeometry(x3, lowY, 328 + a3, rowH);
-    Panel1->setGeometry(x2, 441 + dy / 2, 616 + a2 + a3, 480 + dy / 2);
-    ProgressBar1->setGeometry(x1, 432 + dy / 2, 888 + dx, 208);
-    Label3->setGeometry(x1, 928 + dy, 888 + dx, 40);
-    // The ability column stays at the right edge.
-    const int column = 1520 + dx;
-    Label7->move(column, 8);
-    for (QPushButton* b : CBL1) b->move(column, b->y());
-    for (QPushButton* b : CBL2) b->move(column, b->y());
-    PageControl3->resize(408, 731 + dy);
-    PageControl4->resize(PageControl4->width(), PageControl4->height() + dy - LaidOutDy);
-    for (QWidget* w :
-         {static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Image1), static_cast<QWidget*>(CheckBox17)})
-        w->move(w->x(), w->y() + dy - LaidOutDy);
-    LaidOutDy = dy;
+QRect TForm1::Designed(QWidget* w) {
+    auto [it, added] = DesignedGeometry.try_emplace(w, w->geometry());
+    return it->second;
 }
+
+void TForm1::LayoutClient() {
+    if (!Built) return;
+    const QSize port = Scroll->viewport()->size();
+    // Below the designed size the panes move closer and shrink, down to the
+    // least size at which a unit can still be read; below that it scrolls.
+    const bool compact = port.width() < DesignWidth || port.height() < DesignHeight;
+    const int W = compact ? std::max(CompactWidth, port.width()) : port.width();
+    const int H = compact ? std::max(CompactHeight, port.height()) : port.height();
+    if (Client->size() != QSize(W, H)) Client->resize(W, H);
+    const bool two = !Memo11->isHidden();
+    // Ability buttons: the core places them in the designed height; a
+    // shorter window shrinks their column to fit.
+    const double s = compact ? std::min(1.0, double(H - 8) / (DesignHeight - 8)) : 1.0;
+    const int column = W - (DesignWidth - 1520);  // as far from the right edge as designed
+    Label7->move(column, compact ? 4 : 8);
+    for (const auto* list : {&CBL1, &CBL2})
+        for (QPushButton* b : *list) {
+            const mr::TButtonView& v = Binding->Shown.Button(b->objectName().mid(6).toInt());
+            const int top = v.Top >= 0 ? v.Top : Designed(b).y();
+            const int height = v.Height >= 0 ? v.Height : Designed(b).height();
+            const int width = v.Width >= 0 ? v.Width : Designed(b).width();
+            b->setGeometry(column, int(top * s), width, std::max(24, int(height * s)));
+        }
+
+    if (!compact) {
+        const int dx = W - DesignWidth, dy = H - DesignHeight;
+        // The three pane columns share the extra width as they share the designed one.
+        const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
+        // With one unit its panes reach down to the window's foot; with two
+        // they share the height.
+        const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12, lowY = 501 + dy / 2;
+        const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
+        const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
+        for (QWidget* w : LeftColumn()) w->setGeometry(Designed(w));
+        for (QWidget* w : PageControls()) w->setGeometry(Designed(w));
+        PageControl3->setGeometry(QRect(Designed(PageControl3).topLeft(), QSize(408, 731 + dy)));
+        const QRect up = Designed(PageControl4);
+        PageControl4->setGeometry(up.x(), up.y(), up.width(), up.height() + dy);
+        for (QWidget* w : Foot()) w->setGeometry(Designed(w).translated(0, dy));
+        RadioButton6->setGeometry(Designed(RadioButton6));
+        Image1->setGeometry(Designed(Image1).translated(0, dy));
+        Memo1->setGeometry(x1, 8, 272 + a1, rowH);
+        Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
+        Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
+        PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
+        PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
+        PageControl1->setGeometry(x3, 8, 328 + a3, rowH);
+        PageControl2->setGeometry(x3, lowY, 328 + a3, rowH);
+        Panel1->setGeometry(x2, 441 + dy / 2, 616 + a2 + a3, 480 + dy / 2);
+        ProgressBar1->setGeometry(x1, 432 + dy / 2, 888 + dx, 208);
+        return;
+    }
+
+    // The left column moves up and closer to the edge; its lists share the
+    // height that is left.
+    for (QWidget* w : LeftColumn()) w->setGeometry(Designed(w).translated(-16, -36));
+    Label4->move(Designed(Label4).topLeft() + QPoint(-16, -20));
+    const int footH = 50;
+    const int pageY = Designed(PageControl3).y() - 36;
+    const int pageH = H - pageY - footH - 10;
+    PageControl3->setGeometry(8, pageY, 408, pageH);
+    const int d = std::max(0, (731 - pageH) / 2);  // taken from each of the two result lists
+    for (QWidget* w : PageControls()) {
+        QRect g = Designed(w);
+        if (w == ListBox1 || w == ListBox2 || w == ListBox3 || w == ListBox4) g.setHeight(g.height() - d);
+        if (g.y() > 83) g.translate(0, -d);  // below the first list
+        w->setGeometry(g);
+    }
+    // The language box, the emblem and "Qyx" in one low row at the foot.
+    const int footY = H - footH - 4;
+    RadioGroup2->setGeometry(8, footY, 210, footH);
+    RadioButton5->setGeometry(10, 22, 95, 22);
+    RadioButton6->setGeometry(105, 22, 95, 22);
+    Image1->setGeometry(226, footY, footH, footH);
+    CheckBox17->move(288, footY + 18);
+    PageControl4->setGeometry(424, 8, 184, H - 16);
+
+    // The panes between the upgrade list and the ability column. One unit:
+    // its report above its bonuses, the armor, weapon and ability pages
+    // beside them. Two units: three columns, unit 2's row below unit 1's.
+    const int x1 = 616, span = column - 8 - x1;
+    const int fehlerH = 28, fehlerY = H - fehlerH - 4;
+    Button54->setGeometry(x1, fehlerY, two ? span : span / 2, fehlerH);
+    if (!two) {
+        const int a = span / 2, b = span - a - 6;
+        const int top = (fehlerY - 12) * 11 / 20;
+        Memo1->setGeometry(x1, 4, a, top);
+        PageControl5->setGeometry(x1, 8 + top, a, fehlerY - 12 - top);
+        PageControl1->setGeometry(x1 + a + 6, 4, b, H - 8);
+    } else {
+        const int a1 = span * 272 / 880, a2 = span * 280 / 880, a3 = span - a1 - a2 - 8;
+        const int rowH = (fehlerY - 12) / 2, lowY = 8 + rowH;
+        const int x2 = x1 + a1 + 4, x3 = x2 + a2 + 4;
+        Memo1->setGeometry(x1, 4, a1, rowH);
+        Memo11->setGeometry(x1, lowY, a1, rowH);
+        PageControl5->setGeometry(x2, 4, a2, rowH);
+        PageControl6->setGeometry(x2, lowY, a2, rowH);
+        PageControl1->setGeometry(x3, 4, a3, rowH);
+        PageControl2->setGeometry(x3, lowY, a3, rowH);
+    }
+    Panel1->setGeometry(x1, H / 3, span, fehlerY - 4 - H / 3);
+    ProgressBar1->setGeometry(x1, H / 2 - 100, span, 200);
+}
+
+std::vector<QWidget*> TForm1::LeftColumn() const {
+    std::vector<QWidget*> r{Button1, Button13, Button4, Button57, CheckBox14, ButtonMatchup};
+    if (auto* roster = Client->findChild<QPushButton*>(QStringLiteral("ButtonRoster"))) r.push_back(roster);
+    return r;
+}
+
+std::vector<QWidget*> TForm1::PageControls() const {
+    std::vector<QWidget*> r;
+    for (QWidget* page : {TabSheet9, TabSheet10})
+        for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) r.push_back(w);
+    return r;
+}
+
+std::vector<QWidget*> TForm1::Foot() const { return {RadioGroup2, CheckBox17}; }
 
 QString TForm1::ArchiveFilter() const {
     return Q(Session.Texts("BigFilter")) + QStringLiteral(";;") + Q(Session.Texts("AlleDateien"));

@@ -6,12 +6,14 @@
 // (src/view). The window implements the core's toolkit interface (TUi).
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <atomic>
 #include <exception>
 #include <thread>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,8 +91,12 @@ public:
     QWidget* Client;      // the client area all positions refer to
     QScrollArea* Scroll;  // scrolls the client area when the window is smaller than designed
     static constexpr int DesignWidth = 1760, DesignHeight = 980;
+    // The least size of the client area: a screen of 1366 x 768 shows all
+    // of one unit without scrolling.
+    static constexpr int CompactWidth = 1300, CompactHeight = 600;
     // Places the panes, pages and the ability column for the window's size:
-    // the designed geometry is the least, extra room goes to the panes.
+    // from the designed size up extra room goes to the panes; below it the
+    // panes move closer and the result lists shorten.
     void LayoutClient();
 
     // Top left: commands.
@@ -181,9 +187,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    int LaidOutDy = 0;
-    void CreateMatchup();  // MatchupWindow.cpp: the button and its window
-    void CreateRoster();   // RosterWindow.cpp: the button and its window
+    // Every widget's designed geometry, noted when it is first laid out.
+    std::map<QWidget*, QRect> DesignedGeometry;
+    bool Built = false;  // every control exists: the layout may place them
+    QRect Designed(QWidget* w);
+    std::vector<QWidget*> LeftColumn() const;    // the commands above the unit pages
+    std::vector<QWidget*> PageControls() const;  // the controls on the unit pages
+    std::vector<QWidget*> Foot() const;          // the language box and "Qyx"
+    void CreateMatchup();                        // MatchupWindow.cpp: the button and its window
+    void CreateRoster();                         // RosterWindow.cpp: the button and its window
     // One per panel, each in its own file.
     void CreateCommands();          // LayoutCommands.cpp: top left, bottom left, hidden helpers
     void CreateUnitPages();         // LayoutUnits.cpp: name fields, lists, upgrade pages

@@ -70,6 +70,7 @@ void TForm1::CreateCommands() {
     RadioButton6->setText(QStringLiteral("English"));
     Image1 = Place<QLabel>(c, "Image1", 152, 880, 80, 80);
     Image1->setPixmap(Emblem());
+    Image1->setScaledContents(true);  // smaller in a small window
     CheckBox17 = PlaceAuto<QCheckBox>(c, "CheckBox17", 272, 864, QStringLiteral("Qyx"));
 
     // Hidden helpers.

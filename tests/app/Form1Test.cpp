@@ -320,7 +320,12 @@ TEST_F(Form1Test, ViewAndWidgetsMeetBothWays) {
     EXPECT_EQ(f.Button(15)->text(), QStringLiteral("Ansturm"));
     EXPECT_EQ(f.Button(15)->toolTip(), QStringLiteral("Stürmt los"));
     EXPECT_FALSE(f.Button(15)->isHidden());
-    EXPECT_EQ(f.Button(15)->geometry(), QRect(1520, 84, 120, 30));
+    // At the designed size the button lies where the core put it, in the
+    // column at the right edge.
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Button(15)->geometry(), QRect(f.Label7->x(), 84, 120, 30));
     auto buttons = f.ScrollBox1->widget()->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("varnknight"));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QAbstractTextDocumentLayout>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -118,7 +119,10 @@ TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {
     // The ability buttons: captions, hints and their place at the right.
     QPushButton* banner = AbilityButton(QStringLiteral("Banner tragen"));
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->geometry().left(), 1520);
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1920, 1080);  // the designed height: the core's places as they are
+    QApplication::processEvents();
+    EXPECT_EQ(banner->geometry().left(), f.Label7->x());
     EXPECT_EQ(banner->geometry().top(), 24);
     EXPECT_EQ(banner->geometry().height(), 48);
     EXPECT_FALSE(banner->toolTip().isEmpty());

@@ -216,11 +216,16 @@ TEST_F(WindowTest, AbilityCaptionsAreReadableAndPressedButtonsStayPressed) {
     EXPECT_TRUE(f.Errors.empty());
 }
 
-// The panes grow with the window; the designed size is the least.
+// The panes grow with the window; below the designed size they move
+// closer, down to the least size, which scrolls.
 TEST_F(WindowTest, PanesUseALargeWindowAndTheColumnStaysAtTheRightEdge) {
     TTestForm& f = StartDemo();
     f.setWindowState(Qt::WindowNoState);
-    f.resize(1200, 700);
+    f.resize(1200, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Client->width(), TForm1::CompactWidth);
+    EXPECT_EQ(f.Client->height(), TForm1::CompactHeight);
+    f.resize(TForm1::DesignWidth, TForm1::DesignHeight + f.Label3->height());
     QApplication::processEvents();
     const int designedMemo = f.Memo1->width();
     EXPECT_EQ(f.Client->width(), TForm1::DesignWidth);
@@ -232,7 +237,48 @@ TEST_F(WindowTest, PanesUseALargeWindowAndTheColumnStaysAtTheRightEdge) {
     EXPECT_GT(f.Memo1->height(), 420);
     EXPECT_LE(f.PageControl1->geometry().right(), f.Label7->x());
     EXPECT_GE(f.Label7->x() + mr::TView::AbilityColumnWidth, f.Client->width() - 60);
-    EXPECT_EQ(f.Label3->geometry().bottom() < f.Client->height(), true);
+    // The status line lies below the scrolled area, in the window.
+    EXPECT_TRUE(f.rect().contains(QRect(f.Label3->mapTo(&f, QPoint(0, 0)), f.Label3->size())));
+    EXPECT_FALSE(f.Client->isAncestorOf(f.Label3));
+}
+
+// On a screen of 1366 x 768 (with or without a title bar and a task bar)
+// everything a player needs for one unit is in view without scrolling: the
+// status line, the panes, the ability column and the language box.
+TEST_F(WindowTest, ASmallScreenShowsAUnitWithoutScrolling) {
+    TTestForm& f = StartDemo();
+    f.setWindowState(Qt::WindowNoState);
+    Show(QStringLiteral("VarnMarshalOrren"));
+    for (const QSize size : {QSize(1366, 768), QSize(1366, 700)}) {
+        SCOPED_TRACE(std::to_string(size.height()));
+        f.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(f.Scroll->verticalScrollBar()->maximum(), 0);
+        const QRect port(f.Scroll->viewport()->mapTo(&f, QPoint(0, 0)), f.Scroll->viewport()->size());
+        auto inView = [&](QWidget* w, const QRect& area) {
+            return area.contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+        };
+        std::vector<QWidget*> shown = {f.Label7,       f.RadioGroup2,  f.RadioButton6, f.Memo1,   f.PageControl5,
+                                       f.PageControl1, f.PageControl4, f.Edit1,        f.ListBox1};
+        int buttons = 0;
+        for (QPushButton* b : f.CBL1)
+            if (b->isVisible()) shown.push_back(b), ++buttons;
+        EXPECT_GE(buttons, 3);
+        for (QWidget* w : shown) EXPECT_TRUE(inView(w, port)) << w->objectName().toStdString();
+        EXPECT_TRUE(inView(f.Label3, f.rect()));
+        // Panes side by side do not overlap each other or the ability column.
+        EXPECT_LE(f.PageControl1->geometry().right(), f.Label7->x());
+        EXPECT_FALSE(f.Memo1->geometry().intersects(f.PageControl5->geometry()));
+        EXPECT_FALSE(f.Memo1->geometry().intersects(f.PageControl1->geometry()));
+    }
+    // Two units share the height in three columns.
+    f.CheckBox14->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.Memo1->geometry().intersects(f.Memo11->geometry()));
+    EXPECT_LE(f.PageControl2->geometry().right(), f.Label7->x());
+    EXPECT_EQ(f.Scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(f.Errors.empty());
 }
 
 // One word per action: names not found go to the status line, a reload
@@ -431,8 +477,7 @@ TEST_F(WindowTest, CategoryAndModeChangesListAtOnce) {
 namespace {
 
 // Not a check: the pictures of the README at two screen sizes, a hero at
-// level 3 with an ability chosen, written to the build folder. At 1366 x 768
-// a second picture shows the window scrolled to its ability column.
+// level 3 with an ability chosen, written to the build folder.
 TEST_F(WindowTest, Screenshots) {
     TTestForm& f = StartDemo();
     f.setWindowState(Qt::WindowNoState);
@@ -447,11 +492,6 @@ TEST_F(WindowTest, Screenshots) {
         QApplication::processEvents();
         const QString name = QStringLiteral("/screenshot_%1x%2").arg(size.width()).arg(size.height());
         EXPECT_TRUE(f.grab().save(dir + name + QStringLiteral(".png")));
-        if (size.width() < TForm1::DesignWidth) {
-            f.Scroll->horizontalScrollBar()->setValue(f.Scroll->horizontalScrollBar()->maximum());
-            QApplication::processEvents();
-            EXPECT_TRUE(f.grab().save(dir + name + QStringLiteral("_abilities.png")));
-        }
     }
 }
 
