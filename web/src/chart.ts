@@ -12,7 +12,7 @@ export function drawFight(box: HTMLElement, matchup: any, t: (k: string) => stri
   const curve: { time: number; health: number[]; members: number[] }[] = matchup?.curve ?? [];
   box.hidden = curve.length === 0;
   if (!curve.length) return;
-  const names: string[] = matchup.sides ?? ["1", "2"];
+  const names: string[] = matchup.names ?? matchup.sides ?? ["1", "2"];
   const time = curve.map((p) => p.time);
   if (time.length === 1) time.push(Math.max(1, time[0]));
   const at = (side: number, key: "health" | "members") => {

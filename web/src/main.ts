@@ -162,6 +162,7 @@ function notice(text: string, error = false): void {
   close.onclick = () => n.remove();
   n.append(p, close);
   box.prepend(n);
+  box.dataset.count = String(Number(box.dataset.count ?? 0) + 1);
   while (box.children.length > 4) box.lastElementChild!.remove();
 }
 
@@ -263,7 +264,9 @@ function renderControl(name: string, p: Json): void {
       label.title = hint;
       formEl.disabled = !p.enabled;
       formEl.checked = !!p.checked;
-      label.querySelector(".cap")!.textContent = p.caption ?? "";
+      // The language buttons name their language whatever the language.
+      const own: Record<string, string> = { RadioButton5: "Deutsch", RadioButton6: "English" };
+      label.querySelector(".cap")!.textContent = p.caption || own[name] || "";
       return;
     }
     case "RadioGroup":
@@ -461,12 +464,20 @@ function startLoad(): void {
       $("#showProblems").hidden = problems.length === 0;
       rosterStale = againstAllStale = true;
       refreshExtra();
+      for (const m of a.messages ?? []) notice(m);
     } else {
-      notice([a.message, a.error, t("WebLadeFehler", main.name)].filter(Boolean).join(" "), true);
+      // The program's own message, then what it means here: nothing changed.
+      const said: string[] = a.messages?.length ? a.messages : [a.message].filter(Boolean);
+      for (const m of said) notice(m, true);
+      notice([t("WebLadeFehler", main.name), a.error].filter(Boolean).join(" "), true);
     }
-    for (const m of a.messages ?? []) notice(m);
   });
+  const t0 = performance.now();
   send({ kind: "load", id, main, english });
+  waiting.set(id, ((done) => (a: Json) => {
+    timings.loads.push(performance.now() - t0);
+    done(a);
+  })(waiting.get(id)!));
 }
 
 function chooseFiles(files: File[]): void {
@@ -479,13 +490,17 @@ function chooseFiles(files: File[]): void {
 
 // ---------------------------------------------------------------- extras: matchup, against all, roster, problems
 
+// What the page measured of itself, for the benchmark (ms).
+const timings = { ready: 0, keys: [] as number[], roster: [] as number[], loads: [] as number[] };
+
 let currentExtra = "";
 let rosterStale = true;
 let againstAllStale = true;
 let rosterAnswer: Json = null;
 
-function openExtra(name: string): void {
-  currentExtra = currentExtra === name ? "" : name;
+// A tab of the lower area opens its part, or closes it when it is open.
+function openExtra(name: string, toggle = false): void {
+  currentExtra = toggle && currentExtra === name ? "" : name;
   for (const b of document.querySelectorAll<HTMLElement>("[data-extra]"))
     b.setAttribute("aria-selected", String(b.dataset.extra === currentExtra));
   for (const s of document.querySelectorAll<HTMLElement>(".extra")) s.hidden = s.id !== currentExtra;
@@ -502,15 +517,17 @@ function refreshExtra(): void {
 async function refreshMatchup(): Promise<void> {
   const a = await request({ op: "matchup" });
   const table = $<HTMLTableElement>("#matchupTable");
-  if (a.error) {
-    $("#outcome").textContent = view.CheckBox14?.checked ? a.error : t("WebZweiEinheiten");
+  $("#outcome").textContent = a.outcome ?? a.error ?? t("WebZweiEinheiten");
+  if (a.error || a.ready === false) {
     table.replaceChildren();
     drawFight($("#fightChart"), null, t);
     return;
   }
-  $("#outcome").textContent = a.outcome ?? "";
-  const head = `<thead><tr>${(a.columns ?? []).map((c: string) => `<th>${esc(c)}</th>`).join("")}</tr></thead>`;
-  const body = (a.rows ?? [])
+  // The first row names the two sides when the answer has no headings.
+  const rows: string[][] = a.rows ?? [];
+  const columns: string[] = a.columns ?? rows.shift() ?? [];
+  const head = `<thead><tr>${columns.map((c: string) => `<th>${esc(c)}</th>`).join("")}</tr></thead>`;
+  const body = rows
     .map((r: string[]) => `<tr>${r.map((c, i) => (i ? `<td>${esc(c)}</td>` : `<th scope="row">${esc(c)}</th>`)).join("")}</tr>`)
     .join("");
   table.innerHTML = head + `<tbody>${body}</tbody>`;
@@ -536,7 +553,8 @@ async function refreshAgainstAll(): Promise<void> {
   $("#againstAllNote").textContent = t("WebGegenAlleHinweis");
   againstAllRows = a.rows ?? [];
   const keys = ["name", "inGameName", "category", "winner", "time", "survivors", "survivingPercent", "costEfficiency"];
-  const columns: string[] = a.columns?.length === keys.length ? a.columns : keys;
+  const headings = ["WebName", "WebSpielname", "WebKategorie", "WebSieger", "WebZeit", "WebUeberlebende", "WebProzent", "WebKosteneffizienz"];
+  const columns: string[] = a.columns?.length === keys.length ? a.columns : headings.map((k) => t(k));
   againstAll.set(columns, againstAllRows.map((r) => keys.map((k) => r[k] ?? null)));
 }
 
@@ -578,7 +596,9 @@ async function refreshRoster(): Promise<void> {
     }),
   );
   showRoster();
-  $("#rosterCount").dataset.ms = String(Math.round(performance.now() - t0));
+  // Until the rows are on screen: the next frame after they were laid out.
+  await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+  timings.roster.push(performance.now() - t0);
 }
 
 function showRoster(): void {
@@ -731,12 +751,13 @@ function bindEvents(): void {
         await run("EditKeyPress", field, k);
       });
     });
-    el.addEventListener("input", () => {
+    el.addEventListener("input", (e) => {
       typing.set(name, (typing.get(name) ?? 0) + 1);
       queue(async () => {
         typing.set(name, typing.get(name)! - 1);
         await set({ [name]: selection(el) });
         await run("EditChange", field);
+        timings.keys.push(performance.now() - e.timeStamp);
       });
     });
     el.addEventListener("click", () =>
@@ -863,7 +884,7 @@ function bindEvents(): void {
     if (files.length) chooseFiles(files);
   });
   for (const b of document.querySelectorAll<HTMLElement>("[data-extra]"))
-    b.addEventListener("click", () => openExtra(b.dataset.extra!));
+    b.addEventListener("click", () => openExtra(b.dataset.extra!, true));
   $("#showProblems").addEventListener("click", () => openExtra("problems"));
   $("#problemFilter").addEventListener("input", renderProblems);
   $("#problemDownload").addEventListener("click", () =>
@@ -925,7 +946,8 @@ async function start(): Promise<void> {
       await new Promise((r) => setTimeout(r, 150));
     }
   };
-  (window as unknown as { morvane: unknown }).morvane = { view, idle };
+  timings.ready = ms;
+  (window as unknown as { morvane: unknown }).morvane = { view, idle, timings };
 }
 
 start();

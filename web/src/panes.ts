@@ -1,9 +1,11 @@
 // A pane: one child element per line; a line's tab-separated values stand
-// in columns that line up over the whole pane. The tab stays in the text,
-// at the end of its cell, so that a line's text is the line as written.
+// in columns that line up over the whole pane. The program writes for tab
+// stops (a short label takes two tabs where a long one takes one), so a
+// run of tabs is one step to the next column. The tabs stay in the text,
+// at the end of their cell, so that a line's text is the line as written.
 
 export function renderPane(el: HTMLElement, lines: string[]): void {
-  const cells = lines.map((l) => l.split("\t"));
+  const cells = lines.map((l) => l.match(/[^\t]*\t+|[^\t]+$/g) ?? [""]);
   const columns = Math.max(1, ...cells.map((c) => c.length));
   el.style.setProperty("--columns", String(columns));
   const frag = document.createDocumentFragment();
@@ -12,7 +14,7 @@ export function renderPane(el: HTMLElement, lines: string[]): void {
     line.className = "line";
     parts.forEach((text, i) => {
       const cell = document.createElement("span");
-      cell.textContent = i < parts.length - 1 ? text + "\t" : text;
+      cell.textContent = text;
       // The last value of a line takes the columns the line does not fill.
       if (i === parts.length - 1 && parts.length < columns) cell.style.gridColumn = `${i + 1} / -1`;
       line.append(cell);

@@ -1,0 +1,44 @@
+// Measures the page in headless Chromium: the module's start, the load of
+// an archive, a finder keystroke (from the key to the list on screen) and
+// the roster (from its opening to the rows on screen).
+//
+//   node bench/page.mjs [MAIN.big [ENGLISH.big [NAME]]]
+//
+// Without archives it measures on the demo. NAME is typed into the unit
+// field letter by letter (default: the first object name of the finder).
+import { open, demo, idle, lines, loadFiles } from "../test/helpers.mjs";
+
+const [main = demo.main, english = main === demo.main ? demo.english : undefined, typed] = process.argv.slice(2);
+const s = await open({ width: 1920, height: 1080 });
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const fmt = (x) => x.toFixed(1);
+try {
+  await loadFiles(s.page, main, english);
+  let name = typed;
+  if (!name) {
+    const f = s.page.locator('[data-control="Edit1"]');
+    await f.click();
+    await f.pressSequentially("a");
+    await idle(s.page);
+    name = ((await lines(s.page, "ListBox1"))[0] ?? "Unit").split(/\s/)[0];
+  }
+  const field = s.page.locator('[data-control="Edit1"]');
+  for (let round = 0; round < 3; ++round) {
+    await field.fill("");
+    await idle(s.page);
+    for (const ch of name) await field.press(ch === " " ? "Space" : ch, { delay: 20 });
+    await idle(s.page);
+  }
+  await s.page.click('[data-extra="roster"]');
+  await idle(s.page);
+  await s.page.check("#rosterAll");
+  await idle(s.page);
+  const t = await s.page.evaluate(() => window.morvane.timings);
+  const rows = await s.page.locator("#rosterTable tbody tr").count();
+  console.log(`module ready:      ${fmt(t.ready)} ms`);
+  console.log(`load (in page):    ${fmt(t.loads[0])} ms  ${main}`);
+  console.log(`finder keystroke:  median ${fmt(median(t.keys))} ms, max ${fmt(Math.max(...t.keys))} ms over ${t.keys.length} keys ("${name}")`);
+  console.log(`roster:            ${t.roster.map(fmt).join(" ms, ")} ms (players' rows, then all ${rows} rows)`);
+} finally {
+  await s.close();
+}

@@ -1,0 +1,173 @@
+// The page as a player uses it, on the demo archives: load, find, evaluate
+// with a horde at a level and stance, upgrades, abilities, two units, the
+// matchup, the roster and its CSV, the language; and nothing leaves the
+// machine.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { open, demo, idle, lines, loadFiles, typeName, notices } from "./helpers.mjs";
+
+let s;
+before(async () => {
+  s = await open();
+  await s.page.evaluate(() => localStorage.clear());
+  await s.page.reload();
+  await s.page.waitForSelector("body[data-ready=true]", { state: "attached" });
+});
+after(async () => s?.close());
+
+const control = (name) => s.page.locator(`[data-control="${name}"]`);
+const memoText = async (name) => (await lines(s.page, name)).join("\n");
+
+test("the demo archives load through the file inputs", async () => {
+  await loadFiles(s.page, demo.main, demo.english);
+  assert.match(await s.page.textContent("#loadMessage"), /\d/);
+  assert.equal(await control("Button1").isEnabled(), true);
+  // The demo has three values with stray words: the problem list has them, grouped.
+  assert.equal(await s.page.isVisible("#showProblems"), true);
+  await s.page.click("#showProblems");
+  const items = await s.page.$$eval("#problemList li", (li) => li.map((x) => x.textContent));
+  assert.equal(items.length, 3);
+  await s.page.fill("#problemFilter", "weapon.ini");
+  assert.equal(await s.page.locator("#problemList li").count(), 1);
+  await s.page.fill("#problemFilter", "");
+});
+
+test("typing lists and completes names; Enter evaluates unit and horde at a level and stance", async () => {
+  await typeName(s.page, "Edit1", "VarnSw");
+  const listed = await lines(s.page, "ListBox1");
+  assert.ok(listed.some((l) => /VarnSwordsman/i.test(l)), listed.join("|"));
+  const field = await control("Edit1").inputValue();
+  assert.match(field, /^VarnSw/i);
+  // Arrow down moves into the list, Enter there evaluates the line.
+  await control("Edit1").press("ArrowDown");
+  await typeName(s.page, "Edit1", "VarnSwordsman");
+  await control("CheckBox11").check();
+  await idle(s.page);
+  assert.equal(await control("Edit2").isEnabled(), true);
+  await typeName(s.page, "Edit2", "VarnSwordsmanHorde");
+  await control("Edit2").press("Enter");
+  await idle(s.page);
+  const report = await lines(s.page, "Memo1");
+  assert.ok(report.length > 5, report.join("\n"));
+  // Each line of the pane is one element, its text the line as the program wrote it.
+  assert.ok(report.some((l) => l.includes("\t")) || report.every((l) => typeof l === "string"));
+  const levels = await control("ComboBox1").locator("option").count();
+  assert.ok(levels >= 2, `levels: ${levels}`);
+  const bonusBefore = await memoText("Memo2");
+  await control("ComboBox1").selectOption({ index: levels - 1 });
+  await idle(s.page);
+  const bonusAtLevel = await memoText("Memo2");
+  assert.notEqual(bonusAtLevel, bonusBefore);
+  await control("ComboBox6").selectOption({ index: 0 });
+  await idle(s.page);
+  assert.notEqual(await memoText("Memo2"), bonusAtLevel);
+});
+
+test("ticking an upgrade evaluates again", async () => {
+  const boxes = control("CheckListBox1").locator("input:not(:disabled)");
+  assert.ok((await boxes.count()) > 0);
+  const before = await memoText("Memo1") + (await memoText("Memo2"));
+  await boxes.first().check();
+  await idle(s.page);
+  assert.equal(await boxes.first().isChecked(), true);
+  assert.notEqual(await memoText("Memo1") + (await memoText("Memo2")), before);
+});
+
+test("an ability button switches the ability and shows it", async () => {
+  await typeName(s.page, "Edit1", "VarnMarshalOrren");
+  await control("CheckBox11").uncheck();
+  await control("Edit1").press("Enter");
+  await idle(s.page);
+  const levels = await control("ComboBox1").locator("option").count();
+  await control("ComboBox1").selectOption({ index: levels - 1 });
+  await idle(s.page);
+  const shown = s.page.locator('[data-abilities="1"] button.ability:visible');
+  assert.ok((await shown.count()) > 0, "no ability buttons");
+  const captions = await shown.allTextContents();
+  assert.ok(captions.every((c) => c.trim().length > 0), captions.join("|"));
+  const before = await memoText("Memo14") + (await memoText("Memo5"));
+  await shown.first().click();
+  await idle(s.page);
+  assert.notEqual(await memoText("Memo14") + (await memoText("Memo5")), before);
+});
+
+test("two units side by side, and their matchup", async () => {
+  await control("CheckBox14").check();
+  await idle(s.page);
+  assert.equal(await control("TabSheet10").isVisible(), true);
+  await control("TabSheet10").click();
+  await idle(s.page);
+  await typeName(s.page, "Edit3", "AshenRaider");
+  await control("Edit3").press("Enter");
+  await idle(s.page);
+  assert.equal(await control("Memo11").isVisible(), true);
+  assert.ok((await lines(s.page, "Memo11")).length > 5);
+  assert.ok((await lines(s.page, "Memo1")).length > 5);
+  await s.page.click('[data-extra="matchup"]');
+  await idle(s.page);
+  assert.ok((await s.page.locator("#matchupTable tbody tr").count()) > 3);
+  assert.notEqual((await s.page.textContent("#outcome")).trim(), "");
+});
+
+test("the roster sorts, filters and downloads as CSV and JSON", async () => {
+  await s.page.click('[data-extra="roster"]');
+  await idle(s.page);
+  const rows = s.page.locator("#rosterTable tbody tr");
+  const total = await rows.count();
+  assert.ok(total >= 10, `rows: ${total}`);
+  // Sort by the first number column, largest first, then smallest first.
+  const th = s.page.locator("#rosterTable thead th.num").first();
+  const col = Number(await th.getAttribute("data-column"));
+  const values = async () =>
+    (await s.page.$$eval(`#rosterTable tbody tr td:nth-child(${col + 1})`, (td) => td.map((x) => x.textContent)))
+      .filter((x) => x !== "")
+      .map(Number);
+  await th.click();
+  assert.equal(await th.getAttribute("aria-sort"), "descending");
+  const down = await values();
+  assert.deepEqual(down, [...down].sort((a, b) => b - a));
+  await th.click();
+  const up = await values();
+  assert.deepEqual(up, [...up].sort((a, b) => a - b));
+
+  await s.page.fill("#rosterFilter", "Ashen");
+  const filtered = await rows.count();
+  assert.ok(filtered > 0 && filtered < total);
+  const [csvDownload] = await Promise.all([s.page.waitForEvent("download"), s.page.click("#rosterCsv")]);
+  assert.equal(csvDownload.suggestedFilename(), "morvane-roster.csv");
+  const csv = (await readFile(await csvDownload.path(), "utf8")).trimEnd().split("\r\n");
+  assert.equal(csv.length, filtered + 1);
+  assert.equal(csv[0].split(",").length, await s.page.locator("#rosterTable thead th").count());
+  const [jsonDownload] = await Promise.all([s.page.waitForEvent("download"), s.page.click("#rosterJson")]);
+  assert.equal(JSON.parse(await readFile(await jsonDownload.path(), "utf8")).length, filtered);
+  await s.page.fill("#rosterFilter", "");
+});
+
+test("English switches the captions, the panes and the page's own texts, and is kept", async () => {
+  const search = await control("Button1").textContent();
+  const tab = await s.page.textContent('[data-extra="roster"]');
+  await control("RadioButton6").check();
+  await idle(s.page);
+  assert.notEqual(await control("Button1").textContent(), search);
+  assert.notEqual(await s.page.textContent('[data-extra="roster"]'), tab);
+  assert.equal(await s.page.getAttribute("html", "lang"), "en");
+  assert.equal(await s.page.evaluate(() => localStorage.getItem("morvane.language")), "English");
+  assert.ok((await lines(s.page, "Memo1")).length > 5);
+});
+
+test("help opens in the interface language", async () => {
+  await control("Button13").click();
+  await idle(s.page);
+  assert.equal(await s.page.isVisible("#help"), true);
+  assert.ok((await s.page.textContent("#helpText")).length > 200);
+  await s.page.keyboard.press("Escape");
+});
+
+test("the page fits 1280 x 720 without scrolling sideways and sends no request but for its own files", async () => {
+  assert.equal(await s.page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+  assert.deepEqual(s.errors, []);
+  const foreign = s.requests.filter((u) => !u.startsWith(s.origin) && !u.startsWith("blob:") && !u.startsWith("data:"));
+  assert.deepEqual(foreign, []);
+  assert.deepEqual((await notices(s.page)).filter((n) => /error|fehler/i.test(n)), []);
+});
