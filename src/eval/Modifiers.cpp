@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "eval/Sets.h"
+#include "model/Text.h"
 
 namespace mr {
 
@@ -41,6 +42,30 @@ TModifierLists AttributeModifier(const std::vector<TAttributeModifier*>& SL, con
     for (const TAttributeModifier* a : SL)
         if (Vergleichen(a->Triggers, ticked)) r.push_back(a->ModifierList);
     return r;
+}
+
+bool TickGrantedUpgrades(const std::vector<TAttributeModifier*>& Modules, const TModifierLists& Fixed,
+                         TCheckList& CheckListBox) {
+    bool any = false;
+    // Each round ticks at least one item more or ends: the list bounds the rounds.
+    for (std::size_t round = 0; round <= CheckListBox.size(); ++round) {
+        TModifierLists inForce = AttributeModifier(Modules, CheckListBox);
+        inForce.insert(inForce.end(), Fixed.begin(), Fixed.end());
+        bool more = false;
+        for (const TModifierList* m : inForce) {
+            if (m == nullptr || m->Upgrade.empty()) continue;
+            const std::string name = LowerAZ(m->Upgrade);
+            for (TCheckListItem& item : CheckListBox)
+                if (!item.Checked && LowerAZ(item.Text) == name) {
+                    item.Checked = true;
+                    item.Enabled = false;
+                    more = true;
+                }
+        }
+        if (!more) break;
+        any = true;
+    }
+    return any;
 }
 
 TDouble DamageUpgrade(const std::vector<TDamageNugget*>& SL1, const TModifierLists& SL2, const TCheckList& CheckListBox,

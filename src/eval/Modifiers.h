@@ -29,6 +29,15 @@ double ZahlModifier(std::string_view A, const TModifierLists& SL, double C, doub
 // ticked upgrades satisfy, in their order.
 TModifierLists AttributeModifier(const std::vector<TAttributeModifier*>& SL, const TCheckList& CheckListBox);
 
+// Ticks every upgrade of CheckListBox that a modifier list in force grants
+// (its "Upgrade" line, letter case aside): the lists of Fixed (levels,
+// stance, abilities) and those Modules switch on with what is ticked, again
+// while a granted upgrade switches on more. A granted upgrade stands ticked
+// and greyed (not enabled): it follows its list, not the player. Returns
+// whether anything was ticked.
+bool TickGrantedUpgrades(const std::vector<TAttributeModifier*>& Modules, const TModifierLists& Fixed,
+                         TCheckList& CheckListBox);
+
 // The damage (F = 1) or the radius (F = 2) of the active damage parts of
 // type DamageType. An empty DamageType asks for the type of the first
 // active part. Each part takes "DAMAGE_ADD" when it accepts damage bonuses;

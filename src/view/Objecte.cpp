@@ -190,6 +190,43 @@ TModifierLists LevelLists(const TObjecte& Z, int Last) {
     return r;
 }
 
+// A level of the unit grants the upgrade (its items stand greyed for good).
+bool LevelGrants(const TObjecte& Z, const std::string& U) {
+    for (const TExperienceLevel* E : Z.ExperienceLevel)
+        if (std::find(E->Upgrade.begin(), E->Upgrade.end(), U) != E->Upgrade.end()) return true;
+    return false;
+}
+
+// The attribute-modifier modules whose lists can grant upgrades: the
+// unit's, and a merged horde's (a horde's purchased tier may grant its
+// members' weapons).
+std::vector<TAttributeModifier*> GrantingModules(const TObjecte& Z) {
+    std::vector<TAttributeModifier*> r = Z.AttributeModifier;
+    if (Z.Horde != nullptr) r.insert(r.end(), Z.Horde->AttributeModifier.begin(), Z.Horde->AttributeModifier.end());
+    return r;
+}
+
+// The stance's own list (none for the normal stance).
+TModifierLists StanceLists(const TObjecte& Z, int Stance) {
+    TModifierLists r;
+    if (Stance == 0 && Z.Stances->OffensivModifierList != nullptr) r.push_back(Z.Stances->OffensivModifierList);
+    if (Stance == 2 && Z.Stances->DeffensivModifierList != nullptr) r.push_back(Z.Stances->DeffensivModifierList);
+    return r;
+}
+
+// The upgrades that the modifier lists in force grant, ticked: the grants
+// of the evaluation before are taken back first (a granted item is greyed;
+// those of the levels stay as the levels leave them), then the lists of
+// Fixed and those the ticked upgrades switch on grant theirs.
+void GrantUpgrades(const TObjecte& Z, TCheckList& Upgrades, const TModifierLists& Fixed) {
+    for (TCheckListItem& item : Upgrades)
+        if (!item.Enabled && !LevelGrants(Z, item.Text)) {
+            item.Enabled = true;
+            item.Checked = false;
+        }
+    TickGrantedUpgrades(GrantingModules(Z), Fixed, Upgrades);
+}
+
 // The unit's bonuses as they stand (Now), and the states each bonus block
 // of the report compares Now with, with the upgrades ticked in each.
 struct TBonusStates {
@@ -218,17 +255,20 @@ TBonusStates BonusStates(const TObjecte& Z, const TCheckList& Upgrades, int Leve
         for (const std::string& U : E->Upgrade)
             for (TCheckListItem& item : B.Before)
                 if (item.Text == U) item.Checked = Level >= E->Rank->Wert;
+    const TModifierLists stance = StanceLists(Z, Stance);
+    const TModifierLists levels = LevelLists(Z, Level), levelsBefore = LevelLists(Z, Level - 1);
+    // What a list grants goes with the list in each state: with the
+    // player's own upgrades, with those of the level before, with the levels'.
+    GrantUpgrades(Z, B.Own, Joined({&Z.Boni, &stance}));
+    GrantUpgrades(Z, B.Before, Joined({&Z.Boni, &levelsBefore, &stance}));
+    GrantUpgrades(Z, B.LevelOnly, Joined({&Z.Boni, &levels, &stance}));
     const TModifierLists upgrades = AttributeModifier(Z.AttributeModifier, Upgrades);
     const TModifierLists chosen = AttributeModifier(Z.AttributeModifier, B.Own);
     const TModifierLists previous = AttributeModifier(Z.AttributeModifier, B.Before);
     TModifierLists granted = upgrades;
     for (const TModifierList* m : chosen)
         if (auto it = std::find(granted.begin(), granted.end(), m); it != granted.end()) granted.erase(it);
-    TModifierLists stance;
-    if (Stance == 0 && Z.Stances->OffensivModifierList != nullptr) stance.push_back(Z.Stances->OffensivModifierList);
-    if (Stance == 2 && Z.Stances->DeffensivModifierList != nullptr) stance.push_back(Z.Stances->DeffensivModifierList);
     const TModifierLists normal{Z.Stances->NormalModifierList};
-    const TModifierLists levels = LevelLists(Z, Level), levelsBefore = LevelLists(Z, Level - 1);
 
     B.Now = Joined({&Z.Boni, &levels, &upgrades, &stance});
     B.LevelBefore = Joined({&Z.Boni, &previous, &levelsBefore, &stance});
@@ -267,8 +307,6 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     TickLevelUpgrades(*Z, C.List.Items, L);
     Buttons(K, *Z, C.ButtonZ, clicked, {C.M5, v.Memo16.Lines, v.Memo17.Lines, v.Memo18.Lines}, C.List.Items, fx);
     ListAussortieren(Z->Conditions);
-    ChooseCommandSet(*Z, C.List.Items);
-    PlaceAbilityButtons(*Z, eins, st.Spellbook, C.Cbl, ui);
 
     // A second click on the same ability takes its bonuses away again.
     std::map<int, const TModifierList*>& switched = s.SwitchedOn[eins ? 0 : 1];
@@ -277,9 +315,18 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         switched[C.ButtonZ] = fx.MModifierList;
     }
     ObjectListAussortieren(Z->Boni);
+
+    // The upgrades the lists in force grant count before anything asks for
+    // the ticked upgrades: the command set, the sets, the damage parts.
+    const int stance = C.Stance.ItemIndex;
+    {
+        const TModifierLists levels = LevelLists(*Z, L), stanceList = StanceLists(*Z, stance);
+        GrantUpgrades(*Z, C.List.Items, Joined({&Z->Boni, &levels, &stanceList}));
+    }
+    ChooseCommandSet(*Z, C.List.Items);
+    PlaceAbilityButtons(*Z, eins, st.Spellbook, C.Cbl, ui);
     ColumnButtons(*Z, C.Cbl, CblNames(eins), switched, C.List.Items, ui);
 
-    const int stance = C.Stance.ItemIndex;
     const TBonusStates B = BonusStates(*Z, C.List.Items, L, stance);
     const TModifierLists& SL = B.Now;
 
