@@ -381,6 +381,11 @@ TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Probl
             problem(p, "the file is larger than 256 MiB, too large for a definition file; left out");
             continue;
         }
+        // An editor that saves in two steps leaves the file empty for a moment:
+        // read as it is, but said, so that the next save is awaited.
+        const std::string ext = LowerAZ(p.extension().string());
+        if (size == 0 && (ext == ".ini" || ext == ".inc" || ext == ".str"))
+            problem(p, "the file is empty (is it still being saved?)");
         auto file = std::make_shared<TBigFile>();
         file->Path = p;
         file->Size = std::size_t(size);

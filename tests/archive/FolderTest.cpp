@@ -50,7 +50,7 @@ TEST_F(TFolder, ReadsAsTheArchivePackedOfIt) {
     Put("data/ini/weapon.ini", "Weapon Sword\r\n  Damage = 5\r\nEnd\r\n");
     Put("data/ini/object/B_units.ini", "Object B\r\nEnd\r\n");
     Put("data/ini/object/a_units.ini", "Object A\r\nEnd\r\n");
-    Put("data/ini/object/sub/c.ini", "");
+    Put("data/ini/object/sub/c.ini", "Object C\r\nEnd\r\n");
     Put("data/lotr.str", "OBJECT:A\r\n\"Ay\"\r\nEND\r\n");
     Put("art/texture.dds", std::string(1000, '\xff'));
     PackFolder(Dir / "mod", Dir / "mod.big");
@@ -115,6 +115,14 @@ TEST_F(TFolder, AFileCutAfterTheDirectoryWasReadGivesWhatIsLeft) {
     ASSERT_EQ(BigLesen(Mod(), big), TBigStatus::Ok);
     Put("data/ini/weapon.ini", "Weap");
     EXPECT_EQ(EntryBytes(big.Inis[0]), "Weap");
+    // Empty at the moment the folder is read: said.
+    Put("data/ini/weapon.ini", "");
+    TLoadProblems problems;
+    ASSERT_EQ(BigLesen(Mod(), big, &problems), TBigStatus::Ok);
+    ASSERT_EQ(problems.Items.size(), 1u);
+    EXPECT_NE(problems.Items[0].Reason.find("empty"), std::string::npos);
+    Put("data/ini/weapon.ini", "Weapon Sword\r\nEnd\r\n");
+    ASSERT_EQ(BigLesen(Mod(), big), TBigStatus::Ok);
     // And a file gone since: no bytes, no hang.
     fs::remove(Dir / "mod" / "data" / "ini" / "weapon.ini");
     TIni copy = big.Inis[0];

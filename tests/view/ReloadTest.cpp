@@ -84,9 +84,12 @@ TEST_F(ReloadTest, AUnitThatNoLongerExistsIsNamedAndAHalfSavedFileShowsNoBox) {
     EXPECT_TRUE(Ui.Messages.empty()) << "a reload shows no message box";
 
     // An editor that saves in two steps: the file is briefly cut.
-    std::ofstream(Mod / "data" / "ini" / "weapon.ini", std::ios::binary) << "Weapon Cut\r\n  Damage = ";
+    std::ofstream(Mod / "data" / "ini" / "weapon.ini", std::ios::binary | std::ios::trunc);
     status = Reload(2);
     EXPECT_NE(status.find("2 Dateien gespeichert"), std::string::npos) << status;
+    bool empty = false;
+    for (const auto& p : S.LoadProblems().Items) empty = empty || p.Reason.find("is empty") != std::string::npos;
+    EXPECT_TRUE(empty);
     EXPECT_TRUE(Ui.Messages.empty());
     // The next save reads the whole file again.
     std::ofstream(Mod / "data" / "ini" / "weapon.ini", std::ios::binary) << "Weapon Cut\r\n  Damage = 5\r\nEnd\r\n";
