@@ -53,9 +53,83 @@ void FillUnit(TFigures& F, const TObjecte& Z, const TArmor* A, const TWeapon& W,
         if (!z->DamageType.empty())
             F.Armor.push_back({z->DamageType, (1 - ArmorBonus(K, SL, z->DamageType).Wert) * z->Wert});
     F.HasArmor = !F.Armor.empty();
+    F.KindOf = Z.KindOf;
     F.WeaponName = W.Name;
     F.Damage.clear();
     F.Dot.clear();
+    F.OtherWeapons.clear();
+    F.Notes.clear();
+}
+
+// The weapons of a state: the one in the slot an ability locks (the unit's
+// WeaponPosition other than "primary") alone, else every slot of the weapon
+// set in force, the PRIMARY one (or the first) as the main weapon.
+struct TArmament {
+    TWeapon* Main = nullptr;
+    std::string MainSlot;                            // empty for a weapon that no set gives
+    std::vector<const TWeaponPositionList*> Slots;   // every slot, the main one included
+    std::vector<const TWeaponPositionList*> Others;  // the slots besides the main one, one per position
+};
+
+TArmament Armament(const TEvalContext& K, const TObjecte& Z, const TCheckList& Check) {
+    TArmament a;
+    if (Z.WeaponPosition != "primary") {
+        a.Main = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, Check, Z.WeaponPosition, false);
+        a.MainSlot = Z.WeaponPosition;
+        return a;
+    }
+    const TWeaponSet* set = WeaponSetName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, Check, false);
+    if (set == nullptr) {
+        a.Main = K.DefaultWeapon;
+        return a;
+    }
+    // The set's header line makes a slot of no position: it is none.
+    for (const TWeaponPositionList* slot : set->WeaponList)
+        if (!slot->Position.empty()) a.Slots.push_back(slot);
+    const TWeaponPositionList* main = a.Slots.front();
+    for (const TWeaponPositionList* slot : a.Slots)
+        if (slot->Position == "primary") {
+            main = slot;
+            break;
+        }
+    a.Main = main->Weapon;
+    a.MainSlot = main->Position;
+    // The first slot of a position counts, as the game's slot holds one weapon.
+    std::vector<std::string_view> seen{main->Position};
+    for (const TWeaponPositionList* slot : a.Slots) {
+        if (std::find(seen.begin(), seen.end(), slot->Position) != seen.end()) continue;
+        seen.push_back(slot->Position);
+        a.Others.push_back(slot);
+    }
+    return a;
+}
+
+// The object filters of a weapon's damage parts: "" (every target) first,
+// then each filter in the order of its first part.
+TStringList Filters(const TWeapon& W, const TWeapon& W2) {
+    TStringList r{""};
+    for (const TWeapon* w : {&W, &W2})
+        for (const TDamageNugget* n : w->DamageNugget)
+            if (std::find(r.begin(), r.end(), n->SpecialObjectFilter) == r.end()) r.push_back(n->SpecialObjectFilter);
+    return r;
+}
+
+// The damage parts of W with the filter f.
+std::vector<TDamageNugget*> WithFilter(const TWeapon& W, const std::string& f) {
+    std::vector<TDamageNugget*> r;
+    for (TDamageNugget* n : W.DamageNugget)
+        if (n->SpecialObjectFilter == f) r.push_back(n);
+    return r;
+}
+
+// The damage type's heading: the filter of its parts beside it.
+std::string TypeText(const std::string& T, const std::string& f) { return f.empty() ? T : T + " (" + f + ")"; }
+
+// A slot's name as the data writes it.
+std::string SlotText(std::string slot) {
+    for (char& c : slot)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return slot;
 }
 
 // The damage type with the most damage per attack; the first of equals.
@@ -75,6 +149,7 @@ public:
 
     void UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5);
     void WeaponSection(TMemo& M1);
+    void Notes();
     void UnitExtras(TMemo& M1);
     void DamageDifferences(TMemo& M2);
     void UnitDifferences(TMemo& M2);
@@ -84,8 +159,9 @@ public:
 private:
     std::string SR(double x) const { return K.SR(x); }
     std::string Q(const TVar& v) const { return SQyx(v, K.Qyx); }
-    TStringList DamageTypes() const;
-    void DamageOverTime(TMemo& M1);
+    TStringList DamageTypes(const TWeapon& A, const TWeapon& B) const;
+    TWeaponFigure WeaponLines(TMemo& M1, const TWeapon& W);
+    void DamageOverTime(TMemo& M1, const TWeapon& W, TWeaponFigure& R);
     void ModderValues(TMemo& M1);
 
     const TEvalContext& K;
@@ -98,6 +174,7 @@ private:
     TFigures* F;
     TWeapon* WA;
     TWeapon* WB;
+    TArmament ArmsA;
     TArmor* AA;
     TArmorBonus BonusA;
     const TLocomotorSet* LocoA;
@@ -111,8 +188,9 @@ TReport::TReport(const TEvalContext& K, TObjecte& Z, const TModifierLists& SL, c
                  const TCheckList& CheckA, const TCheckList& CheckB, bool ChooseWeapons, TFigures* F)
     : K(K), S(K.SS), Z(Z), SL(SL), SL2(SL2), CheckA(CheckA), CheckB(CheckB), F(F), WA(Z.Weapon), WB(Z.Weapon) {
     if (ChooseWeapons) {
-        WA = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckA, Z.WeaponPosition, false);
-        WB = WeaponName(K, Z.WeaponSet, Z.WeaponUpgrade, Z.Conditions, CheckB, Z.WeaponPosition, false);
+        ArmsA = Armament(K, Z, CheckA);
+        WA = ArmsA.Main;
+        WB = Armament(K, Z, CheckB).Main;
         Z.Weapon = WA;
     }
     AA = ArmorSetName(K, Z.ArmorSet, Z.ArmorUpgrade, Z.Conditions, CheckA, false)->Armor;
@@ -156,49 +234,101 @@ void TReport::UnitBlock(TMemo& M1, TMemo& M3, TMemo& M4, TMemo& M5) {
 }
 
 // The damage types of both weapons, sorted.
-TStringList TReport::DamageTypes() const {
+TStringList TReport::DamageTypes(const TWeapon& A, const TWeapon& B) const {
     TStringList types;
-    for (const TDamageNugget* n : WA->DamageNugget) types.push_back(n->DamageType);
-    for (const TDamageNugget* n : WB->DamageNugget) types.push_back(n->DamageType);
+    for (const TDamageNugget* n : A.DamageNugget) types.push_back(n->DamageType);
+    for (const TDamageNugget* n : B.DamageNugget) types.push_back(n->DamageType);
     return Sortieren(types);
 }
 
-// The weapon of state A: damage per type, damage over time, attack
-// duration and range.
+// The weapons of state A: the main weapon, then those of the set's other
+// slots, each under a line naming its slot where the set has more than one
+// (or only another than PRIMARY).
 void TReport::WeaponSection(TMemo& M1) {
-    for (const std::string& T : DamageTypes()) {
-        const TDouble damage = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 1);
-        if (!(damage.Wert > 0)) continue;
-        M1.push_back(S.Schadensart + TAB + T);
-        M1.push_back(S.Schaden + TAB + TAB + SR(damage.Wert) + Q(damage));
-        const TDouble radius = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 2);
-        if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
-        if (F != nullptr) F->Damage.push_back({T, damage.Wert, std::max(radius.Wert, 0.0)});
+    const bool named = !ArmsA.Others.empty() || (!ArmsA.MainSlot.empty() && ArmsA.MainSlot != "primary");
+    if (named) M1.push_back(S.Waffe + TAB + TAB + SlotText(ArmsA.MainSlot) + " " + WA->Name);
+    TWeaponFigure main = WeaponLines(M1, *WA);
+    for (const TWeaponPositionList* slot : ArmsA.Others) {
+        M1.push_back(S.Waffe + TAB + TAB + SlotText(slot->Position) + " " + slot->Weapon->Name);
+        TWeaponFigure other = WeaponLines(M1, *slot->Weapon);
+        other.Slot = slot->Position;
+        other.Name = slot->Weapon->Name;
+        if (F != nullptr) F->OtherWeapons.push_back(std::move(other));
     }
-    DamageOverTime(M1);
-    // A rate of fire of 0 leaves no attack duration (NaN): no line.
-    const double duration = AttackDuration(*WA, SL);
-    if (std::isfinite(duration) && duration > 0) M1.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
-    const double range = AttackRange(*WA, SL);
-    if (range > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(range) + Q(*WA->Range));
     if (F != nullptr) {
-        F->AttackDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
-        F->Range = range > 0 ? range : 0;
+        F->WeaponSlot = ArmsA.MainSlot;
+        F->Damage = std::move(main.Damage);
+        F->Dot = std::move(main.Dot);
+        F->AttackDuration = main.AttackDuration;
+        F->Range = main.Range;
         F->MainDamageType = MainType(F->Damage);
+        Notes();
     }
 }
 
-// The damage-over-time parts of the weapon of state A that its ticked
-// upgrades switch on.
-void TReport::DamageOverTime(TMemo& M1) {
+// One weapon: damage per type (the parts for every target, then those of
+// each object filter), damage over time, attack duration and range.
+TWeaponFigure TReport::WeaponLines(TMemo& M1, const TWeapon& W) {
+    TWeaponFigure r;
+    // The types of the differences' weapon too, as the report has always listed them.
+    const TStringList types = DamageTypes(W, &W == WA ? *WB : W);
+    for (const std::string& f : Filters(W, W)) {
+        const std::vector<TDamageNugget*> parts = WithFilter(W, f);
+        if (parts.empty()) continue;
+        for (const std::string& T : types) {
+            const TDouble damage = DamageUpgrade(parts, SL, CheckA, T, 1);
+            if (!(damage.Wert > 0)) continue;
+            M1.push_back(S.Schadensart + TAB + TypeText(T, f));
+            M1.push_back(S.Schaden + TAB + TAB + SR(damage.Wert) + Q(damage));
+            const TDouble radius = DamageUpgrade(parts, SL, CheckA, T, 2);
+            if (radius.Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(radius.Wert) + Q(radius));
+            r.Damage.push_back({T, damage.Wert, std::max(radius.Wert, 0.0), f});
+        }
+    }
+    DamageOverTime(M1, W, r);
+    // A rate of fire of 0 leaves no attack duration (NaN): no line.
+    const double duration = AttackDuration(W, SL);
+    if (std::isfinite(duration) && duration > 0) M1.push_back(S.AngriffsDauer + TAB + SR(duration) + " ms");
+    const double range = AttackRange(W, SL);
+    if (range > 0) M1.push_back(S.AngriffsReichweite + TAB + SR(range) + Q(*W.Range));
+    r.AttackDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
+    r.Range = range > 0 ? range : 0;
+    return r;
+}
+
+// Why figures of the unit's attack are missing: no weapon in any slot, a
+// slot whose weapon the data lacks, a weapon whose damage comes from
+// nuggets the program does not read.
+void TReport::Notes() {
+    bool any = false;
+    for (const TWeaponPositionList* slot : ArmsA.Slots) {
+        if (slot->Weapon->Name.empty() && !slot->WeaponName.empty())
+            F->Notes.push_back(S.WaffeFehlt + SlotText(slot->Position) + " " + slot->WeaponName);
+        if (!slot->Weapon->Name.empty()) any = true;
+    }
+    if (ArmsA.Slots.empty() && WA != nullptr && !WA->Name.empty()) any = true;
+    if (!any && F->Notes.empty()) F->Notes.push_back(S.KeineWaffe);
+    std::vector<const TWeapon*> weapons{WA};
+    for (const TWeaponPositionList* slot : ArmsA.Others) weapons.push_back(slot->Weapon);
+    for (const TWeapon* w : weapons) {
+        if (w->OtherNuggets.empty() || !w->DamageNugget.empty() || !w->DOTNugget.empty()) continue;
+        std::string parts;
+        for (const std::string& n : w->OtherNuggets) parts += (parts.empty() ? "" : ", ") + n;
+        F->Notes.push_back(w->Name + ": " + parts + S.NichtBerechnet);
+    }
+}
+
+// The damage-over-time parts of W that the ticked upgrades of state A
+// switch on.
+void TReport::DamageOverTime(TMemo& M1, const TWeapon& W, TWeaponFigure& R) {
     const TStringList ticked = CheckListBoxToStringList(CheckA);
-    for (const TDOTNugget* n : WA->DOTNugget) {
+    for (const TDOTNugget* n : W.DOTNugget) {
         if (!Vergleichen(n->Triggers, ticked)) continue;
         const TDotFigures D = DotUpgrade(*n, SL);
         const double interval = D.DamageInterval->Wert;
         const double duration = D.DamageDuration->Wert;
         M1.push_back(S.DOT);
-        M1.push_back(S.Schadensart + TAB + D.DamageType);
+        M1.push_back(S.Schadensart + TAB + TypeText(D.DamageType, n->SpecialObjectFilter));
         M1.push_back(S.SchadenProIntervall + TAB + SR(D.Damage.Wert) + Q(*n->Damage));
         M1.push_back(S.IntervallDauer + TAB + SR(interval) + " ms" + Q(*D.DamageInterval));
         M1.push_back(S.Dauer + TAB + TAB + SR(duration / 1000) + " s" + Q(*D.DamageDuration));
@@ -209,7 +339,7 @@ void TReport::DamageOverTime(TMemo& M1) {
             const double total = (std::trunc(duration / interval) + 1) * D.Damage.Wert;
             if (std::isfinite(total)) M1.push_back(S.GesamtSchaden + TAB + SR(total)), shownTotal = total;
         }
-        if (F != nullptr) F->Dot.push_back({D.DamageType, D.Damage.Wert, interval, duration, shownTotal});
+        R.Dot.push_back({D.DamageType, D.Damage.Wert, interval, duration, shownTotal, n->SpecialObjectFilter});
         if (n->Radius->Wert > 0) M1.push_back(S.Radius + TAB + TAB + SR(n->Radius->Wert));
     }
 }
@@ -287,12 +417,15 @@ void TReport::ModderValues(TMemo& M1) {
 // What the weapon of state A has over that of state B, per damage type; a
 // line only where they differ.
 void TReport::DamageDifferences(TMemo& M2) {
-    for (const std::string& T : DamageTypes()) {
-        const double d = DamageUpgrade(WA->DamageNugget, SL, CheckA, T, 1).Wert -
-                         DamageUpgrade(WB->DamageNugget, SL2, CheckB, T, 1).Wert;
-        if (d == 0) continue;
-        M2.push_back(S.Schadensart + TAB + T);
-        M2.push_back(S.Schaden + TAB + TAB + SR(d) + "  ");
+    const TStringList types = DamageTypes(*WA, *WB);
+    for (const std::string& f : Filters(*WA, *WB)) {
+        const std::vector<TDamageNugget*> a = WithFilter(*WA, f), b = WithFilter(*WB, f);
+        for (const std::string& T : types) {
+            const double d = DamageUpgrade(a, SL, CheckA, T, 1).Wert - DamageUpgrade(b, SL2, CheckB, T, 1).Wert;
+            if (d == 0) continue;
+            M2.push_back(S.Schadensart + TAB + TypeText(T, f));
+            M2.push_back(S.Schaden + TAB + TAB + SR(d) + "  ");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/Database.h"
 #include "model/Objecte.h"
 #include "model/Text.h"
+#include "model/Weapon.h"
 
 namespace mr {
 
@@ -35,6 +36,18 @@ double TotalDamage(const TFigures& F) {
     double sum = 0;
     for (const TDamageFigure& d : F.Damage) sum += d.Damage;
     return sum;
+}
+
+std::vector<TWeaponFigure> Weapons(const TFigures& F) {
+    std::vector<TWeaponFigure> r;
+    r.reserve(1 + F.OtherWeapons.size());
+    r.push_back({F.WeaponSlot, F.WeaponName, F.Damage, F.Dot, F.AttackDuration, F.Range});
+    r.insert(r.end(), F.OtherWeapons.begin(), F.OtherWeapons.end());
+    return r;
+}
+
+bool Hits(const std::string& Filter, const TFigures& Target) {
+    return Filter.empty() || PassesObjectFilter(Filter, Target.KindOf, Target.ObjectName);
 }
 
 std::string CategoryName(TCategory c, bool deutsch) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Forward.h"
@@ -26,22 +27,51 @@ struct TArmorShare {
     bool operator==(const TArmorShare&) const = default;
 };
 
-// One damage type of the weapon, as the report sums its damage parts.
+// One damage type of the weapon, as the report sums its damage parts (those
+// of one object filter together).
 struct TDamageFigure {
+    TDamageFigure() = default;
+    TDamageFigure(std::string type, double damage, double radius = 0, std::string filter = {})
+        : DamageType(std::move(type)), Damage(damage), Radius(radius), Filter(std::move(filter)) {}
+
     std::string DamageType;
-    double Damage = 0;  // per attack, after modifiers; always > 0
-    double Radius = 0;  // 0: a single target
+    double Damage = 0;   // per attack, after modifiers; always > 0
+    double Radius = 0;   // 0: a single target
+    std::string Filter;  // the parts' SpecialObjectFilter as written; empty: every target
     bool operator==(const TDamageFigure&) const = default;
 };
 
 // One damage-over-time part of the weapon that the ticked upgrades allow.
 struct TDotFigure {
+    TDotFigure() = default;
+    TDotFigure(std::string type, double perInterval, double interval, double duration, double total,
+               std::string filter = {})
+        : DamageType(std::move(type)),
+          DamagePerInterval(perInterval),
+          Interval(interval),
+          Duration(duration),
+          Total(total),
+          Filter(std::move(filter)) {}
+
     std::string DamageType;
     double DamagePerInterval = 0;
     double Interval = 0;  // ms
     double Duration = 0;  // ms
     double Total = 0;     // the report's total (the first tick comes at once); 0 without an interval
+    std::string Filter;   // as for a damage figure
     bool operator==(const TDotFigure&) const = default;
+};
+
+// A weapon of another slot of the weapon set in force, with the figures of
+// the report's weapon section.
+struct TWeaponFigure {
+    std::string Slot;  // as the set names it, lower case: "secondary", "tertiary"
+    std::string Name;
+    std::vector<TDamageFigure> Damage;
+    std::vector<TDotFigure> Dot;
+    double AttackDuration = 0;  // ms; 0 for a weapon that never fires
+    double Range = 0;
+    bool operator==(const TWeaponFigure&) const = default;
 };
 
 struct TFigures {
@@ -68,14 +98,26 @@ struct TFigures {
     double ArmorBonus = 0;  // fraction, after the cap
     std::vector<TArmorShare> Armor;
 
-    // The weapon section of the report.
+    // The weapon section of the report: the weapon in the slot the unit
+    // uses (the first slot of its weapon set where none is chosen).
+    std::string WeaponSlot;  // lower case, e.g. "primary"; empty without a weapon set
     std::string WeaponName;
-    std::vector<TDamageFigure> Damage;  // in the report's order of damage types
+    std::vector<TDamageFigure> Damage;  // in the report's order: every target's, then each filter's
     std::vector<TDotFigure> Dot;
     std::string MainDamageType;  // the type with the most damage per attack; empty without damage
     double AttackDuration = 0;   // ms; 0 when the weapon has none (a rate of fire of 0)
     double Range = 0;
     double CrushDamage = 0;  // the crush weapon's damage (not part of an attack)
+    // The weapons of the set's other slots, in the set's order; the unit
+    // fires whichever suits the target best.
+    std::vector<TWeaponFigure> OtherWeapons;
+
+    // What a target needs to be known by: its kinds (KindOf words, as
+    // written), for the damage parts that hit only some targets.
+    std::string KindOf;
+    // Why a figure is missing where the data has something the program
+    // does not read: one sentence each, in the interface language.
+    std::vector<std::string> Notes;
 
     bool operator==(const TFigures&) const = default;
 };
@@ -88,6 +130,13 @@ double ArmorShareOf(const TFigures& F, std::string_view T);
 
 // The damage per attack summed over every damage type.
 double TotalDamage(const TFigures& F);
+
+// The first weapon (the top of the figures) and the other slots' as one list.
+std::vector<TWeaponFigure> Weapons(const TFigures& F);
+
+// The damage of a weapon that a target passes: every part whose filter
+// lets the target of these figures through (its kinds and object name).
+bool Hits(const std::string& Filter, const TFigures& Target);
 
 // "Hero", "Horde", "Unit", ... in the interface language.
 std::string CategoryName(TCategory c, bool deutsch);

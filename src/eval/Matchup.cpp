@@ -23,27 +23,77 @@ std::string SideName(const TFigures& F) {
     return F.HordeName.empty() ? F.ObjectName : F.HordeName;
 }
 
-TMatchupSide MatchupSide(const TFigures& own, const TFigures& other) {
-    TMatchupSide s;
+namespace {
+
+// What one weapon does to the other side: the damage parts that hit it
+// against its armor.
+struct TWeaponAttack {
+    std::vector<TMatchupHit> Hits;
+    double DamagePerAttack = 0, AttacksPerSecond = 0, Dps = 0;
+    bool Damage = false;  // the weapon has damage for some target
+};
+
+TWeaponAttack Attack(const TWeaponFigure& w, const TFigures& other) {
+    TWeaponAttack a;
     double sum = 0;
-    for (const TDamageFigure& d : own.Damage) {
-        const double share = ArmorShareOf(other, d.DamageType);
-        s.Hits.push_back({d.DamageType, false, d.Damage, share, Finite(d.Damage * share)});
-        sum += s.Hits.back().Dealt;
-    }
-    for (const TDotFigure& d : own.Dot) {
-        if (d.Total <= 0) continue;
-        const double share = ArmorShareOf(other, d.DamageType);
-        s.Hits.push_back({d.DamageType, true, d.Total, share, Finite(d.Total * share)});
-        sum += s.Hits.back().Dealt;
-    }
+    auto hit = [&](const std::string& type, bool dot, double damage, const std::string& filter) {
+        a.Damage = true;
+        if (!Hits(filter, other)) return;
+        const double share = ArmorShareOf(other, type);
+        const double dealt = Finite(damage * share);
+        sum += dealt;
+        // Parts of one type for every target and for this kind of target deal together.
+        for (TMatchupHit& h : a.Hits)
+            if (h.DamageType == type && h.Dot == dot) {
+                h.Damage += damage;
+                h.Dealt += dealt;
+                return;
+            }
+        a.Hits.push_back({type, dot, damage, share, dealt});
+    };
+    for (const TDamageFigure& d : w.Damage) hit(d.DamageType, false, d.Damage, d.Filter);
+    for (const TDotFigure& d : w.Dot)
+        if (d.Total > 0) hit(d.DamageType, true, d.Total, d.Filter);
     // An armor that heals (a share below 0) deals no damage, it does not
     // undo the damage of the other types.
-    s.DamagePerAttack = std::max(0.0, Finite(sum));
-    s.NoWeapon = s.Hits.empty();
-    s.NoAttackDuration = !s.NoWeapon && !(own.AttackDuration > 0);
-    s.AttacksPerSecond = own.AttackDuration > 0 ? Finite(1000 / own.AttackDuration) : 0;
-    s.DpsPerMember = Finite(s.DamagePerAttack * s.AttacksPerSecond);
+    a.DamagePerAttack = std::max(0.0, Finite(sum));
+    a.AttacksPerSecond = w.AttackDuration > 0 ? Finite(1000 / w.AttackDuration) : 0;
+    a.Dps = Finite(a.DamagePerAttack * a.AttacksPerSecond);
+    return a;
+}
+
+}  // namespace
+
+TMatchupSide MatchupSide(const TFigures& own, const TFigures& other) {
+    TMatchupSide s;
+    // The weapon the unit fires at this target: of those that can hit it,
+    // the most damage per second; the first of equals.
+    const std::vector<TWeaponFigure> weapons = Weapons(own);
+    const TWeaponFigure* chosen = nullptr;
+    TWeaponAttack best;
+    bool damage = false;
+    for (const TWeaponFigure& w : weapons) {
+        TWeaponAttack a = Attack(w, other);
+        damage = damage || a.Damage;
+        if (a.Hits.empty()) continue;
+        if (chosen == nullptr || a.Dps > best.Dps) {
+            chosen = &w;
+            best = std::move(a);
+        }
+    }
+    if (chosen != nullptr) {
+        s.WeaponSlot = chosen->Slot;
+        s.WeaponName = chosen->Name;
+    }
+    s.Hits = std::move(best.Hits);
+    s.DamagePerAttack = best.DamagePerAttack;
+    s.NoWeapon = !damage;
+    s.CannotHit = damage && chosen == nullptr;
+    s.NoAttackDuration = chosen != nullptr && !(chosen->AttackDuration > 0);
+    // Without a weapon that hits, the rate of the main weapon stands.
+    s.AttacksPerSecond =
+        chosen != nullptr ? best.AttacksPerSecond : (own.AttackDuration > 0 ? Finite(1000 / own.AttackDuration) : 0);
+    s.DpsPerMember = best.Dps;
     s.Members = std::max(1, own.Members);
     s.Dps = Finite(s.Members * s.DpsPerMember);
     s.CannotBeDamaged = !(own.Health > 0);
@@ -164,7 +214,7 @@ namespace {
 struct TWords {
     const char *Unit, *Members, *Cost, *HealthPerMember, *EffectiveHealth, *Damage, *Dot, *DamagePerAttack,
         *AttacksPerSecond, *DpsPerMember, *Dps, *TimeToKill, *HitsToKillOne, *CostEfficiency, *Note, *NoWeapon,
-        *NoAttackDuration, *CannotBeDamaged, *NoArmor, *Survivors;
+        *NoAttackDuration, *CannotBeDamaged, *NoArmor, *Survivors, *Weapon, *CannotHit;
 };
 
 const TWords& Words(bool deutsch) {
@@ -187,7 +237,9 @@ const TWords& Words(bool deutsch) {
                            "greift nie an (keine Angriffsdauer)",
                            "kann nicht beschädigt werden",
                            "keine Rüstung: nimmt vollen Schaden",
-                           "Überlebende"};
+                           "Überlebende",
+                           "Waffe",
+                           "kann dieses Ziel mit keiner Waffe treffen"};
     static const TWords en{"Unit",
                            "Members",
                            "Build cost",
@@ -207,7 +259,9 @@ const TWords& Words(bool deutsch) {
                            "never attacks (no attack duration)",
                            "cannot be damaged",
                            "no armor: takes full damage",
-                           "Survivors"};
+                           "Survivors",
+                           "Weapon",
+                           "no weapon can hit this target"};
     return deutsch ? de : en;
 }
 
@@ -225,6 +279,16 @@ std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const
     r.push_back({w.Cost, SR(A.Cost), SR(B.Cost)});
     r.push_back({w.HealthPerMember, SR(a.HealthPerMember), SR(b.HealthPerMember)});
     r.push_back({w.EffectiveHealth, SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
+    // The weapon each side fires at the other, where its set has several.
+    if (!A.OtherWeapons.empty() || !B.OtherWeapons.empty()) {
+        auto weapon = [](const TMatchupSide& s) {
+            std::string slot = s.WeaponSlot;
+            for (char& c : slot)
+                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            return s.WeaponName.empty() ? std::string(Dash) : (slot.empty() ? "" : slot + " ") + s.WeaponName;
+        };
+        r.push_back({w.Weapon, weapon(a), weapon(b)});
+    }
 
     // The damage types of both attacks, each against the other's armor.
     struct TKey {
@@ -266,10 +330,16 @@ std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const
     auto note = [&](bool TMatchupSide::*flag, const char* text) {
         if (a.*flag || b.*flag) r.push_back({w.Note, a.*flag ? text : "", b.*flag ? text : ""});
     };
-    note(&TMatchupSide::NoWeapon, w.NoWeapon);
+    // A side whose figures say why it has no weapon needs no second row for it.
+    const bool noA = a.NoWeapon && A.Notes.empty(), noB = b.NoWeapon && B.Notes.empty();
+    if (noA || noB) r.push_back({w.Note, noA ? w.NoWeapon : "", noB ? w.NoWeapon : ""});
+    note(&TMatchupSide::CannotHit, w.CannotHit);
     note(&TMatchupSide::NoAttackDuration, w.NoAttackDuration);
     note(&TMatchupSide::CannotBeDamaged, w.CannotBeDamaged);
     note(&TMatchupSide::NoArmor, w.NoArmor);
+    // What the data has that the figures leave out.
+    for (std::size_t i = 0; i < std::max(A.Notes.size(), B.Notes.size()); ++i)
+        r.push_back({w.Note, i < A.Notes.size() ? A.Notes[i] : "", i < B.Notes.size() ? B.Notes[i] : ""});
     return r;
 }
 

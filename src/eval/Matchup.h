@@ -27,8 +27,12 @@ struct TMatchupHit {
     double Dealt = 0;   // Damage * Share
 };
 
-// What one side does to the other.
+// What one side does to the other, with the weapon it fires at it: of its
+// weapon set's slots the one whose damage parts can hit the other side (by
+// their object filters) and that deals it the most damage per second.
 struct TMatchupSide {
+    std::string WeaponSlot;  // lower case, e.g. "secondary"; empty for a weapon without a slot
+    std::string WeaponName;
     std::vector<TMatchupHit> Hits;
     double DamagePerAttack = 0;   // against the other side's armor
     double AttacksPerSecond = 0;  // 0 without an attack duration
@@ -42,7 +46,8 @@ struct TMatchupSide {
     std::optional<double> CostEfficiency;  // the other side's cost destroyed per 100 of own cost; none at cost 0
 
     // Why a figure is missing.
-    bool NoWeapon = false;          // no damage in the attack
+    bool NoWeapon = false;          // no damage in any weapon
+    bool CannotHit = false;         // damage only for targets other than this one (object filters)
     bool NoAttackDuration = false;  // a weapon that never fires (attack duration 0)
     bool CannotBeDamaged = false;   // health 0: nothing the other side does counts
     bool NoArmor = false;           // takes full damage of every type

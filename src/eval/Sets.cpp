@@ -129,4 +129,20 @@ TWeapon* WeaponName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1, 
     return K.DefaultWeapon;
 }
 
+const TWeaponSet* WeaponSetName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1,
+                                const std::vector<TWeaponUpgrade*>& SL2, const TStringList& Conditions,
+                                const TCheckList& CheckListBox, bool E) {
+    const TStringList flags = detail::ActiveFlags(Conditions, SL2, CheckListBox, "none");
+    // The set's header line makes a slot of no position: a set with only
+    // that has no weapon.
+    const auto armed = [](const TWeaponSet* set) {
+        return std::any_of(set->WeaponList.begin(), set->WeaponList.end(),
+                           [](const TWeaponPositionList* slot) { return !slot->Position.empty(); });
+    };
+    for (const TWeaponSet* set : SL1)
+        if (armed(set) && detail::SetQualifies(set->Conditions, flags)) return set;
+    if (!E) return WeaponSetName(K, SL1, SL2, {}, EmptyCheckList(), true);
+    return nullptr;
+}
+
 }  // namespace mr

@@ -92,4 +92,12 @@ TLocomotorSet* LocomotorSetName(const TEvalContext& K, const std::vector<TLocomo
 TWeapon* WeaponName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1, const std::vector<TWeaponUpgrade*>& SL2,
                     const TStringList& Conditions, const TCheckList& CheckListBox, const std::string& WeaponPosition,
                     bool E);
+
+// The weapon set in force, whose every slot is a weapon of the unit: the
+// first qualifying set that has a slot at all (a set with only a SECONDARY
+// weapon is a set with a weapon). Without one, the choice for the normal
+// state as above; nullptr when there is none either.
+const TWeaponSet* WeaponSetName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1,
+                                const std::vector<TWeaponUpgrade*>& SL2, const TStringList& Conditions,
+                                const TCheckList& CheckListBox, bool E);
 }  // namespace mr

@@ -435,6 +435,7 @@ void LinkProjectiles(TDatabase& Db, const TLookup& Find) {
                 C->Name = N->Name;
                 C->DamageType = N->DamageType;
                 C->DamageAdd = N->DamageAdd;
+                C->SpecialObjectFilter = N->SpecialObjectFilter;
                 C->Damage = N->Damage;
                 C->Radius = N->Radius;
                 C->Triggers.Required = N->Triggers.Required;
@@ -444,6 +445,9 @@ void LinkProjectiles(TDatabase& Db, const TLookup& Find) {
                                                  H->Forbidden.end());
                 W->DamageNugget.push_back(C);
             }
+            for (const std::string& other : P->OtherNuggets)
+                if (std::find(W->OtherNuggets.begin(), W->OtherNuggets.end(), other) == W->OtherNuggets.end())
+                    W->OtherNuggets.push_back(other);
             const std::size_t lines = P->StringList.size();
             W->StringList.reserve(W->StringList.size() + lines);
             for (std::size_t k = 0; k < lines; ++k) W->StringList.push_back(P->StringList[k]);

@@ -1,5 +1,6 @@
 #include "ini/DefinitionParsers.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -344,6 +345,12 @@ void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::uno
     if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
     ReadDamageParts(C, w, a, a0);
     ReadWeaponValues(C, w, a, a0);
+    // Any other nugget block deals what the program does not read; the
+    // figures say so.
+    if (a.size() > 6 && a.ends_with("Nugget") && a != "DamageNugget" && a != "DOTNugget" && a != "ProjectileNugget" &&
+        a.find_first_of(" =") == npos &&
+        std::find(w.OtherNuggets.begin(), w.OtherNuggets.end(), a) == w.OtherNuggets.end())
+        w.OtherNuggets.emplace_back(a);
 }
 
 // A header starts a weapon. There is no end-of-weapon test: every line up
@@ -432,6 +439,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
         Zeile1(a0, n->Damage, C.Db.Arena, C.K);
         Zeile1(a0, n->Radius, C.Db.Arena, C.K);
+        Zeile2N(a0, "SpecialObjectFilter", &n->SpecialObjectFilter);
         Trigger(a0, n->Triggers);
     }
     if (a == "DOTNugget") {
@@ -446,6 +454,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
         Zeile1(a0, n->Radius, C.Db.Arena, C.K);
         Zeile1(a0, n->DamageInterval, C.Db.Arena, C.K);
         Zeile1(a0, n->DamageDuration, C.Db.Arena, C.K);
+        Zeile2N(a0, "SpecialObjectFilter", &n->SpecialObjectFilter);
         Trigger(a0, n->Triggers);
     }
 }

@@ -38,7 +38,54 @@ bool SameWord(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAZ(x) == LowerAZ(y); });
 }
 
+// Calls f with each word of t (separated by blanks or tabs).
+template <class F>
+void ForEachWord(std::string_view t, F f) {
+    std::size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < t.size() && t[j] != ' ' && t[j] != '\t') ++j;
+        if (j > i) f(t.substr(i, j - i));
+        i = j;
+    }
+}
+
 }  // namespace
+
+bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::string_view Name) {
+    auto has = [&](std::string_view what) {
+        if (SameWord(what, Name)) return true;
+        bool found = false;
+        ForEachWord(KindOf, [&](std::string_view k) { found = found || SameWord(k, what); });
+        return found;
+    };
+    std::string_view rule;
+    int plus = 0, plusHeld = 0;
+    bool minusHeld = false, relationship = false, enemies = false;
+    ForEachWord(Filter, [&](std::string_view w) {
+        if (w.size() > 1 && (w[0] == '+' || w[0] == '-')) {
+            const bool held = has(w.substr(1));
+            if (w[0] == '+') {
+                ++plus;
+                plusHeld += held ? 1 : 0;
+            } else {
+                minusHeld = minusHeld || held;
+            }
+        } else if (SameWord(w, "ALL") || SameWord(w, "ANY") || SameWord(w, "NONE")) {
+            if (rule.empty()) rule = w;
+        } else if (SameWord(w, "ENEMIES")) {
+            relationship = enemies = true;
+        } else if (SameWord(w, "ALLIES") || SameWord(w, "NEUTRAL") || SameWord(w, "NEUTRALS") ||
+                   SameWord(w, "SAME_PLAYER") || SameWord(w, "SELF")) {
+            relationship = true;
+        }
+    });
+    if (minusHeld || (relationship && !enemies)) return false;
+    if (SameWord(rule, "ALL")) return plusHeld == plus;
+    if (plus > 0) return plusHeld > 0;
+    return !SameWord(rule, "NONE");
+}
 
 double FiringCycle(const TWeapon& W) {
     const double firing = W.FiringDuration->Wert;

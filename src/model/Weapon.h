@@ -23,7 +23,21 @@ public:
     TDouble* Damage;         // "Damage", 0
     TDouble* Radius;         // "Radius", 0
     bool DamageAdd = true;   // accepts damage bonuses ("AcceptDamageAdd")
+    // "SpecialObjectFilter" as written (e.g. "ANY +STRUCTURE"): the part
+    // deals its damage only to targets that pass it; empty for every target.
+    std::string SpecialObjectFilter;
 };
+
+// Whether a target passes an object filter of the game, for a target that
+// is an enemy: its kinds (KindOf words, blank-separated) and its object
+// name. A word "+X" names a kind or an object that passes, "-X" one that
+// does not; the first word says how: ALL needs every "+" of them (and
+// passes without any), ANY and NONE need one of them (NONE passes nothing
+// without any), a filter of only "+" and "-" words is read as ANY. A "-"
+// word always wins. Relationship words (ALLIES, ENEMIES, NEUTRAL, ...) that
+// leave enemies out pass nothing. Letter case does not count; an empty
+// filter passes everything.
+bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::string_view Name);
 
 // A damage-over-time part.
 class TDOTNugget : public TDamageNugget {
@@ -68,6 +82,9 @@ public:
     std::vector<TWarhead*> Warhead;
     std::vector<TDOTNugget*> DOTNugget;
     std::string PreAttackType;  // as written, e.g. PER_POSITION
+    // Nugget blocks of the weapon that deal no damage the program reads
+    // (e.g. "MetaImpactNugget"), each once, in file order.
+    std::vector<std::string> OtherNuggets;
 };
 
 // The time per shot in milliseconds, as the game fires: a shot takes the

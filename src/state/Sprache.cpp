@@ -34,6 +34,10 @@ void TSprache::Deutsch() {
     RohstoffIntervall = "RohstoffIntervall";
     Ruestung = "Rüstung";
     ArmorSetAenderung = "ArmorSetÄnderung";
+    Waffe = "Waffe";
+    KeineWaffe = "in keinem Slot eine Waffe";
+    WaffeFehlt = "Waffe fehlt in den Daten: ";
+    NichtBerechnet = " nicht berechnet";
     Aufladezeit = "Aufladezeit: ";
     Benoetigte = "Benötigte";
     UpgradeKosten = "Upgradekosten: ";
@@ -107,6 +111,10 @@ void TSprache::Englisch() {
     RohstoffIntervall = "Money Interval";
     Ruestung = "Armor Bonus";
     ArmorSetAenderung = "ArmorSet Change";
+    Waffe = "Weapon";
+    KeineWaffe = "no weapon in any slot";
+    WaffeFehlt = "weapon missing from the data: ";
+    NichtBerechnet = " not computed";
     Aufladezeit = "Reload Time: ";
     Benoetigte = "Required";
     UpgradeKosten = "Upgrade Costs: ";
@@ -179,6 +187,10 @@ std::vector<const std::string*> TSprache::All() const {
             &RohstoffIntervall,
             &Ruestung,
             &ArmorSetAenderung,
+            &Waffe,
+            &KeineWaffe,
+            &WaffeFehlt,
+            &NichtBerechnet,
             &Aufladezeit,
             &Benoetigte,
             &UpgradeKosten,

@@ -21,6 +21,8 @@ public:
     std::string Geschwindigkeit, Schadensart, Schaden, Radius, DOT, SchadenProIntervall, IntervallDauer, Dauer;
     std::string GesamtSchaden, AngriffsDauer, AngriffsReichweite, UeberreitSchaden, AntiUeberreitSchaden;
     std::string RohstoffProduktion, RohstoffIntervall, Ruestung, ArmorSetAenderung;
+    // A weapon slot's heading and why a figure of the roster or matchup is missing.
+    std::string Waffe, KeineWaffe, WaffeFehlt, NichtBerechnet;
     // Ability pane.
     std::string Aufladezeit, Benoetigte, UpgradeKosten, UpgradeZeit, KeinEffekt;
     std::string NameBeschreibung, Boni, AusgewaehlteUpgrades, AusgewaehlteFaehigkeiten, FaehigkeitBoniVerstaerkt;

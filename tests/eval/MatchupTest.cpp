@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,10 @@ TEST(Matchup, SidesThatCannotFight) {
     const TFigures neverFires = Unit("statue", 1, 100, 100, {{"SLASH", 10, 0}}, 0, {{"SLASH", 0.5}});
     const TFigures ghost = Unit("ghost", 1, 0, 100, {}, 0, {});
     const TFigures bare = Unit("bare", 2, 40, 100, {}, 1000, {});  // no armor set: full damage
+    // A ram for walls and gates only, against a fighter that is no structure.
+    const TFigures ram = Unit("ram", 1, 500, 300, {{"STRUCTURAL", 300, 0, "NONE +STRUCTURE"}}, 3000, {{"SLASH", 1}});
+    TFigures lost = Unit("lost", 1, 100, 100, {}, 0, {{"SLASH", 0.5}});
+    lost.Notes = {"weapon missing from the data: PRIMARY ghostbow"};
     struct TBadCase {
         const char* What;
         TFigures A, B;
@@ -201,6 +206,8 @@ TEST(Matchup, SidesThatCannotFight) {
          {"|no weapon", "|cannot be damaged", "|no armor: takes full damage"}},
         {"no armor set", fighter, bare, TWinner::Side1, {"|no weapon", "|no armor: takes full damage"}},
         {"neither can harm the other", unarmed, unarmed, TWinner::Nobody, {"no weapon|no weapon"}},
+        {"a weapon for structures only", ram, fighter, TWinner::Side2, {"no weapon can hit this target|"}},
+        {"the figures say why", lost, fighter, TWinner::Side2, {"weapon missing from the data: PRIMARY ghostbow|"}},
     };
     for (const TBadCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -245,6 +252,57 @@ TEST(Matchup, HugeHealthKeepsItsShares) {
     for (const TMatchupRow& r : MatchupRows(m, giants, raider, false, '.'))
         for (const std::string& cell : {r.Value1, r.Value2})
             for (const char* bad : {"inf", "nan"}) EXPECT_EQ(cell.find(bad), std::string::npos) << r.Label << cell;
+}
+
+// A unit with several weapons fires at each target the one that hits it
+// and deals it the most damage per second; damage parts with an object
+// filter count only against the targets that pass it.
+TEST(Matchup, EachTargetMeetsTheWeaponThatHitsItBest) {
+    // The hammer: SLASH 20 for all, CRUSH 70 for all but structures, STRUCTURAL 140 for
+    // structures, once a second. The sling: PIERCE 30 every 500 ms, 60 a second.
+    TFigures hammerer =
+        Unit("hammerer", 1, 300, 100,
+             {{"SLASH", 20}, {"CRUSH", 70, 0, "ALL -STRUCTURE"}, {"STRUCTURAL", 140, 0, "ANY +STRUCTURE"}}, 1000,
+             {{"DEFAULT", 1}});
+    hammerer.WeaponSlot = "primary";
+    hammerer.WeaponName = "hammer";
+    hammerer.OtherWeapons = {{"secondary", "sling", {{"PIERCE", 30}}, {}, 500, 150}};
+    TFigures pikeman = Unit("pikeman", 1, 180, 50, {}, 1000, {{"DEFAULT", 1}});
+    pikeman.KindOf = "INFANTRY SELECTABLE";
+    TFigures gate = Unit("gate", 1, 1600, 0, {}, 0, {{"DEFAULT", 1}});
+    gate.KindOf = "STRUCTURE IMMOBILE";
+    TFigures quickSling = hammerer;
+    quickSling.OtherWeapons[0].AttackDuration = 250;  // 120 a second
+    struct Case {
+        const char* What;
+        const TFigures& A;
+        const TFigures& B;
+        const char *Slot, *Weapon;
+        double DamagePerAttack, Dps;
+    } cases[] = {
+        {"a unit: the hammer's parts for all but structures", hammerer, pikeman, "primary", "hammer", 90, 90},
+        {"a building: the hammer's parts for structures", hammerer, gate, "primary", "hammer", 160, 160},
+        {"a unit: the quicker sling", quickSling, pikeman, "secondary", "sling", 30, 120},
+        {"a building: still the hammer", quickSling, gate, "primary", "hammer", 160, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TMatchup m = Matchup(c.A, c.B, false);
+        EXPECT_EQ(m.Side[0].WeaponSlot, c.Slot);
+        EXPECT_EQ(m.Side[0].WeaponName, c.Weapon);
+        EXPECT_DOUBLE_EQ(m.Side[0].DamagePerAttack, c.DamagePerAttack);
+        EXPECT_DOUBLE_EQ(m.Side[0].Dps, c.Dps);
+        EXPECT_FALSE(m.Side[0].CannotHit);
+    }
+    const TMatchup m = Matchup(quickSling, gate);
+    EXPECT_EQ(m.Side[0].Hits.size(), 2u);  // SLASH and STRUCTURAL; no CRUSH
+    EXPECT_DOUBLE_EQ(*m.Side[0].TimeToKill, 10);
+    const std::vector<TMatchupRow> rows = MatchupRows(Matchup(quickSling, pikeman), quickSling, pikeman, false, '.');
+    const auto weapon =
+        std::find_if(rows.begin(), rows.end(), [](const TMatchupRow& r) { return r.Label == "Weapon"; });
+    ASSERT_NE(weapon, rows.end());
+    EXPECT_EQ(weapon->Value1, "SECONDARY sling");
+    EXPECT_EQ(weapon->Value2, "—");
 }
 
 // The table and the sentence in both languages, the numbers with the

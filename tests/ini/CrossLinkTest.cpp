@@ -195,6 +195,8 @@ TEST_F(CrossLinkTest, WarheadWeaponsLendTheirDamagePartsAndShareTheValues) {
     TDamageNugget* pierce = Nugget(arrow, "PIERCE", 30);
     pierce->Radius->Wert = 5;
     pierce->DamageAdd = false;
+    pierce->SpecialObjectFilter = "ALL -STRUCTURE";
+    arrow->OtherNuggets = {"MetaImpactNugget"};
     TWeapon* fire = Weapon("FireArrow");
     Nugget(fire, "PIERCE", 30);
     TDamageNugget* flame = Nugget(fire, "FLAME", 20);
@@ -211,6 +213,8 @@ TEST_F(CrossLinkTest, WarheadWeaponsLendTheirDamagePartsAndShareTheValues) {
     const TDamageNugget* a = bow->DamageNugget[0];
     EXPECT_EQ(a->DamageType, "PIERCE");
     EXPECT_FALSE(a->DamageAdd);
+    EXPECT_EQ(a->SpecialObjectFilter, "ALL -STRUCTURE");  // it still hits only what it hit
+    EXPECT_EQ(bow->OtherNuggets, TStringList{"MetaImpactNugget"});
     EXPECT_EQ(a->Damage, pierce->Damage);  // shared values, not copies
     EXPECT_EQ(a->Radius, pierce->Radius);
     EXPECT_TRUE(a->Triggers.Required.empty());

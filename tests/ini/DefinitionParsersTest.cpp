@@ -482,6 +482,43 @@ TEST_F(DefinitionParsers, WeaponBlocksWithoutEndAndUnreadableValues) {
 
 // ---- Armor ----------------------------------------------------------------
 
+TEST_F(DefinitionParsers, NuggetsForSomeTargetsAndNuggetsThatAreNotRead) {
+    Pack({{"data\\ini\\weapon.ini",
+           "Weapon Hammer\n"
+           "  DamageNugget\n"
+           "    Damage = 90\n"
+           "    DamageType = CRUSH\n"
+           "    SpecialObjectFilter = ALL -STRUCTURE\n"
+           "  End\n"
+           "  DamageNugget\n"
+           "    Damage = 160\n"
+           "    DamageType = STRUCTURAL\n"
+           "    SpecialObjectFilter = NONE +STRUCTURE +WALL\n"
+           "  End\n"
+           "  DOTNugget\n"
+           "    Damage = 5\n"
+           "    SpecialObjectFilter = ANY +INFANTRY\n"
+           "  End\n"
+           "  MetaImpactNugget\n"
+           "    ShockWaveAmount = 20\n"
+           "  End\n"
+           "  MetaImpactNugget\n"
+           "  End\n"
+           "  AttributeModifierNugget\n"
+           "  End\n"
+           "End\n"}});
+    Read("data\\ini\\weapon.ini", [&] { P.Weapon(C); });
+    ASSERT_EQ(Db.WeaponList.size(), 2u);
+    const TWeapon& w = *Db.WeaponList[1];
+    ASSERT_EQ(w.DamageNugget.size(), 2u);
+    EXPECT_EQ(w.DamageNugget[0]->SpecialObjectFilter, "ALL -STRUCTURE");
+    EXPECT_EQ(w.DamageNugget[1]->SpecialObjectFilter, "NONE +STRUCTURE +WALL");
+    ASSERT_EQ(w.DOTNugget.size(), 1u);
+    EXPECT_EQ(w.DOTNugget[0]->SpecialObjectFilter, "ANY +INFANTRY");
+    EXPECT_EQ(w.OtherNuggets, (TStringList{"MetaImpactNugget", "AttributeModifierNugget"}));
+    EXPECT_TRUE(Problems.Items.empty());
+}
+
 TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine) {
     Define("PLATE_PIERCE", "40%");
     Pack({{"data\\ini\\armor.ini",

@@ -75,7 +75,7 @@ const std::map<std::string, std::size_t> DemoCounts = {
     {"LotrList", 164},
     {"LotrListD", 164},
     {"LotrListE", 164},
-    {"WeaponList", 26},
+    {"WeaponList", 27},
     {"ArmorList", 12},
     {"ExperienceList", 24},
     {"ExperienceLevelList", 18},

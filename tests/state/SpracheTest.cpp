@@ -18,9 +18,9 @@ TEST(Sprache, StartsEmptyAndBothLanguagesFillEveryText) {
         return n;
     };
     ss.Deutsch();
-    EXPECT_EQ(allSet(ss), 63);
+    EXPECT_EQ(allSet(ss), 67);
     ss.Englisch();
-    EXPECT_EQ(allSet(ss), 63);
+    EXPECT_EQ(allSet(ss), 67);
 }
 
 TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {

@@ -63,9 +63,15 @@ TEST_F(FiguresTest, FiguresAreWhatThePanesShow) {
             ASSERT_NE(type, m1.end()) << d.DamageType;
             EXPECT_EQ(*(type + 1), T.Schaden + "\t\t" + SR(d.Damage));
         }
+        // Every slot's weapon has its lines, each damage figure one.
+        std::size_t damageLines = F.Damage.size();
+        for (const TWeaponFigure& w : F.OtherWeapons) {
+            damageLines += w.Damage.size();
+            EXPECT_TRUE(HasLine(m1, T.AngriffsDauer + "\t" + SR(w.AttackDuration) + " ms")) << w.Name;
+        }
         EXPECT_EQ(std::count_if(m1.begin(), m1.end(),
                                 [&](const std::string& l) { return l.rfind(T.Schaden + "\t\t", 0) == 0; }),
-                  std::ptrdiff_t(F.Damage.size()));
+                  std::ptrdiff_t(damageLines));
         for (const TDotFigure& d : F.Dot) EXPECT_TRUE(HasLine(m1, T.GesamtSchaden + "\t" + SR(d.Total)));
         if (F.CrushDamage > 0) {
             EXPECT_TRUE(HasLine(m1, T.UeberreitSchaden + "\t" + SR(F.CrushDamage)));

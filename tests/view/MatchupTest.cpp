@@ -49,6 +49,14 @@ TEST_F(MatchupViewTest, ShownUnitsWithTheirChoices) {
          {"--unit", "VarnMarshalOrren", "--level", "3", "--ability", "1", "--unit2", "VarnKnight"},
          150,
          150},
+        // The ram's STRUCTURAL 300 hits only structures: the fortress's STRUCTURAL 200% -> 600,
+        // one attack in 3000 ms -> 200 DPS. Against the swordsman only its CRUSH 20 (100%).
+        {"a part for structures", {"--unit", "AshenBatteringRam", "--unit2", "VarnFortress"}, 600, 200},
+        {"a part for all but structures", {"--unit", "AshenBatteringRam", "--unit2", "VarnSwordsman"}, 20, 20.0 / 3},
+        // The fortress's only weapon is in its SECONDARY slot: PIERCE 60 x the ram's 10% = 6, every 2500 ms.
+        {"a secondary weapon alone", {"--unit", "VarnFortress", "--unit2", "AshenBatteringRam"}, 6, 2.4},
+        // The clip bow: two shots a second apart and 3 s to reload, 2000 ms a shot; PIERCE 30 x 50%.
+        {"a clip bow", {"--unit", "VarnArcher", "--unit2", "VarnSwordsman"}, 15, 7.5},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/Arena.h"
 #include "model/Weapon.h"
 
@@ -36,6 +38,38 @@ TEST(FiringCycle, TheTimePerShotAsTheGameFires) {
         w.ClipSize->Wert = c.clipSize;
         w.ClipReloadTime->Wert = c.reload;
         EXPECT_DOUBLE_EQ(FiringCycle(w), c.expected);
+    }
+}
+
+TEST(ObjectFilter, WhichTargetsADamagePartHits) {
+    struct Case {
+        const char* filter;
+        const char* kindOf;
+        const char* name;
+        bool passes;
+    } cases[] = {
+        {"", "INFANTRY", "pikeman", true},
+        {"ANY +STRUCTURE", "STRUCTURE IMMOBILE", "gate", true},
+        {"ANY +STRUCTURE", "INFANTRY", "pikeman", false},
+        {"NONE +STRUCTURE", "STRUCTURE", "gate", true},
+        {"NONE +STRUCTURE", "CAVALRY", "rider", false},
+        {"NONE", "INFANTRY", "pikeman", false},
+        {"ALL -STRUCTURE", "INFANTRY", "pikeman", true},
+        {"ALL -STRUCTURE", "STRUCTURE", "gate", false},
+        {"ALL", "STRUCTURE", "gate", true},
+        {"ALL +HERO +CAVALRY", "HERO CAVALRY", "rider", true},
+        {"ALL +HERO +CAVALRY", "HERO INFANTRY", "captain", false},
+        {"ANY +INFANTRY +CAVALRY -HERO", "HERO CAVALRY", "rider", false},
+        {"+STRUCTURE", "STRUCTURE", "gate", true},
+        {"-STRUCTURE", "INFANTRY", "pikeman", true},
+        {"any +structure", "Structure", "gate", true},
+        {"NONE +TrollCave", "STRUCTURE", "trollcave", true},
+        {"ENEMIES ANY +STRUCTURE", "STRUCTURE", "gate", true},
+        {"ALLIES ANY +INFANTRY", "INFANTRY", "pikeman", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " / " + c.kindOf);
+        EXPECT_EQ(PassesObjectFilter(c.filter, c.kindOf, c.name), c.passes);
     }
 }
 
