@@ -34,7 +34,7 @@ try {
   await s.page.check("#rosterAll");
   await idle(s.page);
   const t = await s.page.evaluate(() => window.morvane.timings);
-  const rows = await s.page.locator("#rosterTable tbody tr").count();
+  const rows = await s.page.getAttribute("#rosterTable", "data-rows");
   console.log(`module ready:      ${fmt(t.ready)} ms`);
   console.log(`load (in page):    ${fmt(t.loads[0])} ms  ${main}`);
   console.log(`finder keystroke:  median ${fmt(median(t.keys))} ms, max ${fmt(Math.max(...t.keys))} ms over ${t.keys.length} keys ("${name}")`);

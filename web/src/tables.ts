@@ -12,6 +12,15 @@ export class SortTable {
   private order: number[] = [];
 
   constructor(private table: HTMLTableElement) {
+    let queued = false;
+    table.parentElement!.addEventListener("scroll", () => {
+      if (queued) return;
+      queued = true;
+      requestAnimationFrame(() => {
+        queued = false;
+        this.renderWindow();
+      });
+    });
     table.addEventListener("click", (e) => {
       const target = e.target as HTMLElement;
       const th = target.closest("thead th") as HTMLElement | null;
@@ -54,6 +63,11 @@ export class SortTable {
     return { columns: this.columns, rows: this.order.map((i) => this.rows[i]) };
   }
 
+  private rowHeight = 21;
+  private first = -1;
+  private last = -1;
+  private numeric: boolean[] = [];
+
   private render(): void {
     const order = this.rows.map((_, i) => i);
     const c = this.sortColumn;
@@ -71,16 +85,39 @@ export class SortTable {
       });
     }
     this.order = order;
-    const esc = (s: string) => s.replace(/[&<>"]/g, (ch) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[ch]!);
-    const numeric = this.columns.map((_, i) => this.rows.some((r) => typeof r[i] === "number"));
+    this.numeric = this.columns.map((_, i) => this.rows.some((r) => typeof r[i] === "number"));
     const head = this.columns
       .map((name, i) => {
         const sort = i === c ? (this.descending ? "descending" : "ascending") : "none";
-        return `<th scope="col" tabindex="0" data-column="${i}" aria-sort="${sort}"${numeric[i] ? ' class="num"' : ""}>${esc(name)}</th>`;
+        return `<th scope="col" tabindex="0" data-column="${i}" aria-sort="${sort}"${this.numeric[i] ? ' class="num"' : ""}>${esc(name)}</th>`;
       })
       .join("");
+    this.table.innerHTML = `<thead><tr>${head}</tr></thead><tbody></tbody>`;
+    this.table.dataset.rows = String(order.length);
+    this.first = this.last = -1;
+    this.renderWindow();
+  }
+
+  // Only the rows in sight and a margin around them are in the page; two
+  // spacer rows stand for the rest, so that the scroll bar is the whole
+  // table's and thousands of rows appear at once.
+  renderWindow(): void {
+    const box = this.table.parentElement!;
+    const tbody = this.table.tBodies[0];
+    if (!tbody) return;
+    const top = Math.max(0, box.scrollTop - this.table.tHead!.offsetHeight);
+    const sight = Math.max(box.clientHeight, 400);
+    const margin = 40;
+    const first = Math.max(0, Math.floor(top / this.rowHeight) - margin);
+    const last = Math.min(this.order.length, Math.ceil((top + sight) / this.rowHeight) + margin);
+    if (first === this.first && last === this.last) return;
+    this.first = first;
+    this.last = last;
     const parts: string[] = [];
-    for (const i of order) {
+    const spacer = (n: number) => (n > 0 ? `<tr class="spacer" aria-hidden="true" style="height:${n * this.rowHeight}px"></tr>` : "");
+    parts.push(spacer(first));
+    for (let k = first; k < last; ++k) {
+      const i = this.order[k];
       const r = this.rows[i];
       let tr = `<tr data-id="${this.ids[i]}">`;
       for (let j = 0; j < r.length; ++j) {
@@ -89,9 +126,19 @@ export class SortTable {
       }
       parts.push(tr + "</tr>");
     }
-    this.table.innerHTML = `<thead><tr>${head}</tr></thead><tbody>${parts.join("")}</tbody>`;
+    parts.push(spacer(this.order.length - last));
+    tbody.innerHTML = parts.join("");
+    const row = tbody.querySelector<HTMLElement>("tr:not(.spacer)");
+    if (row && row.offsetHeight > 0 && row.offsetHeight !== this.rowHeight) {
+      // The rows are as high as the font makes them: place again by that.
+      this.rowHeight = row.offsetHeight;
+      this.first = this.last = -1;
+      this.renderWindow();
+    }
   }
 }
+
+const esc = (s: string) => s.replace(/[&<>"]/g, (ch) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[ch]!);
 
 // CSV as spreadsheets read it: a comma between cells, quotes where a cell
 // needs them, and a text that a spreadsheet would take for a formula made

@@ -113,14 +113,15 @@ test("two units side by side, and their matchup", async () => {
 test("the roster sorts, filters and downloads as CSV and JSON", async () => {
   await s.page.click('[data-extra="roster"]');
   await idle(s.page);
-  const rows = s.page.locator("#rosterTable tbody tr");
-  const total = await rows.count();
+  // The table holds the rows in sight; it says how many it has.
+  const count = async () => Number(await s.page.getAttribute("#rosterTable", "data-rows"));
+  const total = await count();
   assert.ok(total >= 10, `rows: ${total}`);
   // Sort by the first number column, largest first, then smallest first.
   const th = s.page.locator("#rosterTable thead th.num").first();
   const col = Number(await th.getAttribute("data-column"));
   const values = async () =>
-    (await s.page.$$eval(`#rosterTable tbody tr td:nth-child(${col + 1})`, (td) => td.map((x) => x.textContent)))
+    (await s.page.$$eval(`#rosterTable tbody tr:not(.spacer) td:nth-child(${col + 1})`, (td) => td.map((x) => x.textContent)))
       .filter((x) => x !== "")
       .map(Number);
   await th.click();
@@ -132,7 +133,7 @@ test("the roster sorts, filters and downloads as CSV and JSON", async () => {
   assert.deepEqual(up, [...up].sort((a, b) => a - b));
 
   await s.page.fill("#rosterFilter", "Ashen");
-  const filtered = await rows.count();
+  const filtered = await count();
   assert.ok(filtered > 0 && filtered < total);
   const [csvDownload] = await Promise.all([s.page.waitForEvent("download"), s.page.click("#rosterCsv")]);
   assert.equal(csvDownload.suggestedFilename(), "morvane-roster.csv");
