@@ -15,10 +15,11 @@ namespace {
 const char* const TAB = "\t";
 
 // Health: "HEALTH" adds to the base health (percentages of it), then
-// "HEALTH_MULT" multiplies.
+// "HEALTH_MULT" multiplies. Bonuses that take more than all of it leave 0,
+// never a negative health.
 double Health(const TObjecte& Z, const TModifierLists& SL) {
     const double h = Z.Health->Wert;
-    return ZahlModifier("HEALTH_MULT", SL, ZahlModifier("HEALTH", SL, h, h, 1), 0, 2);
+    return std::max(0.0, ZahlModifier("HEALTH_MULT", SL, ZahlModifier("HEALTH", SL, h, h, 1), 0, 2));
 }
 
 // The time per shot of the game's firing cycle under "RATE_OF_FIRE".

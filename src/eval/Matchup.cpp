@@ -361,6 +361,10 @@ std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures&
     const bool one = f.Winner == TWinner::Side1;
     const std::string winner = SideName(one ? A : B), loser = SideName(one ? B : A);
     const std::string left = SR(f.SurvivingMembers), health = SR(f.SurvivingHealth), pct = SR(f.SurvivingPercent);
+    // A winner of health 0 was never hit: it has no health to count.
+    if (m.Side[one ? 0 : 1].CannotBeDamaged)
+        return deutsch ? winner + " besiegt " + loser + " in " + time + "; " + winner + " kann nicht beschädigt werden."
+                       : winner + " defeats " + loser + " in " + time + "; " + winner + " cannot be damaged.";
     if (deutsch)
         return winner + " besiegt " + loser + " in " + time + " mit " + left +
                (f.SurvivingMembers == 1 ? " Überlebendem" : " Überlebenden") + " und " + health + " Leben (" + pct +

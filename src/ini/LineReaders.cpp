@@ -1,8 +1,10 @@
 #include "ini/LineReaders.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/NewValue.h"
+#include "model/Numbers.h"
 #include "model/Text.h"
 #include "search/Names.h"
 
@@ -60,15 +62,24 @@ std::string_view ValueFor(std::string_view A, const TDouble& O) {
     return ValueAfter(A, n, O.Vorzeichen);
 }
 
-TReadResult SetValue(std::string_view v, TDouble& O, const TNumberContext& K) {
-    if (double plain = 0; PlainNumber(v, plain)) {
-        O.Wert = plain;
-        return TReadResult::Read;
+// A value that cannot be below 0 (a cost, health, a build time, command
+// points, a count) read below 0 is a fault of the data: a load problem,
+// and the value counts as 0.
+TReadResult Stored(TDouble& O, double value, const TNumberContext& K) {
+    if (value < 0 && !O.Negativ) {
+        if (K.Problems != nullptr)
+            K.Problems->Add(std::string(std::string_view(O.Wort)) + " below 0 (" + SRunden(value) + ") counts as 0");
+        value = 0;
     }
+    O.Wert = value;
+    return TReadResult::Read;
+}
+
+TReadResult SetValue(std::string_view v, TDouble& O, const TNumberContext& K) {
+    if (double plain = 0; PlainNumber(v, plain)) return Stored(O, plain, K);
     std::optional<double> d = Zahl0(v, O, K);
     if (!d) return TReadResult::Invalid;
-    O.Wert = *d;
-    return TReadResult::Read;
+    return Stored(O, *d, K);
 }
 
 }  // namespace

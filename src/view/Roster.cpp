@@ -24,7 +24,9 @@ namespace mr {
 
 double DamagePerAttack(const TFigures& F) {
     double d = TotalDamage(F);
-    for (const TDotFigure& t : F.Dot) d += t.Total;
+    // A damage over time below 0 heals: it does no damage, as in the matchup.
+    for (const TDotFigure& t : F.Dot)
+        if (t.Total > 0) d += t.Total;
     return d;
 }
 

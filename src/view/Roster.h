@@ -37,7 +37,7 @@ struct TRosterRow {
 };
 
 // The damage per attack without armor: every damage type's damage plus the
-// damage-over-time totals.
+// damage-over-time totals; one that heals (below 0) adds nothing.
 double DamagePerAttack(const TFigures& F);
 // Damage per attack x 1000 / attack duration (ms), for one member; 0 without an attack duration.
 double DpsPerMember(const TFigures& F);
