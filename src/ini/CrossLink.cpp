@@ -17,33 +17,13 @@ namespace mr {
 
 namespace {
 
-// Asks for the cache line of p ahead of its use. The cross-linking reads
-// records in the order of the sorted lists, which is no order in memory:
-// nearly every record, and every name behind it, is a wait for memory. Asked
-// for a few records ahead, those waits run side by side instead of one by one.
-inline void Prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
-// The lines of a whole record (or of its first Bytes).
-inline void PrefetchRecord(const void* p, std::size_t Bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (std::size_t k = 0; k < Bytes; k += 64) Prefetch(c + k);
-}
-
-// The record at Index of a list, if the list has one there.
-template <class T>
-void PrefetchRecordAt(const std::vector<T*>& List, std::size_t Index) {
-    if (Index < List.size()) PrefetchRecord(List[Index], sizeof(T));
-}
-
-// How many records ahead the loops ask: the records are read in a few
-// hundred instructions each, and memory answers in about as long.
-constexpr std::size_t kAhead = 8;
+// The cross-linking reads records in the order of the sorted lists, which
+// is no order in memory, so nearly every record and every name behind it is
+// a wait for memory. Asking for them a few records ahead by hand
+// (__builtin_prefetch, at distances set for one machine) saved no
+// instructions and, timed in turn with the build without it over 41 pairs of
+// loads, 0.9 % of the user time and 2.2 % of the CPU time of a load, within
+// the noise of the machine: the loops ask for nothing ahead.
 
 // The first eight bytes of a name from byte From on, as a number that
 // orders as the bytes do (missing bytes count as zero).
@@ -60,7 +40,11 @@ std::uint64_t NameWord(std::string_view Name, std::size_t From) {
 // behind them, which lies anywhere in the memory of the load (each record
 // read there cost as much as the rest of the look-up). The names must stay
 // where they are while the table is used; the records never move, and the
-// cross-linking changes no name of a list.
+// cross-linking changes no name of a list. Measured against
+// std::unordered_map<std::string_view, V> in its place: a load of 11,100
+// objects took 8.4 % more instructions (1.440 billion against 1.329) and,
+// timed in turn over 21 pairs, 21 % more CPU time (user 0.123 s against
+// 0.101 s), so this table stays beside the database's table of constants.
 template <class V>
 class TViewTable {
 public:
@@ -123,9 +107,6 @@ public:
         h *= 0x94D049BB133111EBull;
         return h ^ (h >> 29);
     }
-
-    // Asks for the first slot a look-up of the hash h reads.
-    void PrefetchSlot(std::uint64_t h) const { Prefetch(&Slots[std::size_t(h) & Mask]); }
 
 private:
     struct TSlot {
@@ -237,10 +218,6 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, st
     std::vector<TNamed> named;
     named.reserve(OL.size());
     for (std::size_t i = 0; i < OL.size(); ++i) {
-        // The record two steps ahead, and the name of the one a step ahead
-        // (its record is there by now).
-        if (i + 2 * kAhead < OL.size()) Prefetch(&OL[i + 2 * kAhead]->Name);
-        if (i + kAhead < OL.size()) Prefetch(std::string_view(OL[i + kAhead]->Name).data());
         T* t = OL[i];
         LowerName(t->Name);
         const std::string_view n = t->Name;
@@ -302,11 +279,6 @@ public:
         return found != nullptr ? *found : l[0];
     }
 
-    // Asks for the slot a look-up of A will read first.
-    void Prefetch(std::string_view A) const {
-        if (!A.empty()) Names.PrefetchSlot(TViewTable<T*>::Hash(A));
-    }
-
 private:
     const std::vector<T*>* L;
     TViewTable<T*> Names;
@@ -338,12 +310,6 @@ public:
     T* operator()(std::string_view A, const std::vector<T*>& OL) const {
         const TNameTable<T>& table = std::get<TNameTable<T>>(Tables);
         return table.List() == &OL ? table.Find(A) : Suchen(A, OL);
-    }
-
-    // Asks for the memory a look-up of A in the table of T reads first.
-    template <class T>
-    void Prefetch(std::string_view A) const {
-        std::get<TNameTable<T>>(Tables).Prefetch(A);
     }
 
 private:
@@ -397,10 +363,6 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
     Db.LotrListD.clear();
     Db.LotrListD.reserve(L.size());
     for (std::size_t i = 0; i < L.size(); ++i) {
-        if (i + kAhead < L.size()) {
-            Prefetch(L[i + kAhead]);
-            english.PrefetchSlot(GermanNames[i + kAhead].Hash);
-        }
         const TLotr* g = L[i];
         // Copies share the texts, so the German table costs no text of its own.
         Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
@@ -518,16 +480,7 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Find(n, Db.ModifierList));
         E->MModifier = E->MModifiers.empty() ? Db.ModifierList[0] : E->MModifiers[0];
     }
-    for (std::size_t i = 0; i < Db.CommandButton.size(); ++i) {
-        TCommandButton* B = Db.CommandButton[i];
-        PrefetchRecordAt(Db.CommandButton, i + 2);
-        if (i + 1 < Db.CommandButton.size()) {
-            const TCommandButton* next = Db.CommandButton[i + 1];
-            for (const std::string& n : next->TextLabelName) Find.Prefetch<TLotr>(n);
-            for (const std::string& n : next->DescriptLabelName) Find.Prefetch<TLotr>(n);
-            Find.Prefetch<TObjecte>(next->ObjectName);
-            Find.Prefetch<TUpgrade>(next->UpgradeName);
-        }
+    for (TCommandButton* B : Db.CommandButton) {
         for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Find(n, Db.LotrList));
         for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Find(n, Db.LotrList));
         B->SpecialPower = Find(B->SpecialPowerName, Db.SpecialPower);
@@ -535,27 +488,18 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         B->Upgrade = Find(B->UpgradeName, Db.UpgradeList);
         ExpandUpgradeGroups(B->Triggers, Db, Find);
     }
-    for (std::size_t i = 0; i < Db.WeaponList.size(); ++i) {
-        TWeapon* W = Db.WeaponList[i];
-        PrefetchRecordAt(Db.WeaponList, i + 4);
+    for (TWeapon* W : Db.WeaponList) {
         ExpandUpgradeGroups(W->DamageNugget, Db, Find);
         ExpandUpgradeGroups(W->DOTNugget, Db, Find);
     }
     // Slot 0 keeps the button the set was built on.
-    for (std::size_t i = 0; i < Db.CommandSet.size(); ++i) {
-        TCommandSet* S = Db.CommandSet[i];
-        PrefetchRecordAt(Db.CommandSet, i + 2);
-        if (i + 1 < Db.CommandSet.size())
-            for (const std::string_view n : Db.CommandSet[i + 1]->CommandButtonName) Find.Prefetch<TCommandButton>(n);
+    for (TCommandSet* S : Db.CommandSet) {
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
             S->CommandButton[std::size_t(k)] = Find(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
     }
     for (TObjectCreationList* L : Db.ObjectCreationList)
         for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
-    for (std::size_t i = 0; i < Db.UpgradeList.size(); ++i) {
-        PrefetchRecordAt(Db.UpgradeList, i + 4);
-        if (i + 2 < Db.UpgradeList.size()) Find.Prefetch<TLotr>(Db.UpgradeList[i + 2]->DisplayName);
-        TUpgrade* U = Db.UpgradeList[i];
+    for (TUpgrade* U : Db.UpgradeList) {
         U->Lotr = Find(U->DisplayName, Db.LotrList);
     }
     for (TPlayerTemplate* P : Db.PlayerTemplate) {
@@ -696,19 +640,6 @@ std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, const TLo
     return {};
 }
 
-// The first slots the look-ups of an object's own names read, asked for
-// while the object before it is linked: the slots of the large tables lie
-// far apart, and each look-up waited for its own.
-void PrefetchLookups(const TObjecte* O, const TLookup& Find) {
-    Find.Prefetch<TLotr>(O->DisplayName);
-    Find.Prefetch<TLotr>(O->Description);
-    Find.Prefetch<TObjecte>(O->ChildObject);
-    Find.Prefetch<TStances>(O->StancesName);
-    Find.Prefetch<TWeapon>(O->CrushWeaponName);
-    Find.Prefetch<TCommandSet>(O->CommandSetName);
-    for (const TArmorSet* S : O->ArmorSet) Find.Prefetch<TArmor>(S->Name);
-}
-
 // 11. Every object in sorted order, the placeholder included.
 void LinkObjects(TDatabase& Db, const TLookup& Find) {
     const TExperienceIndex experience(Db);
@@ -718,10 +649,7 @@ void LinkObjects(TDatabase& Db, const TLookup& Find) {
             if (O->Description.empty()) O->Description = InheritedText(O, Db, Find, &TObjecte::Description);
         }
     const std::vector<TObjecte*>& objects = Db.ObjectList;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        TObjecte* O = objects[i];
-        PrefetchRecordAt(objects, i + 2);
-        if (i + 1 < objects.size()) PrefetchLookups(objects[i + 1], Find);
+    for (TObjecte* O : objects) {
         // The parent as it stands now: one that sorts later and is itself a
         // child has not inherited from its own parent yet.
         if (!O->ChildObject.empty()) O->Kopieren2(Find(O->ChildObject, Db.ObjectList));

@@ -8,6 +8,16 @@
 // pages (one fault per 2 MiB), as the arena's blocks are. Where the system
 // or its C library offers neither, it does nothing; allocations work as
 // ever either way.
+//
+// Why it stays although it tunes the heap of the whole process: a load of
+// 11,100 objects, timed in turn with a build without it over 21 pairs,
+// took 18 % less CPU time (0.114 s against 0.139 s; the system time of the
+// page faults 16 ms against 36 ms) for the same instructions. What it
+// costs: one load at a time tunes (a lock), the old step and threshold
+// come back at its end, but glibc's own growing of the mmap threshold stays
+// off for the rest of the process once a threshold was set, so that
+// blocks of 128 KiB and more get mappings of their own while the window
+// runs, as they did before that growing existed.
 
 #include <cstddef>
 
