@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The include rules of src/, checked without a build.
+"""The include rules of src/, tools/ and tests/, checked without a build.
 
 1. Layers: a file under src/<layer>/ includes project headers only from its
    own layer or from a lower one. Layers of the same rank (archive, state and
@@ -11,6 +11,14 @@
    includes (model/Records.h gathers every record class) is no unit of its
    own: including it counts as including every header it gathers, followed
    through gathering headers inside it, so a circle cannot hide behind it.
+
+3. tools/ and tests/ follow the layers too. A tool (tools/*.cpp, tools/cli,
+   tools/gen) includes any layer of the core but never the window (app);
+   the .big writer (tools/bigwriter), which the tests of every layer use,
+   includes nothing of src/ above model. The tests of a layer
+   (tests/<layer>/) include src/ as that layer may, the helpers of the tests
+   of their own or a lower layer (tests/fixtures counts as ini, whose load
+   it runs), the tests' own top-level helpers and the .big writer.
 
    python3 scripts/check-includes.py [ROOT]
 
@@ -163,6 +171,76 @@ def path_within(graph, members, start):
     return [start]
 
 
+# The tools' folders: the highest layer of src/ each may include, and the
+# folders of tools/ it may include ("" is tools/ itself).
+TOOLS = {
+    "": (5, {"cli", "bigwriter", "gen"}),
+    "cli": (5, {"cli"}),
+    "gen": (5, {"gen", "bigwriter"}),
+    "bigwriter": (0, {"bigwriter"}),
+}
+# Folders of tests/ that are no layer of src/, with the layer they count as.
+TEST_LAYERS = {"fixtures": "ini"}
+
+
+def allowed_src(layer, rank, to_layer):
+    """None when a file of the given layer and rank may include to_layer, else why not."""
+    to_rank = RANKS.get(to_layer)
+    if to_rank is None:
+        return f"the layer {to_layer} is not known"
+    if to_layer == layer or to_rank < rank:
+        return None
+    kind = "of the same rank as" if to_rank == rank else "above"
+    return f"{to_layer} is a layer {kind} {layer or 'this folder'}"
+
+
+def check_outside(root):
+    """The layer rules of tools/ and tests/: the number of faults, each printed."""
+    faults = 0
+    for top in ("tools", "tests"):
+        base = os.path.join(root, top)
+        if not os.path.isdir(base):
+            continue
+        for file in sources(base):
+            parts = file.split("/")
+            folder = parts[0] if len(parts) > 1 else ""
+            path = os.path.join(base, file)
+            for number, name in includes(path):
+                here = f"{top}/{file}:{number}: includes \"{name}\""
+                in_src = resolve(os.path.join(root, "src"), "", name)
+                in_tools = resolve(os.path.join(root, "tools"), "", name)
+                near = os.path.normpath(os.path.join(os.path.dirname(path), name))
+                why = None
+                if top == "tools":
+                    highest, folders = TOOLS.get(folder, TOOLS[""])
+                    if in_src is not None:
+                        to_layer = in_src.split("/")[0]
+                        if RANKS.get(to_layer, 99) > highest:
+                            why = f"{top}/{folder or '*.cpp'} may include src/ only up to " + \
+                                  ", ".join(l for l, r in RANKS.items() if r <= highest)
+                    elif in_tools is not None and in_tools.split("/")[0] not in folders:
+                        why = f"tools/{folder or '*.cpp'} may include only " + ", ".join(sorted(folders))
+                else:
+                    layer = TEST_LAYERS.get(folder, folder)
+                    rank = RANKS.get(layer)
+                    if rank is None:
+                        continue  # the tests' own top-level helpers and golden files
+                    if os.path.isfile(near) and not in_src:
+                        other = os.path.relpath(near, base).replace(os.sep, "/").split("/")
+                        if len(other) > 1 and other[0] != folder:
+                            other_rank = RANKS.get(TEST_LAYERS.get(other[0], other[0]))
+                            if other_rank is None or other_rank > rank:
+                                why = f"the helpers of tests/{other[0]} stand above tests/{folder}"
+                    elif in_src is not None:
+                        why = allowed_src(layer, rank, in_src.split("/")[0])
+                    elif in_tools is not None and in_tools.split("/")[0] != "bigwriter":
+                        why = "the tests of a layer use only the .big writer of tools/"
+                if why:
+                    print(f"{here}: {why}")
+                    faults += 1
+    return faults
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     src = os.path.join(root, "src")
@@ -194,6 +272,7 @@ def main():
                     graph.setdefault(a, set()).add(b)
                     where.setdefault((a, b), f"src/{file}:{number}" +
                                      ("" if reached == target else f" (through {target})"))
+    faults += check_outside(root)
     for members in circles(graph):
         path = path_within(graph, members, members[0])
         print("circle of includes: " + " -> ".join(path))

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The quick checks before any build (seconds): every C++ source formatted
-# with the project's .clang-format, and the include rules of src/ (no
-# include from a higher layer, no circle of includes; see
-# scripts/check-includes.py). Prints every fault and fails when there is one.
+# with the project's .clang-format, the include rules of src/, tools/ and
+# tests/ (no include from a higher layer, no circle of includes; see
+# scripts/check-includes.py), and the size of the functions in the files
+# changed against main (clang-tidy, see scripts/check-functions.py). Prints
+# every fault and fails when there is one.
 #
 #   bash scripts/check.sh
 #
 # A file that fails the format check is mended with "clang-format -i FILE".
+# scripts/install-hooks.sh makes git run this before every commit.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -33,8 +36,11 @@ if ! clang-format --style=file --dry-run -Werror "${files[@]}" >"$log" 2>&1; the
   failed=1
 fi
 
-echo "== includes: layers and circles of src/"
+echo "== includes: layers and circles of src/, layers of tools/ and tests/"
 python3 scripts/check-includes.py . || failed=1
+
+echo "== functions: size and cognitive complexity of the changed files"
+python3 scripts/check-functions.py || failed=1
 
 if [ "$failed" -ne 0 ]; then
   echo "check: failed" >&2

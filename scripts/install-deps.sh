@@ -6,7 +6,7 @@
 # Without an option: what the build, the tests and scripts/check.sh need.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev clang-format python3)
+  libcli11-dev nlohmann-json3-dev clang-format clang-tidy pkg-config python3)
 recommends=()
 if [ "${1:-}" = "--app" ]; then pkgs+=(xvfb xauth); fi
 # The start-up measurement: screenshots and the window list of the X server.

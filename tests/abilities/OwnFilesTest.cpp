@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "FakeUi.h"
+#include "../state/FakeUi.h"
 #include "abilities/Corrections.h"
 #include "abilities/Hinweis.h"
 #include "model/Text.h"
