@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../RunTool.h"
 #include "AppFixture.h"
 #include "app/RosterWindow.h"
 
@@ -117,6 +118,39 @@ TEST_F(RosterWindowTest, ExportsTheShownRowsAndColumns) {
     EXPECT_EQ(csv.rfind("object,in_game_name,category,faction,members,cost,", 0), 0u) << csv.substr(0, 200);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), shown + 1);
     EXPECT_EQ(csv.find("armor_"), std::string::npos);  // hidden columns stay out
+}
+
+// The export for a German spreadsheet, and one that cannot be written: the
+// old file stays whole and the message names the file and the reason.
+TEST_F(RosterWindowTest, ExportsForGermanSpreadsheetsAndKeepsTheFileWhenItFails) {
+    const std::filesystem::path file = Dir / "roster.csv";
+    mr::TSheetOptions german;
+    german.ExcelDe = german.Bom = true;
+    ASSERT_TRUE(Window->ExportCsv(QString::fromStdString(file.string()), german));
+    std::ifstream in(file, std::ios::binary);
+    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFobject;in_game_name;category;faction;members;cost;", 0), 0u) << csv.substr(0, 200);
+
+    const std::filesystem::path folder = Dir / "taken.csv";
+    std::filesystem::create_directory(folder);
+    std::string why;
+    EXPECT_FALSE(Window->ExportCsv(QString::fromStdString(folder.string()), {}, &why));
+    EXPECT_NE(why.find(folder.string()), std::string::npos) << why;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(Window->ExportCsv(QString::fromStdString((Dir / "missing" / "r.csv").string()), {}, &why));
+    EXPECT_NE(why.find("r.csv"), std::string::npos) << why;
+#ifndef _WIN32
+    {
+        const mr::test::TFileSizeLimit full(64);  // a disk that takes 64 bytes of the export
+        EXPECT_FALSE(Window->ExportCsv(QString::fromStdString(file.string()), {}, &why));
+    }
+    EXPECT_NE(why.find(file.string()), std::string::npos) << why;
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), csv);
+    EXPECT_FALSE(Window->ExportCsv(QStringLiteral("/dev/full"), {}, &why));
+    EXPECT_NE(why.find("/dev/full"), std::string::npos) << why;
+    EXPECT_NE(why.find("voll"), std::string::npos) << why;  // the disk is full, in the window's language
+#endif
 }
 
 }  // namespace
