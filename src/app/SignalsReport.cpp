@@ -9,7 +9,7 @@
 #include "view/Auswerten.h"
 
 void TForm1::ConnectReport() {
-    connect(Button1, &QPushButton::clicked, this, [this] { Run(mr::Button1Click); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Run(mr::SuchenClick); });
     // Only the user's changes arrive here: the window writes with signals blocked.
     for (QListWidget* list : {CheckListBox1, CheckListBox2})
         connect(list, &QListWidget::itemChanged, this, [this] { Run(mr::CheckListBox1ClickCheck); });

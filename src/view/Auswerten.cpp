@@ -26,6 +26,53 @@ void SyncHordeFlags(TSession& s, const TView& v) {
     s.State.Horde2 = v.CheckBox15.Checked;
 }
 
+// The first evaluation of a unit that is a member of playable hordes
+// offers the horde: a player builds the horde, not its member. One such
+// horde is ticked and named in the horde field; several are listed in the
+// horde list. Only a unit name not seen before pairs, so that a horde box
+// the user clears stays clear.
+void PairHorde(TSession& s, TView& v, bool eins) {
+    TSession::TPairing& p = s.Pairing[eins ? 0 : 1];
+    const TEditView& unitField = eins ? v.Edit1 : v.Edit3;
+    if (!s.Db() || unitField.Text.empty() || SameNoCase(unitField.Text, p.Unit)) return;
+    p = {unitField.Text, "", ""};
+    TCheckBoxView& box = eins ? v.CheckBox11 : v.CheckBox15;
+    if (box.Checked) return;  // the user chose the horde, or none
+    const TObjecte* unit = FindObject(*s.Db(), unitField.Text);
+    if (!unit || !unit->Einheit.empty()) return;  // unknown, or a horde itself
+    TStringList hordes;
+    for (const TObjecte* o : s.Db()->ObjectList)
+        if (o->Playable && o != unit && MadeOf(*o, *unit)) hordes.push_back(o->Name);
+    if (hordes.empty()) return;
+    if (hordes.size() == 1) {
+        box.Checked = true;
+        (eins ? v.Edit2 : v.Edit4).Enabled = true;
+        TEditView& field = eins ? v.Edit2 : v.Edit4;
+        field.Text = hordes.front();
+        field.SelStart = int(CodePoints(field.Text));
+        field.SelLength = 0;
+        SyncHordeFlags(s, v);
+        p.Horde = hordes.front();
+        p.Note = s.Texts.Format("HordeGepaart", {unit->Name, hordes.front()});
+        return;
+    }
+    std::string list;
+    for (const std::string& h : hordes) list += (list.empty() ? "" : ", ") + h;
+    TListBoxView& hordeList = eins ? v.ListBox2 : v.ListBox4;
+    hordeList.Lines = hordes;
+    hordeList.ItemIndex = -1;
+    p.Note = s.Texts.Format("HordenMehrere", {unit->Name, list});
+}
+
+// The pairing's note while the unit and its horde box stand as it left them.
+const std::string* PairingNote(const TSession& s, const TView& v, bool eins) {
+    const TSession::TPairing& p = s.Pairing[eins ? 0 : 1];
+    if (p.Note.empty() || !SameNoCase((eins ? v.Edit1 : v.Edit3).Text, p.Unit)) return nullptr;
+    const bool ticked = (eins ? v.CheckBox11 : v.CheckBox15).Checked;
+    if (p.Horde.empty() ? ticked : !ticked || !SameNoCase((eins ? v.Edit2 : v.Edit4).Text, p.Horde)) return nullptr;
+    return &p.Note;
+}
+
 }  // namespace
 
 TObjecte* FindObject(const TDatabase& Db, const std::string& name) {
@@ -230,7 +277,11 @@ void ShowMissing(TSession& s, TView& v) {
     for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
     std::string line = list.empty() ? "" : s.Texts.Format("NichtGefunden", {list});
     TStringList notes = s.Notes1;
-    if (s.State.Einheit2) notes.insert(notes.end(), s.Notes2.begin(), s.Notes2.end());
+    if (const std::string* n = PairingNote(s, v, true)) notes.push_back(*n);
+    if (s.State.Einheit2) {
+        notes.insert(notes.end(), s.Notes2.begin(), s.Notes2.end());
+        if (const std::string* n = PairingNote(s, v, false)) notes.push_back(*n);
+    }
     for (const std::string& n : notes) line += (line.empty() ? "" : "  ") + n;
     v.Label3.Caption = line;
 }
@@ -245,6 +296,17 @@ void AuswertenButton(TSession& s, TView& v, TUi& ui) {
 }
 
 void Button1Click(TSession& s, TView& v, TUi& ui) { AuswertenButton(s, v, ui); }
+
+void PairHordes(TSession& s, TView& v) {
+    if (s.Loading) return;
+    PairHorde(s, v, true);
+    if (s.State.Einheit2) PairHorde(s, v, false);
+}
+
+void SuchenClick(TSession& s, TView& v, TUi& ui) {
+    PairHordes(s, v);
+    Button1Click(s, v, ui);
+}
 
 void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui) {
     if (s.State.Analyse) Auswerten(s, v, ui);

@@ -27,6 +27,16 @@ void ShowMissing(TSession& s, TView& v);
 void AuswertenButton(TSession& s, TView& v, TUi& ui);
 void Button1Click(TSession& s, TView& v, TUi& ui);
 
+// What a player asks for when evaluating a unit that is a member of
+// playable hordes is the horde: a unit name evaluated for the first time
+// whose horde box is clear gets its one playable horde ticked and named, or
+// its several listed in the horde list, and the status line says so. The
+// window runs it before the evaluations a player starts ("Suchen", Enter,
+// a double click); the tools show the names they are given.
+void PairHordes(TSession& s, TView& v);
+// "Suchen" in the window: PairHordes, then Button1Click.
+void SuchenClick(TSession& s, TView& v, TUi& ui);
+
 // An upgrade was ticked or a stance chosen (either unit): evaluates again
 // when an evaluation is on screen.
 void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui);

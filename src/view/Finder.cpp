@@ -55,7 +55,10 @@ void EditKeyPress(TSession& s, TView& v, TUi& ui, int Field, char32_t Key) {
     TNameField f = NameField(s, v, Field);
     s.State.Anzeigen = true;
     f.AutoComplete = Key != 8;  // backspace never completes
-    if (Key == 13) Auswerten(s, v, ui);
+    if (Key == 13) {
+        PairHordes(s, v);
+        Auswerten(s, v, ui);
+    }
 }
 
 TFinderList EditChange(const TComboBoxView& ComboBox, bool E) { return FinderListOf(CategoryIndex(ComboBox), E); }
@@ -177,6 +180,7 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
     if (i < 0 || std::size_t(i) >= l.Lines.size()) return;
     if (l.Lines[std::size_t(i)].find('\t') != std::string::npos) return;  // a faction line
     if (IsMoreLine(l.Lines[std::size_t(i)])) return;
+    PairHordes(s, v);
     Auswerten(s, v, ui);
 }
 

@@ -44,6 +44,14 @@ public:
     // What else the last set-up of each unit has to tell on the status line
     // (a horde not made of the unit, the horde it was paired with).
     TStringList Notes1, Notes2;
+    // The hordes a unit was paired with when it was first evaluated (0:
+    // unit 1): a player builds the unit in its horde. Unit is the name the
+    // field held, Horde the horde ticked for it (empty when several were
+    // listed instead), Note what the status line says while both stand.
+    struct TPairing {
+        std::string Unit, Horde, Note;
+    };
+    TPairing Pairing[2];
 
     // Per unit (0: unit 1), the bonus list each clicked ability slot switches
     // on: its button shows pressed while the list is on. Emptied when the

@@ -248,6 +248,31 @@ TEST_F(FinderWindowTest, ALeftoverHordeLendsTheUnitNothing) {
     EXPECT_TRUE(f.Errors.empty());
 }
 
+// A unit that a player builds in one horde is shown in it, its horde box
+// ticked; a double click on a unit of two hordes lists them.
+TEST_F(FinderWindowTest, EnterOnAMemberUnitShowsTheHordeAPlayerBuilds) {
+    mr::test::TTestForm& f = *Form;
+    Type(f.Edit1, QStringLiteral("ashenhurler"));
+    Enter(f.Edit1);
+    EXPECT_TRUE(f.CheckBox11->isChecked());
+    EXPECT_TRUE(f.Edit2->isEnabled());
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("ashenhurlerhorde"));
+    EXPECT_TRUE(PaneHas(f.Memo1, QStringLiteral("Anzahl\t\t5")));
+    EXPECT_TRUE(f.Label3->text().contains(QStringLiteral("ashenhurlerhorde")));
+
+    f.Edit1->clear();
+    Type(f.Edit1, QStringLiteral("varnsw"));
+    ASSERT_EQ(Lines(f.ListBox1).value(0), QStringLiteral("varnswordsman (Schwertkämpfer von Varn)"));
+    f.CheckBox11->click();  // cleared: the next unit is paired anew
+    DoubleClickRow(f.ListBox1, 0);
+    EXPECT_FALSE(f.CheckBox11->isChecked());
+    EXPECT_EQ(Lines(f.ListBox2),
+              (QStringList{QStringLiteral("varnshieldwallhorde"), QStringLiteral("varnswordsmanhorde")}));
+    ClickRow(f.ListBox2, 1);
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("varnswordsmanhorde"));
+    EXPECT_TRUE(f.Errors.empty());
+}
+
 // The keys as a keyboard sends them through the window system: posted into
 // the event queue Gap milliseconds apart while the window goes on handling
 // what came before (0: all at once, faster than any typist).

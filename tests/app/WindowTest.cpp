@@ -296,7 +296,11 @@ TEST_F(WindowTest, NoChainsOfBoxes) {
     f.Edit3->setText(QStringLiteral("Stale_Name"));
     f.Edit1->setText(QStringLiteral("VarnSwordsman"));
     f.Button1->click();
-    EXPECT_EQ(f.Label3->text(), QString());
+    // Found: only the hordes a player builds it in are named.
+    const QString hordes = QStringLiteral(
+        "varnswordsman wird in den Horden varnshieldwallhorde, varnswordsmanhorde gebaut: eine in der Hordenliste "
+        "wählen.");
+    EXPECT_EQ(f.Label3->text(), hordes);
     f.Files.push_back((Dir / "Demo" / "Morvane_Demo.big").string());
     f.Button4->click();
     ASSERT_TRUE(WaitFor([&] { return !f.Messages.empty(); }, 20000));
@@ -306,7 +310,7 @@ TEST_F(WindowTest, NoChainsOfBoxes) {
     EXPECT_EQ(f.Edit3->text(), QString());
     f.CheckBox14->click();
     EXPECT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Label3->text(), QString());
+    EXPECT_EQ(f.Label3->text(), hordes);
     EXPECT_TRUE(f.Errors.empty());
 }
 

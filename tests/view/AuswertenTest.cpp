@@ -293,6 +293,50 @@ TEST_F(AuswertenTest, AHordeNotMadeOfTheUnitIsNotMerged) {
     EXPECT_EQ(V.Label3.Caption, "Nicht gefunden: Nobody");
 }
 
+// A member unit is what a player builds in its horde: the first "Suchen"
+// for it ticks its one playable horde, or lists several; a horde box the
+// user clears stays clear for that unit.
+TEST_F(AuswertenTest, SuchenPairsTheHordeAPlayerBuilds) {
+    V.Edit2.Enabled = false;
+    V.Edit1.Text = "AshenHurler";
+    SuchenClick(S, V, Ui);
+    EXPECT_TRUE(V.CheckBox11.Checked);
+    EXPECT_TRUE(V.Edit2.Enabled);
+    EXPECT_EQ(V.Edit2.Text, "ashenhurlerhorde");
+    EXPECT_EQ(S.Object1->Anzahl->Wert, 5);
+    const std::string paired =
+        "ashenhurler wird in seiner Horde ashenhurlerhorde gezeigt, denn die baut ein Spieler; "
+        "\u201eHorde\u201c abw\u00e4hlen zeigt die Einheit allein.";
+    EXPECT_EQ(V.Label3.Caption, paired);
+
+    V.CheckBox11.Checked = false;  // the user wants the unit alone
+    CheckBox11Change(S, V, Ui);
+    SuchenClick(S, V, Ui);
+    EXPECT_FALSE(V.CheckBox11.Checked);
+    EXPECT_EQ(S.Object1->Anzahl->Wert, 0);
+    EXPECT_EQ(V.Label3.Caption, "");
+
+    V.Edit1.Text = "VarnSwordsman";  // two hordes: listed, none ticked
+    SuchenClick(S, V, Ui);
+    EXPECT_FALSE(V.CheckBox11.Checked);
+    EXPECT_EQ(V.ListBox2.Lines, (TStringList{"varnshieldwallhorde", "varnswordsmanhorde"}));
+    EXPECT_EQ(V.Label3.Caption,
+              "varnswordsman wird in den Horden varnshieldwallhorde, varnswordsmanhorde gebaut: eine in der "
+              "Hordenliste w\u00e4hlen.");
+
+    for (const char* alone : {"VarnMarshalOrren", "AshenHurlerHorde", "Nobody"}) {
+        SCOPED_TRACE(alone);
+        V.Edit1.Text = alone;
+        SuchenClick(S, V, Ui);
+        EXPECT_FALSE(V.CheckBox11.Checked);
+        EXPECT_EQ(V.Label3.Caption.find("Horde"), std::string::npos) << V.Label3.Caption;
+    }
+    // The tools and the plain evaluation show the name they are given.
+    V.Edit1.Text = "AshenRaider";
+    Button1Click(S, V, Ui);
+    EXPECT_FALSE(V.CheckBox11.Checked);
+}
+
 // After an ability's page, the next unit's bonuses are on top again; the
 // unit tabs and the upgrade tabs move together.
 TEST_F(AuswertenTest, PagesFollowTheEvaluatedUnit) {
