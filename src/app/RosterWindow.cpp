@@ -127,16 +127,6 @@ namespace {
 
 bool Deutsch(const TForm1& form) { return form.Session.State.Sprache != "Englisch"; }
 
-// The columns shown before the user chooses: names and the main figures;
-// the armor rows and the last level on request.
-bool ShownAtFirst(const std::string& column) {
-    static const std::set<std::string> hidden = {
-        "members_last", "cost_last",   "build_time_last",       "command_points_last",
-        "armor_last",   "speed_last",  "main_damage_type_last", "attack_duration_last",
-        "range_last",   "damage_last", "dps_member_last"};
-    return column.rfind("armor_", 0) != 0 && hidden.count(column) == 0;
-}
-
 }  // namespace
 
 TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(form) {
@@ -294,7 +284,7 @@ void TRosterWindow::Fill() {
         const int column = int(k);
         QAction* a = menu->addAction(Q(Shown.Columns[k]));
         a->setCheckable(true);
-        a->setChecked(ShownAtFirst(Shown.Columns[k]));
+        a->setChecked(mr::RosterColumnShownAtFirst(Shown.Columns[k]));
         Table->setColumnHidden(column, !a->isChecked());
         connect(a, &QAction::toggled, this, [this, column](bool on) { Table->setColumnHidden(column, !on); });
     }

@@ -15,6 +15,7 @@
 #include "ini/Analysieren.h"
 #include "ini/StringTexts.h"
 #include "model/Text.h"
+#include "eval/Matchup.h"
 #include "view/Auswerten.h"
 #include "view/Evaluate.h"
 #include "view/Finder.h"
@@ -22,19 +23,37 @@
 
 namespace mr {
 
-double DamagePerAttack(const TFigures& F) {
-    double d = TotalDamage(F);
-    // A damage over time below 0 heals: it does no damage, as in the matchup.
-    for (const TDotFigure& t : F.Dot)
-        if (t.Total > 0) d += t.Total;
-    return d;
+TRosterAttack RosterAttack(const TFigures& F) {
+    TRosterAttack a;
+    TFigures target;  // no armor: full damage of every type
+    target.KindOf = "INFANTRY";
+    TMatchupSide side = MatchupSide(F, target);
+    if (side.Hits.empty()) {
+        target.KindOf = "STRUCTURE";
+        side = MatchupSide(F, target);
+        a.StructuresOnly = !side.Hits.empty();
+    }
+    if (side.Hits.empty()) return a;
+    a.Computed = true;
+    for (const TWeaponFigure& w : Weapons(F))
+        if (w.Slot == side.WeaponSlot && w.Name == side.WeaponName) {
+            a.AttackDuration = w.AttackDuration;
+            a.Range = w.Range;
+            break;
+        }
+    std::string slot = side.WeaponSlot;
+    for (char& c : slot)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    a.Weapon = slot.empty() ? side.WeaponName : slot + " " + side.WeaponName;
+    const TMatchupHit* main = nullptr;
+    for (const TMatchupHit& h : side.Hits)
+        if (!h.Dot && (main == nullptr || h.Damage > main->Damage)) main = &h;
+    if (main != nullptr) a.MainDamageType = main->DamageType;
+    a.DamagePerAttack = side.DamagePerAttack;
+    a.DamageRatePerMember = side.DpsPerMember;
+    a.DamageRateTotal = side.Dps;
+    return a;
 }
-
-double DpsPerMember(const TFigures& F) {
-    return F.AttackDuration > 0 ? DamagePerAttack(F) * 1000 / F.AttackDuration : 0;
-}
-
-double DpsTotal(const TFigures& F) { return DpsPerMember(F) * F.Members; }
 
 namespace {
 
@@ -164,37 +183,142 @@ std::vector<std::string> ArmorTypes(const std::vector<TRosterRow>& rows) {
     return types;
 }
 
-void FigureColumns(std::vector<std::string>& columns, const std::vector<std::string>& types,
-                   const std::string& suffix) {
-    for (const char* c : {"members", "cost", "build_time", "command_points", "health", "armor"})
-        columns.push_back(c + suffix);
-    for (const std::string& t : types) columns.push_back("armor_" + t + suffix);
-    for (const char* c : {"speed", "main_damage_type", "damage", "attack_duration", "range", "dps_member", "dps_total"})
-        columns.push_back(c + suffix);
+TCell Text(const std::string& s) { return s.empty() ? TCell() : TCell(s); }
+
+// A figure of the attack, empty where the roster cannot compute it.
+TCell Attack(const TRosterAttack& a, double x) { return a.Computed ? TCell(x) : TCell(); }
+TCell Rate(const TRosterAttack& a, double x) { return a.Computed && a.AttackDuration > 0 ? TCell(x) : TCell(); }
+
+// Why figures of a level are empty, or what they are against.
+void AddNotes(std::vector<std::string>& notes, const TFigures& F, bool deutsch) {
+    auto add = [&](const std::string& n) {
+        if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
+    };
+    for (const std::string& n : F.Notes) add(n);
+    const TRosterAttack a = RosterAttack(F);
+    if (a.StructuresOnly) add(deutsch ? "Schaden nur gegen Gebäude" : "damage against structures only");
+    if (a.Computed && !(a.AttackDuration > 0))
+        add(deutsch ? "greift nie an (keine Angriffsdauer)" : "never attacks (no attack duration)");
+    if (a.Computed || !F.Notes.empty()) return;
+    TFigures target;
+    const bool filtered = MatchupSide(F, target).CannotHit;
+    add(filtered ? (deutsch ? "Schaden nur gegen andere Ziele (SpecialObjectFilter)"
+                            : "damage only against other targets (SpecialObjectFilter)")
+                 : (deutsch ? "keine Waffe mit Schaden" : "no weapon that deals damage"));
 }
 
-void FigureCells(std::vector<TCell>& row, const TFigures& F, const std::vector<std::string>& types) {
-    auto text = [](const std::string& s) { return s.empty() ? TCell() : TCell(s); };
-    row.insert(row.end(), {TCell(double(F.Members)), TCell(F.Cost), TCell(F.BuildTime), TCell(F.CommandPoints),
-                           TCell(F.Health), text(F.HasArmor ? F.ArmorName : std::string())});
-    for (const std::string& t : types) row.push_back(ArmorShareOf(F, t) * 100);  // percent of the damage taken
-    row.insert(row.end(), {TCell(F.Speed), text(F.MainDamageType), TCell(DamagePerAttack(F)), TCell(F.AttackDuration),
-                           TCell(F.Range), TCell(DpsPerMember(F)), TCell(DpsTotal(F))});
+TCell Note(const TRosterRow& r, bool deutsch) {
+    std::vector<std::string> notes;
+    AddNotes(notes, r.First, deutsch);
+    AddNotes(notes, r.Last, deutsch);
+    std::string text;
+    for (const std::string& n : notes) text += (text.empty() ? "" : "; ") + n;
+    return Text(text);
+}
+
+using TPart = TRosterColumn::TPart;
+
+}  // namespace
+
+namespace {
+
+using TRowCell = TCell (*)(const TRosterRow&, bool);
+using TLevelCell = TCell (*)(const TFigures&, const TRosterAttack&);
+
+TRosterColumn RowColumn(std::string_view name, TRowCell cell) {
+    return {name, TPart::Row, true, false, "", cell, nullptr};
+}
+TRosterColumn LevelColumn(std::string_view name, bool shown, bool lastShown, std::string_view unit, TLevelCell cell) {
+    return {name, TPart::Level, shown, lastShown, unit, nullptr, cell};
 }
 
 }  // namespace
 
+const std::vector<TRosterColumn>& RosterColumns() {
+    using F = const TFigures&;
+    using A = const TRosterAttack&;
+    static const std::vector<TRosterColumn> columns = {
+        RowColumn("object", [](const TRosterRow& r, bool) { return TCell(r.Object); }),
+        RowColumn("in_game_name", [](const TRosterRow& r, bool) { return TCell(r.InGameName); }),
+        RowColumn("category", [](const TRosterRow& r, bool de) { return TCell(CategoryName(r.Category, de)); }),
+        RowColumn("faction", [](const TRosterRow& r, bool) { return TCell(r.Faction); }),
+        LevelColumn("members", true, false, "", [](F f, A) { return TCell(double(f.Members)); }),
+        LevelColumn("cost", true, false, "", [](F f, A) { return TCell(f.Cost); }),
+        LevelColumn("build_time", true, false, "s", [](F f, A) { return TCell(f.BuildTime); }),
+        LevelColumn("command_points", true, false, "", [](F f, A) { return TCell(f.CommandPoints); }),
+        LevelColumn("health", true, true, "", [](F f, A) { return TCell(f.Health); }),
+        LevelColumn("armor", true, false, "", [](F f, A) { return Text(f.HasArmor ? f.ArmorName : ""); }),
+        {"armor_", TPart::Armor, false, false, "%", nullptr, nullptr},
+        LevelColumn("speed", true, false, "", [](F f, A) { return TCell(f.Speed); }),
+        LevelColumn("weapon", false, false, "", [](F, A a) { return Text(a.Weapon); }),
+        LevelColumn("main_damage_type", true, false, "", [](F, A a) { return Text(a.MainDamageType); }),
+        LevelColumn("damage", true, false, "", [](F, A a) { return Attack(a, a.DamagePerAttack); }),
+        LevelColumn("attack_duration", true, false, "ms", [](F, A a) { return Rate(a, a.AttackDuration); }),
+        LevelColumn("range", true, false, "", [](F, A a) { return Attack(a, a.Range); }),
+        LevelColumn("damage_rate_member", true, false, "per s", [](F, A a) { return Rate(a, a.DamageRatePerMember); }),
+        LevelColumn("damage_rate_total", true, true, "per s", [](F, A a) { return Rate(a, a.DamageRateTotal); }),
+        RowColumn("note", Note),
+    };
+    return columns;
+}
+
+bool RosterColumnShownAtFirst(std::string_view column) {
+    const std::vector<TRosterColumn>& columns = RosterColumns();
+    for (const TRosterColumn& c : columns) {
+        if (c.Part == TPart::Armor) continue;
+        if (column == c.Name) return c.ShownAtFirst;
+        if (c.Part == TPart::Level && column.size() == c.Name.size() + 5 && column.starts_with(c.Name) &&
+            column.ends_with("_last"))
+            return c.LastShownAtFirst;
+    }
+    for (const TRosterColumn& c : columns)
+        if (c.Part == TPart::Armor && column.starts_with(c.Name))
+            return column.ends_with("_last") ? c.LastShownAtFirst : c.ShownAtFirst;
+    return false;
+}
+
 TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch) {
     TTable t;
     const std::vector<std::string> types = ArmorTypes(rows);
-    t.Columns = {"object", "in_game_name", "category", "faction"};
-    FigureColumns(t.Columns, types, "");
-    FigureColumns(t.Columns, types, "_last");
+    const std::vector<TRosterColumn>& columns = RosterColumns();
+    // The row's columns before the figures, the figures twice, the row's columns after them.
+    const auto firstFigure =
+        std::find_if(columns.begin(), columns.end(), [](const TRosterColumn& c) { return c.Part != TPart::Row; });
+    const auto afterFigures =
+        std::find_if(firstFigure, columns.end(), [](const TRosterColumn& c) { return c.Part == TPart::Row; });
+    auto names = [&](auto from, auto to, const std::string& suffix) {
+        for (auto c = from; c != to; ++c) {
+            if (c->Part == TPart::Armor)
+                for (const std::string& type : types) t.Columns.push_back(std::string(c->Name) + type + suffix);
+            else
+                t.Columns.push_back(std::string(c->Name) + suffix);
+        }
+    };
+    names(columns.begin(), firstFigure, "");
+    names(firstFigure, afterFigures, "");
+    names(firstFigure, afterFigures, "_last");
+    names(afterFigures, columns.end(), "");
     t.Rows.reserve(rows.size());
     for (const TRosterRow& r : rows) {
-        std::vector<TCell> row = {r.Object, r.InGameName, CategoryName(r.Category, deutsch), r.Faction};
-        FigureCells(row, r.First, types);
-        FigureCells(row, r.Last, types);
+        std::vector<TCell> row;
+        row.reserve(t.Columns.size());
+        auto rowCells = [&](auto from, auto to) {
+            for (auto c = from; c != to; ++c) row.push_back(c->RowCell(r, deutsch));
+        };
+        auto levelCells = [&](const TFigures& F) {
+            const TRosterAttack attack = RosterAttack(F);
+            for (auto c = firstFigure; c != afterFigures; ++c) {
+                if (c->Part == TPart::Armor)
+                    for (const std::string& type : types)
+                        row.push_back(ArmorShareOf(F, type) * 100);  // percent of the damage taken
+                else
+                    row.push_back(c->LevelCell(F, attack));
+            }
+        };
+        rowCells(columns.begin(), firstFigure);
+        levelCells(r.First);
+        levelCells(r.Last);
+        rowCells(afterFigures, columns.end());
         t.Rows.push_back(std::move(row));
     }
     return t;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "eval/Figures.h"
@@ -36,13 +37,23 @@ struct TRosterRow {
     bool operator==(const TRosterRow&) const = default;
 };
 
-// The damage per attack without armor: every damage type's damage plus the
-// damage-over-time totals; one that heals (below 0) adds nothing.
-double DamagePerAttack(const TFigures& F);
-// Damage per attack x 1000 / attack duration (ms), for one member; 0 without an attack duration.
-double DpsPerMember(const TFigures& F);
-// DpsPerMember x members.
-double DpsTotal(const TFigures& F);
+// The attack of a row's figures as the roster shows it: the weapon the unit
+// fires at a foot soldier (a target of kind INFANTRY) without armor, chosen
+// as the matchup chooses; a unit whose weapons hit only structures is shown
+// against a structure. Not the matchup's DPS, which counts the other side's
+// armor: this is the damage rate before any armor.
+struct TRosterAttack {
+    bool Computed = false;  // false: no weapon hits either target; the figures below are 0
+    bool StructuresOnly = false;
+    std::string Weapon;          // "SLOT name" as the report writes it
+    std::string MainDamageType;  // the type with the most damage per attack
+    double DamagePerAttack = 0;  // every damage type and the damage-over-time totals
+    double AttackDuration = 0;   // ms; 0 for a weapon that never fires
+    double Range = 0;
+    double DamageRatePerMember = 0;  // damage per attack x 1000 / attack duration
+    double DamageRateTotal = 0;      // x members
+};
+TRosterAttack RosterAttack(const TFigures& F);
 
 // Progress of a long build: objects done of all; called on the calling thread.
 using TRosterProgress = std::function<void(std::size_t done, std::size_t total)>;
@@ -54,14 +65,39 @@ using TRosterProgress = std::function<void(std::size_t done, std::size_t total)>
 std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& progress = {}, unsigned threads = 0,
                                     bool all = false);
 
+// One column of the roster, of the one list below that the table, the
+// window and the README follow.
+struct TRosterColumn {
+    enum class TPart {
+        Row,    // a cell of the row (its names, its note)
+        Level,  // a figure, once at the first level and once more with "_last" at the last
+        Armor,  // a figure of one column per damage type any armor of the roster names, Name + type
+    };
+    std::string_view Name;
+    TPart Part = TPart::Level;
+    bool ShownAtFirst = false;      // the window shows it before the user chooses
+    bool LastShownAtFirst = false;  // the same for its "_last" column
+    std::string_view Unit;          // of its numbers: "s", "ms", "%", "per s"; empty for none
+    // The cell: of the row (Row), of the figures of one level and the attack
+    // the roster shows of them (Level); an Armor column's cell is the share
+    // of its damage type.
+    TCell (*RowCell)(const TRosterRow& row, bool deutsch) = nullptr;
+    TCell (*LevelCell)(const TFigures& F, const TRosterAttack& attack) = nullptr;
+};
+
+// The columns in the table's order: the row's columns before the first
+// figure, the figures at the first level, the same at the last level,
+// then the row's columns after the figures.
+const std::vector<TRosterColumn>& RosterColumns();
+
+// Whether the window shows the column of a RosterTable before the user chooses.
+bool RosterColumnShownAtFirst(std::string_view column);
+
 // The roster as a table with English column names, the same for CSV, JSON
-// and the window (see the README for each column): object, in_game_name,
-// category, faction, then the figures at the first level (members, cost,
-// build_time, command_points, health, armor, one armor_<TYPE> column per
-// damage type that any armor of the roster names, speed, main_damage_type,
-// damage, attack_duration, range, dps_member, dps_total), then the same
-// figures at the last level with the suffix "_last". Category names follow
-// the interface language (deutsch).
+// and the window (see the README for each column), as RosterColumns lists
+// them. A figure the program cannot compute is empty, and the row's note
+// says why. Category names and notes follow the interface language
+// (deutsch).
 TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch);
 
 // The columns that name the object (object, in_game_name, category,

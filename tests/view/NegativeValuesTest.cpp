@@ -52,8 +52,10 @@ TEST_F(NegativeValuesTest, ACostOrHealthBelowZeroIsAProblemAndCountsAsZero) {
 
     LoadDemo(main, "");
     const std::vector<TLoadProblem>& problems = S.LoadProblems().Items;
-    for (const auto& [line, reason] :
+    for (const auto& expected :
          {std::pair{4, "BuildCost below 0 (-100) counts as 0"}, std::pair{10, "MaxHealth below 0 (-50) counts as 0"}}) {
+        const int line = expected.first;
+        const std::string reason = expected.second;
         SCOPED_TRACE(reason);
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const TLoadProblem& p) {
             return p.Entry == "data\\ini\\object\\test.ini" && p.Line == line && p.Reason == reason;
@@ -68,8 +70,9 @@ TEST_F(NegativeValuesTest, HealingDoesNoDamageInTheRosterAndTheMatchup) {
     const auto mender =
         std::find_if(rows.begin(), rows.end(), [](const TRosterRow& r) { return r.Object == "testmender"; });
     ASSERT_NE(mender, rows.end());
-    EXPECT_DOUBLE_EQ(DamagePerAttack(mender->First), 20);  // the 25 it heals take nothing off
-    EXPECT_DOUBLE_EQ(DpsPerMember(mender->First), 20);
+    const TRosterAttack attack = RosterAttack(mender->First);
+    EXPECT_DOUBLE_EQ(attack.DamagePerAttack, 20);  // the 25 it heals take nothing off
+    EXPECT_DOUBLE_EQ(attack.DamageRatePerMember, 20);
     EXPECT_DOUBLE_EQ(mender->First.Cost, 0);
     EXPECT_DOUBLE_EQ(mender->First.Health, 0);
 

@@ -105,11 +105,140 @@ TEST_F(RosterTest, RowsHoldWhatTheWindowShows) {
     }
     EXPECT_EQ(Row(rows, "varnmarshalorren").Faction, Row(rows, "varnseerilva").Faction);
     EXPECT_NE(Row(rows, "varnmarshalorren").Faction, "");
-    // A horde's damage per second counts every member.
+    // A horde's damage rate counts every member.
     const TRosterRow& h = Row(rows, "varnswordsmanhorde");
     ASSERT_GT(h.First.Members, 1);
-    EXPECT_DOUBLE_EQ(DpsTotal(h.First), DpsPerMember(h.First) * h.First.Members);
-    EXPECT_DOUBLE_EQ(DpsPerMember(h.First), DamagePerAttack(h.First) * 1000 / h.First.AttackDuration);
+    const TRosterAttack a = RosterAttack(h.First);
+    EXPECT_DOUBLE_EQ(a.DamageRateTotal, a.DamageRatePerMember * h.First.Members);
+    EXPECT_DOUBLE_EQ(a.DamageRatePerMember, a.DamagePerAttack * 1000 / h.First.AttackDuration);
+}
+
+// The one list of the roster's columns: name, part, shown at first (and its
+// "_last" copy), unit. The table, the window's first choice of columns and
+// the README follow it.
+TEST(RosterColumns, TheListOfColumns) {
+    using P = TRosterColumn::TPart;
+    const struct {
+        const char* Name;
+        P Part;
+        bool Shown, LastShown;
+        const char* Unit;
+    } want[] = {
+        {"object", P::Row, true, false, ""},
+        {"in_game_name", P::Row, true, false, ""},
+        {"category", P::Row, true, false, ""},
+        {"faction", P::Row, true, false, ""},
+        {"members", P::Level, true, false, ""},
+        {"cost", P::Level, true, false, ""},
+        {"build_time", P::Level, true, false, "s"},
+        {"command_points", P::Level, true, false, ""},
+        {"health", P::Level, true, true, ""},
+        {"armor", P::Level, true, false, ""},
+        {"armor_", P::Armor, false, false, "%"},
+        {"speed", P::Level, true, false, ""},
+        {"weapon", P::Level, false, false, ""},
+        {"main_damage_type", P::Level, true, false, ""},
+        {"damage", P::Level, true, false, ""},
+        {"attack_duration", P::Level, true, false, "ms"},
+        {"range", P::Level, true, false, ""},
+        {"damage_rate_member", P::Level, true, false, "per s"},
+        {"damage_rate_total", P::Level, true, true, "per s"},
+        {"note", P::Row, true, false, ""},
+    };
+    const std::vector<TRosterColumn>& have = RosterColumns();
+    ASSERT_EQ(have.size(), std::size(want));
+    for (std::size_t i = 0; i < have.size(); ++i) {
+        SCOPED_TRACE(want[i].Name);
+        EXPECT_EQ(have[i].Name, want[i].Name);
+        EXPECT_EQ(have[i].Part, want[i].Part);
+        EXPECT_EQ(have[i].ShownAtFirst, want[i].Shown);
+        EXPECT_EQ(have[i].LastShownAtFirst, want[i].LastShown);
+        EXPECT_EQ(have[i].Unit, want[i].Unit);
+        EXPECT_EQ(have[i].RowCell != nullptr, want[i].Part == P::Row);
+        EXPECT_EQ(have[i].LevelCell != nullptr, want[i].Part == P::Level);
+    }
+    for (const auto& [column, shown] : std::vector<std::pair<const char*, bool>>{{"health_last", true},
+                                                                                 {"armor", true},
+                                                                                 {"armor_last", false},
+                                                                                 {"armor_SLASH", false},
+                                                                                 {"armor_SLASH_last", false},
+                                                                                 {"damage_rate_total_last", true},
+                                                                                 {"damage_last", false},
+                                                                                 {"note", true},
+                                                                                 {"note_last", false},
+                                                                                 {"unknown", false}})
+        EXPECT_EQ(RosterColumnShownAtFirst(column), shown) << column;
+}
+
+// The roster's attack of figures written by hand: against a foot soldier,
+// else against a structure, and what the note says.
+TEST(RosterAttack, AgainstAFootSoldierElseAStructure) {
+    TFigures ram;
+    ram.ObjectName = "ram";
+    ram.WeaponSlot = "primary";
+    ram.WeaponName = "ramhead";
+    ram.Damage = {{"STRUCTURAL", 300, 0, "ANY +STRUCTURE"}};
+    ram.AttackDuration = 3000;
+    TFigures statue = ram;
+    statue.Damage = {{"SLASH", 10}};
+    statue.AttackDuration = 0;
+    TFigures odd = ram;
+    odd.Damage = {{"MAGIC", 10, 0, "NONE +DRAGON"}};
+    const struct {
+        const TFigures& F;
+        bool Computed, StructuresOnly;
+        double Damage, Rate;
+        const char* Note;
+    } cases[] = {
+        {ram, true, true, 300, 100, "damage against structures only"},
+        {statue, true, false, 10, 0, "never attacks (no attack duration)"},
+        {odd, false, false, 0, 0, "damage only against other targets (SpecialObjectFilter)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Note);
+        const TRosterAttack a = RosterAttack(c.F);
+        EXPECT_EQ(a.Computed, c.Computed);
+        EXPECT_EQ(a.StructuresOnly, c.StructuresOnly);
+        EXPECT_DOUBLE_EQ(a.DamagePerAttack, c.Damage);
+        EXPECT_DOUBLE_EQ(a.DamageRatePerMember, c.Rate);
+        TRosterRow row;
+        row.Object = "x";
+        row.First = row.Last = c.F;
+        const TTable t = RosterTable({row}, false);
+        EXPECT_EQ(CellText(t.Rows[0].back()), c.Note);
+        const std::size_t rate =
+            std::size_t(std::find(t.Columns.begin(), t.Columns.end(), "damage_rate_member") - t.Columns.begin());
+        EXPECT_EQ(std::holds_alternative<std::monostate>(t.Rows[0][rate]), c.Rate == 0);
+    }
+    EXPECT_EQ(RosterAttack(ram).Weapon, "PRIMARY ramhead");
+}
+
+// A figure the program cannot compute is empty, with the reason in the
+// note column; a unit whose weapons hit only structures is shown against one.
+TEST_F(RosterTest, WhatIsNotComputedIsEmptyWithItsReason) {
+    LoadDemo();  // in German: the notes of the figures are in the interface language
+    const TTable t = RosterTable(BuildRoster(S), true);
+    auto cell = [&](const std::string& object, const std::string& column) {
+        const auto c = std::find(t.Columns.begin(), t.Columns.end(), column);
+        EXPECT_NE(c, t.Columns.end()) << column;
+        for (const auto& r : t.Rows)
+            if (std::get<std::string>(r[0]) == object) return r[std::size_t(c - t.Columns.begin())];
+        ADD_FAILURE() << "no row " << object;
+        return TCell();
+    };
+    EXPECT_EQ(t.Columns.back(), "note");
+    // A building without a weapon.
+    for (const char* column : {"damage", "attack_duration", "range", "damage_rate_member", "main_damage_type"})
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(cell("varnfarm", column))) << column;
+    EXPECT_EQ(CellText(cell("varnfarm", "note")), "in keinem Slot eine Waffe");
+    // The fortress fights from its SECONDARY slot: PIERCE 60 every 2500 ms.
+    EXPECT_EQ(CellText(cell("varnfortress", "weapon")), "SECONDARY varnfortressballista");
+    EXPECT_EQ(CellText(cell("varnfortress", "damage_rate_member")), "24");
+    EXPECT_EQ(CellText(cell("varnfortress", "note")), "");
+    // The ram against a unit: only its CRUSH 20 of the parts for all but structures.
+    EXPECT_EQ(CellText(cell("ashenbatteringram", "damage")), "20");
+    EXPECT_EQ(CellText(cell("ashenbatteringram", "main_damage_type")), "CRUSH");
+    EXPECT_EQ(CellText(cell("varnswordsmanhorde", "damage_rate_total")), "133.33");
 }
 
 // A hero of three factions lists each of them once, also a name that
@@ -154,7 +283,8 @@ TEST_F(RosterTest, TableColumnsAndCells) {
     ASSERT_GE(t.Columns.size(), RosterNameColumns);
     EXPECT_EQ(std::vector<std::string>(t.Columns.begin(), t.Columns.begin() + 6),
               (std::vector<std::string>{"object", "in_game_name", "category", "faction", "members", "cost"}));
-    for (const char* c : {"armor_DEFAULT", "dps_total", "dps_total_last", "health_last", "main_damage_type"})
+    for (const char* c :
+         {"armor_DEFAULT", "damage_rate_total", "damage_rate_total_last", "health_last", "main_damage_type", "note"})
         EXPECT_NE(std::find(t.Columns.begin(), t.Columns.end(), c), t.Columns.end()) << c;
     for (const auto& row : t.Rows) EXPECT_EQ(row.size(), t.Columns.size());
     const auto swordsmen = std::find_if(t.Rows.begin(), t.Rows.end(), [](const std::vector<TCell>& r) {
