@@ -1,10 +1,12 @@
 // Screenshots of the page for docs/: a hero and a horde evaluated side by
 // side with an ability switched on, at 1280 x 720 and 1920 x 1080.
 //
-//   node bench/screenshots.mjs OUT_PREFIX MAIN.big [ENGLISH.big] UNIT1 [HORDE1] UNIT2
+//   node bench/screenshots.mjs OUT_PREFIX MAIN.big [ENGLISH.big] UNIT1 [HORDE1] UNIT2 [PART]
+//
+// PART opens a part of the lower area too (matchup, againstAll, roster).
 import { open, idle, loadFiles, typeName } from "../test/helpers.mjs";
 
-const [prefix, main, english, unit1, horde1, unit2] = process.argv.slice(2);
+const [prefix, main, english, unit1, horde1, unit2, part] = process.argv.slice(2);
 for (const [width, height] of [
   [1280, 720],
   [1920, 1080],
@@ -30,6 +32,13 @@ for (const [width, height] of [
       await ability.click();
       await idle(s.page);
     }
+    if (part) {
+      await s.page.click(`[data-extra="${part}"]`);
+      await idle(s.page);
+      await s.page.evaluate(() => window.scrollTo(0, 0));
+    }
+    // The load's message has been read: close it, as a player would.
+    for (const b of await s.page.locator("#notices .notice button").all()) await b.click();
     await s.page.screenshot({ path: `${prefix}_${width}x${height}.png` });
     console.log(`${prefix}_${width}x${height}.png`);
   } finally {

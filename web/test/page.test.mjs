@@ -108,6 +108,32 @@ test("two units side by side, and their matchup", async () => {
   await idle(s.page);
   assert.ok((await s.page.locator("#matchupTable tbody tr").count()) > 3);
   assert.notEqual((await s.page.textContent("#outcome")).trim(), "");
+  // The fight: health and members of both sides over time.
+  assert.equal(await s.page.locator("#fightChart canvas").count(), 1);
+});
+
+test("against all ranks every opponent; a row chosen becomes unit 2", async () => {
+  await s.page.click('[data-extra="againstAll"]');
+  await idle(s.page);
+  const rows = Number(await s.page.getAttribute("#againstAllTable", "data-rows"));
+  assert.ok(rows >= 10, `rows: ${rows}`);
+  // Sorted by the time of the fight, shortest first.
+  const th = s.page.locator('#againstAllTable thead th[data-column="4"]');
+  await th.click();
+  await th.click();
+  assert.equal(await th.getAttribute("aria-sort"), "ascending");
+  const times = (await s.page.$$eval("#againstAllTable tbody tr:not(.spacer) td:nth-child(5)", (td) => td.map((x) => x.textContent)))
+    .filter((x) => x !== "")
+    .map(Number);
+  assert.deepEqual(times, [...times].sort((a, b) => a - b));
+  const before = await memoText("Memo11");
+  const pick = s.page.locator("#againstAllTable tbody tr:not(.spacer)").nth(1);
+  const name = await pick.locator("td").nth(1).textContent();
+  await pick.click();
+  await idle(s.page);
+  const after = await memoText("Memo11");
+  assert.notEqual(after, before);
+  assert.ok(after.includes(name), `${name} not in\n${after}`);
 });
 
 test("the roster sorts, filters and downloads as CSV and JSON", async () => {
@@ -165,8 +191,15 @@ test("help opens in the interface language", async () => {
   await s.page.keyboard.press("Escape");
 });
 
-test("the page fits 1280 x 720 without scrolling sideways and sends no request but for its own files", async () => {
-  assert.equal(await s.page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+test("the page fits 1280 x 720 and 1920 x 1080 without scrolling sideways and sends no request but for its own files", async () => {
+  for (const [width, height] of [
+    [1280, 720],
+    [1920, 1080],
+  ]) {
+    await s.page.setViewportSize({ width, height });
+    await s.page.waitForTimeout(100);
+    assert.equal(await s.page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, `${width}`);
+  }
   assert.deepEqual(s.errors, []);
   const foreign = s.requests.filter((u) => !u.startsWith(s.origin) && !u.startsWith("blob:") && !u.startsWith("data:"));
   assert.deepEqual(foreign, []);
