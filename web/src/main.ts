@@ -428,19 +428,20 @@ let problems: Json[] = [];
 let problemLines: string[] = [];
 const limit = 2 ** 31 - 1;
 
-function startLoad(): void {
-  if (!mainFile) return;
+// Loads a main archive (and the English one); mainFile and englishFile
+// are the archives of the data shown, so that a later English archive is
+// read with the main archive that loaded.
+function startLoad(main: File | null, english: File | null): void {
+  if (!main) return;
   if (loading) {
     notice(t("WebLaedtSchon"), true);
     return;
   }
-  for (const f of [mainFile, englishFile])
+  for (const f of [main, english])
     if (f && f.size > limit) {
       notice(t("WebZuGross", f.name), true);
       return;
     }
-  const main = mainFile,
-    english = englishFile;
   loading = true;
   document.body.classList.add("loading");
   ctl("ProgressBar1")!.hidden = false;
@@ -458,6 +459,8 @@ function startLoad(): void {
     handleAnswer({ ...a, messages: [] });
     if (a.message) $("#loadMessage").textContent = a.message;
     if (a.loaded) {
+      mainFile = main;
+      englishFile = english;
       problems = a.problems ?? [];
       problemLines = a.problemLines ?? [];
       renderProblems();
@@ -480,12 +483,15 @@ function startLoad(): void {
   })(waiting.get(id)!));
 }
 
+// Dropped files: the one named English is the English archive when two come.
 function chooseFiles(files: File[]): void {
+  let main: File | null = null,
+    english = englishFile;
   for (const f of files) {
-    if (/english/i.test(f.name) && files.length > 1) englishFile = f;
-    else mainFile = f;
+    if (/english/i.test(f.name) && files.length > 1) english = f;
+    else main = f;
   }
-  startLoad();
+  startLoad(main ?? mainFile, english);
 }
 
 // ---------------------------------------------------------------- extras: matchup, against all, roster, problems
@@ -864,13 +870,11 @@ function bindEvents(): void {
   ctl("Button4")!.addEventListener("click", () => ctl<HTMLInputElement>("MainArchive")!.click());
   ctl<HTMLInputElement>("MainArchive")!.addEventListener("change", (e) => {
     const f = (e.target as HTMLInputElement).files?.[0];
-    if (!f) return;
-    mainFile = f;
-    startLoad();
+    if (f) startLoad(f, englishFile ?? ctl<HTMLInputElement>("EnglishArchive")!.files?.[0] ?? null);
   });
   ctl<HTMLInputElement>("EnglishArchive")!.addEventListener("change", (e) => {
-    englishFile = (e.target as HTMLInputElement).files?.[0] ?? null;
-    if (mainFile) startLoad();
+    const f = (e.target as HTMLInputElement).files?.[0] ?? null;
+    if (mainFile) startLoad(mainFile, f);
   });
   document.addEventListener("dragover", (e) => {
     e.preventDefault();

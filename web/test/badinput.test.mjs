@@ -83,6 +83,24 @@ test("a second load while one runs is refused with a message; the first complete
   await evaluatedStill();
 });
 
+test("a file over 2 GB dropped on the page is refused before it is read", async () => {
+  const before = await noticeCount(s.page);
+  const loads = Number(await s.page.getAttribute("body", "data-loads"));
+  await s.page.evaluate(() => {
+    // A file that says it is 3 GB: the page must not try to read it.
+    const huge = new File(["x"], "huge.big");
+    Object.defineProperty(huge, "size", { value: 3 * 2 ** 30 });
+    const drop = new Event("drop", { bubbles: true, cancelable: true });
+    Object.defineProperty(drop, "dataTransfer", { value: { files: [huge] } });
+    document.body.dispatchEvent(drop);
+  });
+  await idle(s.page);
+  assert.equal(await noticeCount(s.page), before + 1);
+  assert.match((await notices(s.page))[0], /huge\.big.*2 GB/);
+  assert.equal(Number(await s.page.getAttribute("body", "data-loads")), loads);
+  await evaluatedStill();
+});
+
 test("English messages after the switch", async () => {
   await s.page.check('[data-control="RadioButton6"]');
   await idle(s.page);
