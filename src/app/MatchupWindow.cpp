@@ -203,56 +203,36 @@ void TMatchupWindow::FillMatchup() {
 void TMatchupWindow::FillAgainstAll() {
     const bool de = Deutsch();
     const mr::TSession& s = Form.Session;
-    AllTable->setHorizontalHeaderLabels(
-        de ? QStringList{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Name im Spiel"),
-                         QStringLiteral("Kategorie"), QStringLiteral("Sieger"), QStringLiteral("Zeit (s)"),
-                         QStringLiteral("Überlebende"), QStringLiteral("Kosteneffizienz")}
-           : QStringList{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("In-game name"),
-                         QStringLiteral("Category"), QStringLiteral("Winner"), QStringLiteral("Time (s)"),
-                         QStringLiteral("Survivors"), QStringLiteral("Cost efficiency")});
-    if (s.Object1 == nullptr || !s.Db()) {
-        AllTable->setRowCount(0);
-        Summary->clear();
-        return;
-    }
-    if (!AllDone || !(AllFor == s.Figures1)) {
+    const char sep = Form.Session.State.Locale.DecimalSeparator;
+    const mr::TFigures& A = s.Figures1;
+    const bool shown = s.Object1 != nullptr && s.Db() != nullptr;
+    if (shown && (!AllDone || !(AllFor == s.Figures1))) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Rows = mr::AgainstAll(s, s.Figures1);
         QApplication::restoreOverrideCursor();
         AllFor = s.Figures1;
         AllDone = true;
     }
-    const char sep = Form.Session.State.Locale.DecimalSeparator;
-    const mr::TFigures& A = s.Figures1;
+    // The core's table: its headings, texts and sort keys; the rank keeps the row's place in Rows.
+    const std::vector<mr::TAgainstAllRow> none;
+    const mr::TAgainstAllTable table = mr::AgainstAllTable(shown ? Rows : none, A, de, sep);
+    QStringList headings;
+    for (const std::string& c : table.Columns) headings << Q(c);
+    AllTable->setHorizontalHeaderLabels(headings);
+    if (!shown) {
+        AllTable->setRowCount(0);
+        Summary->clear();
+        return;
+    }
     AllTable->setSortingEnabled(false);
-    AllTable->setRowCount(int(Rows.size()));
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        const mr::TAgainstAllRow& r = Rows[i];
-        const bool decided = r.Winner == mr::TWinner::Side1 || r.Winner == mr::TWinner::Side2;
-        const int row = int(i);
-        // The rank is the default order and keeps the row's place in Rows.
-        QTableWidgetItem* rank = Cell(QString::number(i + 1), double(i));
-        rank->setData(Qt::UserRole + 1, int(i));
-        AllTable->setItem(row, 0, rank);
-        AllTable->setItem(row, 1, Cell(Q(r.Name)));
-        AllTable->setItem(row, 2, Cell(Q(r.InGameName)));
-        AllTable->setItem(row, 3, Cell(Q(mr::CategoryName(r.Category, de))));
-        const int winnerKey = r.Winner == mr::TWinner::Side1    ? 0
-                              : r.Winner == mr::TWinner::Draw   ? 1
-                              : r.Winner == mr::TWinner::Nobody ? 2
-                                                                : 3;
-        AllTable->setItem(row, 4, Cell(Q(mr::WinnerText(r, A, de)), winnerKey));
-        AllTable->setItem(row, 5,
-                          Cell(r.Winner == mr::TWinner::Nobody ? QStringLiteral("—") : Q(mr::SRunden(r.Time, sep)),
-                               r.Winner == mr::TWinner::Nobody ? 1e300 : r.Time));
-        AllTable->setItem(
-            row, 6,
-            Cell(decided ? Q(mr::SRunden(r.Survivors, sep) + " (" + mr::SRunden(r.SurvivingPercent, sep) + "%)")
-                         : QStringLiteral("0"),
-                 decided ? r.SurvivingPercent : 0));
-        AllTable->setItem(row, 7,
-                          Cell(r.CostEfficiency ? Q(mr::SRunden(*r.CostEfficiency, sep)) : QStringLiteral("—"),
-                               r.CostEfficiency ? *r.CostEfficiency : -1));
+    AllTable->setRowCount(int(table.Rows.size()));
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        for (std::size_t k = 0; k < table.Rows[i].size(); ++k) {
+            const mr::TAgainstAllCell& c = table.Rows[i][k];
+            QTableWidgetItem* item = c.Key ? Cell(Q(c.Text), *c.Key) : Cell(Q(c.Text));
+            if (k == 0) item->setData(Qt::UserRole + 1, int(i));
+            AllTable->setItem(int(i), int(k), item);
+        }
     }
     AllTable->setSortingEnabled(true);
     AllTable->sortItems(0, Qt::AscendingOrder);

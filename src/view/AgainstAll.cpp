@@ -130,21 +130,48 @@ std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deut
     return deutsch ? "Keiner" : "Nobody";
 }
 
+TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
+                                 char separator) {
+    TAgainstAllTable t;
+    t.Columns = deutsch ? std::vector<std::string>{"#",      "Name",     "Name im Spiel", "Kategorie",
+                                                   "Sieger", "Zeit (s)", "Überlebende",   "Kosteneffizienz"}
+                        : std::vector<std::string>{"#",      "Name",     "In-game name", "Category",
+                                                   "Winner", "Time (s)", "Survivors",    "Cost efficiency"};
+    auto SR = [&](double x) { return SRunden(x, separator); };
+    t.Rows.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TAgainstAllRow& r = rows[i];
+        const bool decided = r.Winner == TWinner::Side1 || r.Winner == TWinner::Side2;
+        const bool nobody = r.Winner == TWinner::Nobody;
+        t.Rows.push_back({
+            {SR(double(i + 1)), double(i)},
+            {r.Name, {}},
+            {r.InGameName, {}},
+            {CategoryName(r.Category, deutsch), {}},
+            {WinnerText(r, unit1, deutsch), double(OutcomeRank(r.Winner))},
+            {nobody ? "—" : SR(r.Time), nobody ? 1e300 : r.Time},  // no end: after every time
+            {decided  ? SR(r.Survivors) + " (" + SR(r.SurvivingPercent) + "%)"
+             : nobody ? "—"
+                      : "0",
+             decided ? r.SurvivingPercent : 0},
+            {r.CostEfficiency ? SR(*r.CostEfficiency) : "—", r.CostEfficiency ? *r.CostEfficiency : -1},
+        });
+    }
+    return t;
+}
+
 TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
                             char separator) {
+    const TAgainstAllTable t = AgainstAllTable(rows, unit1, deutsch, separator);
+    auto line = [](auto from, auto to, auto text) {
+        std::string l;
+        for (auto c = from; c != to; ++c) l += (c == from ? "" : "\t") + text(*c);
+        return l;
+    };
     TStringList r;
-    r.push_back(deutsch ? "Name\tName im Spiel\tKategorie\tSieger\tZeit (s)\tÜberlebende\tKosteneffizienz"
-                        : "Name\tIn-game name\tCategory\tWinner\tTime (s)\tSurvivors\tCost efficiency");
-    for (const TAgainstAllRow& row : rows) {
-        const bool decided = row.Winner == TWinner::Side1 || row.Winner == TWinner::Side2;
-        r.push_back(row.Name + "\t" + row.InGameName + "\t" + CategoryName(row.Category, deutsch) + "\t" +
-                    WinnerText(row, unit1, deutsch) + "\t" +
-                    (row.Winner == TWinner::Nobody ? "—" : SRunden(row.Time, separator)) + "\t" +
-                    (decided
-                         ? SRunden(row.Survivors, separator) + " (" + SRunden(row.SurvivingPercent, separator) + "%)"
-                         : std::string(row.Winner == TWinner::Draw ? "0" : "—")) +
-                    "\t" + (row.CostEfficiency ? SRunden(*row.CostEfficiency, separator) : "—"));
-    }
+    r.push_back(line(t.Columns.begin() + 1, t.Columns.end(), [](const std::string& c) { return c; }));
+    for (const std::vector<TAgainstAllCell>& row : t.Rows)
+        r.push_back(line(row.begin() + 1, row.end(), [](const TAgainstAllCell& c) { return c.Text; }));
     return r;
 }
 

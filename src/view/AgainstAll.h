@@ -53,8 +53,27 @@ void SortAgainstAll(std::vector<TAgainstAllRow>& rows);
 // The winner as a table shows it: a side's name, draw or nobody.
 std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deutsch);
 
-// The rows as tab-separated lines under a header line: name, in-game name,
-// category, winner, time, survivors, cost efficiency.
+// One cell of the against-all table: its text, and the number a sort by
+// its column orders by (none: by the text).
+struct TAgainstAllCell {
+    std::string Text;
+    std::optional<double> Key;
+    bool operator==(const TAgainstAllCell&) const = default;
+};
+
+// The table of the rows as the window and the report show it, built once
+// here: headings in the interface language (rank "#", name, in-game name,
+// category, winner, time, survivors, cost efficiency), then one row per
+// opponent in rank order. The rank's key is the row's index into the rows.
+struct TAgainstAllTable {
+    std::vector<std::string> Columns;
+    std::vector<std::vector<TAgainstAllCell>> Rows;
+};
+TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
+                                 char separator);
+
+// The table without its rank as tab-separated lines under a header line:
+// name, in-game name, category, winner, time, survivors, cost efficiency.
 TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
                             char separator);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,44 @@ TEST_F(MatchupViewTest, ReportPrintsTheMatchupAndAgainstAll) {
     EXPECT_EQ(a[1].substr(0, a[1].find('\t')), "varnseerilva");
 
     EXPECT_THROW(ParseReportArgs({"main.big", "--unit", "VarnSwordsman", "--matchup"}), TReportUsage);
+}
+
+// The against-all table as the window and the report show it, built once:
+// texts and sort keys of each outcome, the rank first; the report's lines
+// are the table without its rank.
+TEST(AgainstAllTable, TextsAndSortKeysOfEachOutcome) {
+    TFigures unit1;
+    unit1.InGameName = "Held";
+    auto row = [](const char* name, TWinner w, double time, int survivors, double percent,
+                  std::optional<double> efficiency) {
+        TAgainstAllRow r;
+        r.Name = name;
+        r.Category = TCategory::Unit;
+        r.Winner = w;
+        r.Time = time;
+        r.Survivors = survivors;
+        r.SurvivingPercent = percent;
+        r.CostEfficiency = efficiency;
+        return r;
+    };
+    const std::vector<TAgainstAllRow> rows = {
+        row("won", TWinner::Side1, 5.5, 2, 50, 150), row("even", TWinner::Draw, 7, 0, 0, 100),
+        row("stuck", TWinner::Nobody, 0, 0, 0, std::nullopt), row("lost", TWinner::Side2, 3, 1, 20, 0)};
+    const TAgainstAllTable t = AgainstAllTable(rows, unit1, true, ',');
+    EXPECT_EQ(t.Columns, (std::vector<std::string>{"#", "Name", "Name im Spiel", "Kategorie", "Sieger", "Zeit (s)",
+                                                   "Überlebende", "Kosteneffizienz"}));
+    using C = TAgainstAllCell;
+    const std::vector<std::vector<C>> want = {
+        {{"1", 0}, {"won", {}}, {"", {}}, {"Einheit", {}}, {"Held", 0}, {"5,5", 5.5}, {"2 (50%)", 50}, {"150", 150}},
+        {{"2", 1}, {"even", {}}, {"", {}}, {"Einheit", {}}, {"Unentschieden", 1}, {"7", 7}, {"0", 0}, {"100", 100}},
+        {{"3", 2}, {"stuck", {}}, {"", {}}, {"Einheit", {}}, {"Keiner", 2}, {"—", 1e300}, {"—", 0}, {"—", -1}},
+        {{"4", 3}, {"lost", {}}, {"", {}}, {"Einheit", {}}, {"lost", 3}, {"3", 3}, {"1 (20%)", 20}, {"0", 0}},
+    };
+    EXPECT_EQ(t.Rows, want);
+    const TStringList lines = AgainstAllLines(rows, unit1, false, '.');
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Name\tIn-game name\tCategory\tWinner\tTime (s)\tSurvivors\tCost efficiency");
+    EXPECT_EQ(lines[3], "stuck\t\tUnit\tNobody\t—\t—\t—");
 }
 
 }  // namespace
