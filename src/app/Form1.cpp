@@ -268,12 +268,18 @@ void TForm1::LayoutClient() {
     const int W = compact ? std::max(CompactWidth, port.width()) : port.width();
     const int H = compact ? std::max(CompactHeight, port.height()) : port.height();
     if (Client->size() != QSize(W, H)) Client->resize(W, H);
-    const bool two = !Memo11->isHidden();
-    // Ability buttons: the core places them in the designed height; a
-    // shorter window shrinks their column to fit.
-    const double s = compact ? std::min(1.0, double(H - 8) / (DesignHeight - 8)) : 1.0;
     const int column = W - (DesignWidth - 1520);  // as far from the right edge as designed
-    Label7->move(column, compact ? 4 : 8);
+    LayoutAbilityColumn(column, compact ? std::min(1.0, double(H - 8) / (DesignHeight - 8)) : 1.0);
+    if (compact)
+        LayoutCompact(H, column);
+    else
+        LayoutDesigned(W, H);
+}
+
+void TForm1::LayoutAbilityColumn(int column, double s) {
+    // The core places the ability buttons in the designed height; a
+    // shorter window shrinks their column by s to fit.
+    Label7->move(column, s < 1 ? 4 : 8);
     for (const auto* list : {&CBL1, &CBL2})
         for (QPushButton* b : *list) {
             const mr::TButtonView& v = Binding->Shown.Button(b->objectName().mid(6).toInt());
@@ -282,36 +288,39 @@ void TForm1::LayoutClient() {
             const int width = v.Width >= 0 ? v.Width : Designed(b).width();
             b->setGeometry(column, int(top * s), width, std::max(24, int(height * s)));
         }
+}
 
-    if (!compact) {
-        const int dx = W - DesignWidth, dy = H - DesignHeight;
-        // The three pane columns share the extra width as they share the designed one.
-        const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
-        // With one unit its panes reach down to the window's foot; with two
-        // they share the height.
-        const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12, lowY = 501 + dy / 2;
-        const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
-        const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
-        for (QWidget* w : LeftColumn()) w->setGeometry(Designed(w));
-        for (QWidget* w : PageControls()) w->setGeometry(Designed(w));
-        PageControl3->setGeometry(QRect(Designed(PageControl3).topLeft(), QSize(408, 731 + dy)));
-        const QRect up = Designed(PageControl4);
-        PageControl4->setGeometry(up.x(), up.y(), up.width(), up.height() + dy);
-        for (QWidget* w : Foot()) w->setGeometry(Designed(w).translated(0, dy));
-        RadioButton6->setGeometry(Designed(RadioButton6));
-        Image1->setGeometry(Designed(Image1).translated(0, dy));
-        Memo1->setGeometry(x1, 8, 272 + a1, rowH);
-        Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
-        Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
-        PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
-        PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
-        PageControl1->setGeometry(x3, 8, 328 + a3, rowH);
-        PageControl2->setGeometry(x3, lowY, 328 + a3, rowH);
-        Panel1->setGeometry(x2, 441 + dy / 2, 616 + a2 + a3, 480 + dy / 2);
-        ProgressBar1->setGeometry(x1, 432 + dy / 2, 888 + dx, 208);
-        return;
-    }
+void TForm1::LayoutDesigned(int W, int H) {
+    const bool two = !Memo11->isHidden();
+    const int dx = W - DesignWidth, dy = H - DesignHeight;
+    // The three pane columns share the extra width as they share the designed one.
+    const int a1 = dx * 272 / 880, a2 = dx * 280 / 880, a3 = dx - a1 - a2;
+    // With one unit its panes reach down to the window's foot; with two
+    // they share the height.
+    const int rowH = two ? 420 + dy / 2 : H - 8 - 52 - 12, lowY = 501 + dy / 2;
+    const int fehlerY = two ? 440 + dy / 2 : 8 + rowH + 6;
+    const int x1 = 624, x2 = 896 + a1, x3 = 1184 + a1 + a2;
+    for (QWidget* w : LeftColumn()) w->setGeometry(Designed(w));
+    for (QWidget* w : PageControls()) w->setGeometry(Designed(w));
+    PageControl3->setGeometry(QRect(Designed(PageControl3).topLeft(), QSize(408, 731 + dy)));
+    const QRect up = Designed(PageControl4);
+    PageControl4->setGeometry(up.x(), up.y(), up.width(), up.height() + dy);
+    for (QWidget* w : Foot()) w->setGeometry(Designed(w).translated(0, dy));
+    RadioButton6->setGeometry(Designed(RadioButton6));
+    Image1->setGeometry(Designed(Image1).translated(0, dy));
+    Memo1->setGeometry(x1, 8, 272 + a1, rowH);
+    Button54->setGeometry(x1, fehlerY, 272 + a1, 52);
+    Memo11->setGeometry(x1, lowY, 272 + a1, rowH);
+    PageControl5->setGeometry(x2, 8, 280 + a2, rowH);
+    PageControl6->setGeometry(x2, lowY, 280 + a2, rowH);
+    PageControl1->setGeometry(x3, 8, 328 + a3, rowH);
+    PageControl2->setGeometry(x3, lowY, 328 + a3, rowH);
+    Panel1->setGeometry(x2, 441 + dy / 2, 616 + a2 + a3, 480 + dy / 2);
+    ProgressBar1->setGeometry(x1, 432 + dy / 2, 888 + dx, 208);
+}
 
+void TForm1::LayoutCompact(int H, int column) {
+    const bool two = !Memo11->isHidden();
     // The left column moves up and closer to the edge; its lists share the
     // height that is left.
     for (QWidget* w : LeftColumn()) w->setGeometry(Designed(w).translated(-16, -36));

@@ -191,11 +191,14 @@ private:
     std::map<QWidget*, QRect> DesignedGeometry;
     bool Built = false;  // every control exists: the layout may place them
     QRect Designed(QWidget* w);
-    std::vector<QWidget*> LeftColumn() const;    // the commands above the unit pages
-    std::vector<QWidget*> PageControls() const;  // the controls on the unit pages
-    std::vector<QWidget*> Foot() const;          // the language box and "Qyx"
-    void CreateMatchup();                        // MatchupWindow.cpp: the button and its window
-    void CreateRoster();                         // RosterWindow.cpp: the button and its window
+    void LayoutAbilityColumn(int column, double s);  // the buttons' heights and tops scaled by s
+    void LayoutDesigned(int W, int H);               // from the designed size up
+    void LayoutCompact(int H, int column);           // below it
+    std::vector<QWidget*> LeftColumn() const;        // the commands above the unit pages
+    std::vector<QWidget*> PageControls() const;      // the controls on the unit pages
+    std::vector<QWidget*> Foot() const;              // the language box and "Qyx"
+    void CreateMatchup();                            // MatchupWindow.cpp: the button and its window
+    void CreateRoster();                             // RosterWindow.cpp: the button and its window
     // One per panel, each in its own file.
     void CreateCommands();          // LayoutCommands.cpp: top left, bottom left, hidden helpers
     void CreateUnitPages();         // LayoutUnits.cpp: name fields, lists, upgrade pages

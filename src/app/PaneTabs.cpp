@@ -40,6 +40,39 @@ TFields Cut(const QString& line) {
     return f;
 }
 
+// Where each field of a run of lines starts: after the widest field
+// before it, a gap further. A field wider than Widest is not measured.
+std::vector<qreal> FieldStarts(const std::vector<TFields>& fields, const QFontMetricsF& fm, qreal gap, qreal widest) {
+    std::vector<qreal> starts{0};
+    for (std::size_t j = 0;; ++j) {
+        qreal w = -1;
+        for (const TFields& f : fields) {
+            if (j >= f.Tabs.size()) continue;
+            const qreal width = fm.horizontalAdvance(f.Texts[int(j)]);
+            if (width <= widest) w = std::max(w, starts[j] + width);
+        }
+        if (w < 0) return starts;
+        starts.push_back(w + gap);
+    }
+}
+
+// The tab stops of one line: the leading tabs of a run end just after the
+// field, each one a point further; the last one reaches the column.
+QList<QTextOption::Tab> LineTabs(const TFields& f, const std::vector<qreal>& starts, const QFontMetricsF& fm,
+                                 qreal gap) {
+    QList<QTextOption::Tab> tabs;
+    qreal x = 0;
+    for (std::size_t j = 0; j < f.Tabs.size(); ++j) {
+        x += fm.horizontalAdvance(f.Texts[int(j)]);
+        qreal target = j + 1 < starts.size() ? starts[j + 1] : x + gap;
+        if (target <= x + f.Tabs[j]) target = x + gap;  // a label too wide to be measured
+        for (int t = 1; t < f.Tabs[j]; ++t) tabs << QTextOption::Tab(x + t, QTextOption::LeftTab);
+        tabs << QTextOption::Tab(target, QTextOption::LeftTab);
+        x = target;
+    }
+    return tabs;
+}
+
 }  // namespace
 
 void AlignTabs(QTextEdit* pane) {
@@ -64,32 +97,9 @@ void AlignTabs(QTextEdit* pane) {
             b = b.next();
             continue;
         }
-        // Where each field starts: after the widest field before it.
-        std::vector<qreal> starts{0};
-        for (std::size_t j = 0;; ++j) {
-            qreal w = -1;
-            for (const TFields& f : fields)
-                if (j < f.Tabs.size()) {
-                    const qreal x = starts[j] + fm.horizontalAdvance(f.Texts[int(j)]);
-                    if (x - starts[j] <= widest) w = std::max(w, x);
-                }
-            if (w < 0) break;
-            starts.push_back(w + gap);
-        }
+        const std::vector<qreal> starts = FieldStarts(fields, fm, gap, widest);
         for (std::size_t k = 0; k < run.size(); ++k) {
-            const TFields& f = fields[k];
-            QList<QTextOption::Tab> tabs;
-            qreal x = 0;
-            for (std::size_t j = 0; j < f.Tabs.size(); ++j) {
-                x += fm.horizontalAdvance(f.Texts[int(j)]);
-                qreal target = j + 1 < starts.size() ? starts[j + 1] : x + gap;
-                if (target <= x + f.Tabs[j]) target = x + gap;  // a label too wide to be measured
-                // The leading tabs of a run end just after the field, each one
-                // a point further; the last one reaches the column.
-                for (int t = 1; t < f.Tabs[j]; ++t) tabs << QTextOption::Tab(x + t, QTextOption::LeftTab);
-                tabs << QTextOption::Tab(target, QTextOption::LeftTab);
-                x = target;
-            }
+            const QList<QTextOption::Tab> tabs = LineTabs(fields[k], starts, fm, gap);
             QTextBlockFormat format = run[k].blockFormat();
             if (format.tabPositions() == tabs) continue;
             format.setTabPositions(tabs);

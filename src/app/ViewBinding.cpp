@@ -103,6 +103,14 @@ QStringList ToQ(const std::vector<std::string>& lines) {
     return r;
 }
 
+void PushPane(QTextEdit* m, const std::vector<std::string>& lines, bool aligned) {
+    m->setPlainText(JoinLines(lines));
+    // The unit's panes line their values up; the correction panel's texts
+    // are the user's and keep plain tabs.
+    if (aligned) mrapp::AlignTabs(m);
+    m->moveCursor(QTextCursor::Start);  // the caret at the start
+}
+
 }  // namespace
 
 QString JoinLines(const std::vector<std::string>& lines) { return ToQ(lines).join(QChar('\n')); }
@@ -272,14 +280,7 @@ void TViewBinding::Push(mr::TView& view) {
         } else if constexpr (std::is_same_v<T, mr::TCheckBoxView>) {
             static_cast<QAbstractButton*>(w)->setChecked(c.Checked);
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {
-            auto* m = static_cast<QTextEdit*>(w);
-            if (c.Lines != was.Lines) {
-                m->setPlainText(JoinLines(c.Lines));
-                // The unit's panes line their values up; the correction
-                // panel's texts are the user's and keep plain tabs.
-                if (IsReportPane(name)) mrapp::AlignTabs(m);
-                m->moveCursor(QTextCursor::Start);  // the caret at the start
-            }
+            if (c.Lines != was.Lines) PushPane(static_cast<QTextEdit*>(w), c.Lines, IsReportPane(name));
         } else if constexpr (std::is_same_v<T, mr::TPageControlView>) {
             static_cast<QTabWidget*>(w)->setCurrentIndex(c.PageIndex);
         } else if constexpr (std::is_same_v<T, mr::TProgressView>) {

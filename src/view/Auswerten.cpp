@@ -26,6 +26,35 @@ void SyncHordeFlags(TSession& s, const TView& v) {
     s.State.Horde2 = v.CheckBox15.Checked;
 }
 
+// Merges the horde into the working unit: what a player builds and how it
+// moves is the horde's, the fighting stays the unit's.
+void MergeHorde(TObjecte& W, const TObjecte& found) {
+    // The horde's record as a working copy of its own: W.Horde.
+    TObjecte* H = W.Horde;
+    H->Kopieren1(&found);
+    W.Anzahl = H->Anzahl;
+    W.BuildCost = H->BuildCost;
+    W.BuildTime = H->BuildTime;
+    W.CP = H->CP;
+    W.CommandSet = H->CommandSet;
+    W.CommandSet0 = H->CommandSet;
+    W.Lotr1 = H->Lotr1;
+    W.Lotr2 = H->Lotr2;
+    W.Conditions = H->Conditions;
+    // The unit's own movement stays beside the horde's.
+    W.LocomotorSet2 = W.LocomotorSet;
+    W.LocomotorSetUpgrade2 = W.LocomotorSetUpgrade;
+    W.LocomotorSet = H->LocomotorSet;
+    W.LocomotorSetUpgrade = H->LocomotorSetUpgrade;
+    W.Stances = H->Stances;
+    W.AlternateFormationObject = H->AlternateFormationObject;
+    // The other formation of a horde carries its formation bonus
+    // always, as if its toggle had been clicked on the main horde.
+    if (H->MainFormation == "no" && !H->FormationModifierName.empty() && !H->FormationModifierList->Name.empty())
+        W.Boni.push_back(H->FormationModifierList);
+    W.Upgrades.insert(W.Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
+}
+
 // The first evaluation of a unit that is a member of playable hordes
 // offers the horde: a player builds the horde, not its member. One such
 // horde is ticked and named in the horde field; several are listed in the
@@ -131,31 +160,7 @@ void ObjectFestlegen(TSession& s, TView& v, TUi&, const std::string& S1, const s
         if (found && unit && !MadeOf(*found, *unit)) {
             notes.push_back(s.Texts.Format("HordeNichtAus", {found->Name, unit->Name}));
         } else if (found) {
-            // The horde's record as a working copy of its own: W.Horde.
-            TObjecte* H = W->Horde;
-            H->Kopieren1(found);
-            W->Anzahl = H->Anzahl;
-            W->BuildCost = H->BuildCost;
-            W->BuildTime = H->BuildTime;
-            W->CP = H->CP;
-            W->CommandSet = H->CommandSet;
-            W->CommandSet0 = H->CommandSet;
-            W->Lotr1 = H->Lotr1;
-            W->Lotr2 = H->Lotr2;
-            W->Conditions = H->Conditions;
-            // The unit's own movement stays beside the horde's.
-            W->LocomotorSet2 = W->LocomotorSet;
-            W->LocomotorSetUpgrade2 = W->LocomotorSetUpgrade;
-            W->LocomotorSet = H->LocomotorSet;
-            W->LocomotorSetUpgrade = H->LocomotorSetUpgrade;
-            W->Stances = H->Stances;
-            W->AlternateFormationObject = H->AlternateFormationObject;
-            // The other formation of a horde carries its formation bonus
-            // always, as if its toggle had been clicked on the main horde.
-            if (H->MainFormation == "no" && !H->FormationModifierName.empty() &&
-                !H->FormationModifierList->Name.empty())
-                W->Boni.push_back(H->FormationModifierList);
-            W->Upgrades.insert(W->Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
+            MergeHorde(*W, *found);
         } else {
             missing.push_back(S2);
         }
