@@ -198,6 +198,16 @@ TEST(Tools, AFullStandardOutputIsAFailure) {
         EXPECT_NE(err.find("\"standard output\""), std::string::npos) << err;
         EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
     }
+    // The help and the version of every tool too.
+    for (const TTool& t : Tools) {
+        const fs::path exe = test::BuiltTool(t.Name);
+        if (exe.empty()) continue;
+        for (const char* option : {"--help", "--version"}) {
+            SCOPED_TRACE(std::string(t.Name) + " " + option);
+            EXPECT_EQ(test::RunTool(exe, {option}, dir.Path, "/dev/full", dir.Path / "err.txt"), 1);
+            EXPECT_NE(test::ReadText(dir.Path / "err.txt").find("the disk is full"), std::string::npos);
+        }
+    }
 }
 
 // An output file is replaced only when the new content is whole: on a full

@@ -7,15 +7,36 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "state/Errors.h"
 
 #ifndef MR_VERSION
 #define MR_VERSION "0"
 #endif
 
 namespace mr::cli {
+
+// The bytes to standard output, flushed; a byte that could not be written
+// throws TFileError naming "standard output" and the system's reason.
+inline void WriteStandardOutput(std::string_view bytes) {
+    std::cout.flush();
+    errno = 0;
+    const std::size_t n = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    int why = n == bytes.size() ? 0 : errno;
+    if (std::fflush(stdout) != 0 && why == 0) why = errno;
+    if (why == 0 && (std::ferror(stdout) || !std::cout)) why = EIO;
+    if (why != 0)
+        throw TFileError("standard output", TFileProblem::CannotWrite,
+                         Because(std::error_code(why, std::generic_category())));
+}
 
 // The usage error's exit code.
 inline constexpr int UsageError = 2;
@@ -30,6 +51,18 @@ inline void Describe(CLI::App& app, const std::string& what) {
     app.get_formatter()->column_width(34);
 }
 
+// The help or the version on standard output: 0 when all of it was
+// written, else the message and 1.
+inline int Said(const CLI::App& app, const std::string& text) {
+    try {
+        WriteStandardOutput(text);
+        return 0;
+    } catch (const TFileError& e) {
+        std::cerr << app.get_name() << ": " << e.Text(false) << "\n";
+        return 1;
+    }
+}
+
 // Reads args (the program's name first) into app. Returns -1 when the tool
 // goes on, else its exit code: 0 after the help or the version was printed,
 // UsageError after a fault of the command line.
@@ -40,14 +73,11 @@ inline int Parse(CLI::App& app, std::vector<std::string> args) {
         app.parse(args);
         return -1;
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
+        return Said(app, app.help());
     } catch (const CLI::CallForAllHelp&) {
-        std::cout << app.help("", CLI::AppFormatMode::All);
-        return 0;
+        return Said(app, app.help("", CLI::AppFormatMode::All));
     } catch (const CLI::CallForVersion& e) {
-        std::cout << e.what() << "\n";
-        return 0;
+        return Said(app, std::string(e.what()) + "\n");
     } catch (const CLI::ParseError& e) {
         std::cerr << app.get_name() << ": " << e.what() << "\nRun \"" << app.get_name()
                   << " --help\" for the options.\n";

@@ -66,20 +66,6 @@ inline int CheckOutputPath(const std::string& tool, const std::string& output, c
     return -1;
 }
 
-// The bytes to standard output, flushed; a byte that could not be written
-// throws TFileError naming "standard output" and the system's reason.
-inline void WriteStandardOutput(std::string_view bytes) {
-    std::cout.flush();
-    errno = 0;
-    const std::size_t n = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    int why = n == bytes.size() ? 0 : errno;
-    if (std::fflush(stdout) != 0 && why == 0) why = errno;
-    if (why == 0 && (std::ferror(stdout) || !std::cout)) why = EIO;
-    if (why != 0)
-        throw TFileError("standard output", TFileProblem::CannotWrite,
-                         Because(std::error_code(why, std::generic_category())));
-}
-
 // The bytes to the output file (replaced only when they are written
 // whole) or, without one, to standard output.
 inline void Emit(const std::string& output, std::string_view bytes) {
