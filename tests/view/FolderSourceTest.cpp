@@ -58,20 +58,14 @@ TEST_F(FolderSourceTest, AWorkingFolderOverTheArchiveReplacesAndAddsEntries) {
     // The working folder: one object file of the demo with a changed build
     // cost, and one new object file.
     const fs::path work = Dir.Path / "work";
-    const fs::path objects = Demo("main") / "data" / "ini" / "object";
-    fs::path edited;
+    const fs::path edited = Demo("main") / "data" / "ini" / "object" / "varn" / "varnunits.ini";
     std::string text;
-    for (const auto& e : fs::recursive_directory_iterator(objects)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
+    {
+        std::ifstream in(edited, std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (text.find("BuildCost") != std::string::npos) {
-            edited = e.path();
-            break;
-        }
     }
-    ASSERT_FALSE(edited.empty());
-    const std::size_t at = text.find("BuildCost");
+    const std::size_t at = text.find("BuildCost", text.find("Object VarnArcher"));
+    ASSERT_NE(at, std::string::npos);
     const std::size_t eq = text.find('=', at);
     const std::size_t eol = text.find_first_of("\r\n", eq);
     text.replace(eq + 1, eol - eq - 1, " 98765");
