@@ -117,6 +117,45 @@ bool CommandEffects(const TEvalContext& K, const TObjecte& Z, const TCommandButt
     return false;
 }
 
+bool German(const TEvalContext& K) { return K.SS.Leben.starts_with("Leben"); }
+
+bool HasFlag(const TStringList& flags, std::string_view f) {
+    return std::any_of(flags.begin(), flags.end(), [&](const std::string& x) { return LowerAZ(x) == f; });
+}
+
+// The sets a toggle switches in: the unit's weapon and armor sets and the
+// command sets of its condition monitors that ask for one of its flags.
+void WriteSwitchedSets(const TEvalContext& K, const TObjecte& Z, const TStringList& Flags, TMemo& M5) {
+    TMemo lines;
+    auto conditions = [](const TStringList& c) {
+        std::string r;
+        for (const std::string& x : c) r += (r.empty() ? "" : " ") + x;
+        return r;
+    };
+    auto asks = [&](const TStringList& c) {
+        return std::any_of(Flags.begin(), Flags.end(), [&](const std::string& f) { return HasFlag(c, f); });
+    };
+    for (const TWeaponSet* set : Z.WeaponSet)
+        if (asks(set->Conditions)) {
+            std::string line = "WeaponSet " + conditions(set->Conditions) + ":";
+            for (const TWeaponPositionList* w : set->WeaponList)
+                if (!w->WeaponName.empty()) line += " " + w->Position + " " + w->WeaponName;
+            lines.push_back(std::move(line));
+        }
+    for (const TArmorSet* set : Z.ArmorSet)
+        if (asks(set->Conditions)) lines.push_back("ArmorSet " + conditions(set->Conditions) + ": " + set->Name);
+    for (const TMonitorConditionUpdate* m : Z.MonitorConditionUpdate) {
+        if (!m->WeaponToggleCommandSet.empty() && asks(m->WeaponSetFlags))
+            lines.push_back("CommandSet " + conditions(m->WeaponSetFlags) + ": " + m->WeaponToggleCommandSet);
+        if (!m->ModelConditionCommandSet.empty() && asks(m->ModelConditionFlags))
+            lines.push_back("CommandSet " + conditions(m->ModelConditionFlags) + ": " + m->ModelConditionCommandSet);
+    }
+    if (lines.empty()) return;
+    M5.push_back(German(K) ? "Schaltet um auf:" : "Switches to:");
+    M5.insert(M5.end(), lines.begin(), lines.end());
+    M5.push_back("");
+}
+
 // The level, the required upgrades and the reload time. A level that
 // grants a required upgrade names the level instead of the upgrade.
 void WriteRequirements(const TEvalContext& K, const TObjecte& Z, const TStringList& Required, double Reload,
@@ -175,6 +214,18 @@ void WriteTexts(const TEvalContext& K, const TCommandButton& B, TAbilityPanes& P
 
 }  // namespace
 
+TStringList ToggleFlags(const TObjecte& Z, const TCommandButton& B) {
+    TStringList r;
+    if (!B.FlagsUsedForToggle.empty()) r.push_back(LowerAZ(B.FlagsUsedForToggle));
+    if (B.Command != "SPECIAL_POWER" && B.Command != "SPELL_BOOK") return r;
+    const TSpecialPower* P = B.SpecialPower;
+    if (FirstOf(Z.HeroModeSpecialAbilityUpdate, P) != nullptr) r.push_back("weaponset_hero_mode");
+    if (FirstOf(Z.ToggleMountedSpecialAbilityUpdate, P) != nullptr) r.push_back("set_mounted");
+    if (const auto* m = FirstOf(Z.WeaponModeSpecialPowerUpdate, P); m != nullptr && !m->WeaponSetFlags.empty())
+        r.push_back(LowerAZ(m->WeaponSetFlags));
+    return r;
+}
+
 void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked, TAbilityPanes P,
              TCheckList& CheckListBox, TAbilityEffects& Effects) {
     P.M5.clear();
@@ -189,6 +240,7 @@ void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked
     }
     if (CommandEffects(K, ObjectZ, B, CheckListBox, Effects)) effect = true;
     WriteRequirements(K, ObjectZ, required, reload, P.M5);
+    WriteSwitchedSets(K, ObjectZ, ToggleFlags(ObjectZ, B), P.M5);
     if (UpgradeButton(K, B, Clicked, CheckListBox, P.M5)) effect = true;
     WriteTexts(K, B, P);
     if (!effect) P.M5.push_back(K.SS.KeinEffekt);
@@ -287,7 +339,7 @@ void OCLButtons(const TEvalContext& K, const TObjectCreationList& OCL, TMemo& M7
         if (X == nullptr || X->Name.empty()) {
             // Named by the data but defined nowhere: listed, without a button.
             if (C->ObjectNames.empty()) continue;
-            const bool german = K.SS.Leben.starts_with("Leben");
+            const bool german = German(K);
             M7.push_back(C->ObjectNames + (german ? " (fehlt in den Daten)" : " (missing from the data)"));
             M7.push_back(K.SR(C->Count->Wert));
             M7.push_back("");

@@ -45,6 +45,12 @@ struct TAbilityPanes {
 void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked, TAbilityPanes P,
              TCheckList& CheckListBox, TAbilityEffects& Effects);
 
+// The condition flags (lower case) a command switches on its unit when
+// clicked: its own toggle flag, and those of the modules of its special
+// power (mounting, a weapon mode, a hero mode). A second click switches
+// them off again; the button shows pressed while one of them is in force.
+TStringList ToggleFlags(const TObjecte& ObjectZ, const TCommandButton& B);
+
 // One fixed ability button as the layout leaves it.
 struct TAbilityButton {
     std::string Caption, Hint;

@@ -123,6 +123,12 @@ void ColumnButtons(const TObjecte& Z, const std::vector<TButtonView*>& cbl, cons
         const TCommandButton* cb = std::size_t(b.Slot) < Z.CommandSet->CommandButton.size()
                                        ? Z.CommandSet->CommandButton[std::size_t(b.Slot)]
                                        : nullptr;
+        // A toggle (mounted, a weapon set, a mode) stays pressed while its flag is in force.
+        if (cb != nullptr)
+            for (const std::string& f : ToggleFlags(Z, *cb))
+                if (std::any_of(Z.Conditions.begin(), Z.Conditions.end(),
+                                [&](const std::string& c) { return LowerAZ(c) == f; }))
+                    b.Down = true;
         if (cb != nullptr && (cb->Command == "OBJECT_UPGRADE" || cb->Command == "PLAYER_UPGRADE") &&
             cb->Upgrade != nullptr)
             for (const TCheckListItem& u : upgrades)
@@ -227,6 +233,21 @@ void GrantUpgrades(const TObjecte& Z, TCheckList& Upgrades, const TModifierLists
     TickGrantedUpgrades(GrantingModules(Z), Fixed, Upgrades);
 }
 
+// The bonus list a click on the ability in Slot switched on (null without
+// a click) joins the unit's, a second click takes it away again; then the
+// upgrades the lists in force grant are ticked, before anything asks for the
+// ticked upgrades: the command set, the sets, the damage parts.
+void SwitchBonuses(TObjecte& Z, std::map<int, const TModifierList*>& Switched, TModifierList* Clicked, int Slot,
+                   TCheckList& Upgrades, int Level, int Stance) {
+    if (Clicked != nullptr) {
+        Z.Boni.push_back(Clicked);
+        Switched[Slot] = Clicked;
+    }
+    ObjectListAussortieren(Z.Boni);
+    const TModifierLists levels = LevelLists(Z, Level), stance = StanceLists(Z, Stance);
+    GrantUpgrades(Z, Upgrades, Joined({&Z.Boni, &levels, &stance}));
+}
+
 // The unit's bonuses as they stand (Now), and the states each bonus block
 // of the report compares Now with, with the upgrades ticked in each.
 struct TBonusStates {
@@ -308,21 +329,9 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
     Buttons(K, *Z, C.ButtonZ, clicked, {C.M5, v.Memo16.Lines, v.Memo17.Lines, v.Memo18.Lines}, C.List.Items, fx);
     ListAussortieren(Z->Conditions);
 
-    // A second click on the same ability takes its bonuses away again.
     std::map<int, const TModifierList*>& switched = s.SwitchedOn[eins ? 0 : 1];
-    if (clicked && fx.MModifierList != nullptr) {
-        Z->Boni.push_back(fx.MModifierList);
-        switched[C.ButtonZ] = fx.MModifierList;
-    }
-    ObjectListAussortieren(Z->Boni);
-
-    // The upgrades the lists in force grant count before anything asks for
-    // the ticked upgrades: the command set, the sets, the damage parts.
     const int stance = C.Stance.ItemIndex;
-    {
-        const TModifierLists levels = LevelLists(*Z, L), stanceList = StanceLists(*Z, stance);
-        GrantUpgrades(*Z, C.List.Items, Joined({&Z->Boni, &levels, &stanceList}));
-    }
+    SwitchBonuses(*Z, switched, clicked ? fx.MModifierList : nullptr, C.ButtonZ, C.List.Items, L, stance);
     ChooseCommandSet(*Z, C.List.Items);
     PlaceAbilityButtons(*Z, eins, st.Spellbook, C.Cbl, ui);
     ColumnButtons(*Z, C.Cbl, CblNames(eins), switched, C.List.Items, ui);
