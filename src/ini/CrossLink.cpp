@@ -625,34 +625,12 @@ private:
     TViewTable<TExperienceLevel*> Level;
 };
 
-// The nearest text up the chain of parents (the object's own first). A
-// parent that sorts later has not inherited yet, so the chain is walked
-// here; a chain that loops or runs deeper than real data does ends empty.
-std::string_view InheritedText(const TObjecte* O, const TDatabase& Db, const TLookup& Find,
-                               std::string TObjecte::*Text) {
-    for (int depth = 0; O != nullptr && depth < 64; ++depth) {
-        if (!(O->*Text).empty()) return O->*Text;
-        if (O->ChildObject.empty()) break;
-        const TObjecte* parent = Find(O->ChildObject, Db.ObjectList);
-        if (parent == O || parent->Name.empty()) break;
-        O = parent;
-    }
-    return {};
-}
-
 // 11. Every object in sorted order, the placeholder included.
 void LinkObjects(TDatabase& Db, const TLookup& Find) {
+    // A child inherited from its parent when it was read (TObjectParser).
     const TExperienceIndex experience(Db);
-    for (TObjecte* O : Db.ObjectList)
-        if (!O->ChildObject.empty()) {
-            if (O->DisplayName.empty()) O->DisplayName = InheritedText(O, Db, Find, &TObjecte::DisplayName);
-            if (O->Description.empty()) O->Description = InheritedText(O, Db, Find, &TObjecte::Description);
-        }
     const std::vector<TObjecte*>& objects = Db.ObjectList;
     for (TObjecte* O : objects) {
-        // The parent as it stands now: one that sorts later and is itself a
-        // child has not inherited from its own parent yet.
-        if (!O->ChildObject.empty()) O->Kopieren2(Find(O->ChildObject, Db.ObjectList));
         ExpandUpgradeGroups(O, Db, Find);
         O->Lotr1 = Find(O->DisplayName, Db.LotrList);
         O->Lotr2 = Find(O->Description, Db.LotrList);

@@ -182,6 +182,81 @@ TStringList Zeile3S(std::string_view A) {
     return r;
 }
 
+namespace {
+
+bool SameFlag(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (LowerAZ(a[k]) != LowerAZ(b[k])) return false;
+    return true;
+}
+
+}  // namespace
+
+void ApplyFlagWords(std::string_view Value, TStringList& List, bool Lower) {
+    bool first = true;
+    for (std::string_view rest = Trim(Value); !rest.empty();) {
+        const std::size_t blank = rest.find(' ');
+        std::string_view word = rest.substr(0, blank);
+        rest = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
+        const char sign = word[0];
+        if (sign == '+' || sign == '-') word.remove_prefix(1);
+        if (word.empty()) continue;
+        if (SameFlag(word, "NONE")) {
+            List.clear();
+        } else if (sign == '-') {
+            std::erase_if(List, [&](const std::string& f) { return SameFlag(f, word); });
+        } else {
+            if (sign != '+' && first) List.clear();
+            if (std::none_of(List.begin(), List.end(), [&](const std::string& f) { return SameFlag(f, word); })) {
+                List.emplace_back(word);
+                if (Lower) LowerAZInPlace(List.back());
+            }
+        }
+        first = false;
+    }
+}
+
+bool ReadFlagList(std::string_view A, std::string_view Begriff, TStringList& List, bool Lower) {
+    const std::string_view v = ValueOf(A, Begriff, '=');
+    if (!Found(v)) return false;
+    ApplyFlagWords(v, List, Lower);
+    return true;
+}
+
+bool ReadFlagText(std::string_view A, std::string_view Begriff, std::string& Text) {
+    const std::string_view v = ValueOf(A, Begriff, '=');
+    if (!Found(v)) return false;
+    // Most lists are plain words, which start a new list: taken as written,
+    // with no runs of blanks, without taking the held text apart.
+    bool plain = true, runs = false;
+    for (std::size_t k = 0; k < v.size() && plain; ++k) {
+        if (k > 0 && v[k - 1] != ' ') continue;
+        if (v[k] == ' ') runs = true;
+        plain = v[k] != '+' && v[k] != '-' && !SameFlag(v.substr(k, v.find(' ', k) - k), "NONE");
+    }
+    if (plain) {
+        Text.assign(v);
+        if (runs)
+            Text.erase(std::unique(Text.begin(), Text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                       Text.end());
+        return true;
+    }
+    TStringList words;
+    for (std::string_view rest = Text; !rest.empty();) {
+        const std::size_t blank = rest.find(' ');
+        if (blank != 0) words.emplace_back(rest.substr(0, blank));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    ApplyFlagWords(v, words, false);
+    Text.clear();
+    for (const std::string& w : words) {
+        if (!Text.empty()) Text += ' ';
+        Text += w;
+    }
+    return true;
+}
+
 bool readers::Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
     std::string_view v = RawValue(A, Begriff);
     if (v == "Yes")

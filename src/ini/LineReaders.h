@@ -117,6 +117,18 @@ inline void ReadWords(std::string_view A, std::string_view Begriff, TStringList&
     if (MayCarry(A, Begriff)) readers::ReadWords(A, Begriff, List);
 }
 
+// The words of a flag list of the game applied to the list held so far:
+// "+X" adds X, "-X" removes it, "NONE" empties the list, and a plain first
+// word starts a new list (later plain words add). Words compare in any
+// letter case; added words are kept as written, or lowered with Lower.
+void ApplyFlagWords(std::string_view Value, TStringList& List, bool Lower);
+// Keyword, "=", a flag list applied to List by ApplyFlagWords; whether the
+// line carries the keyword.
+bool ReadFlagList(std::string_view A, std::string_view Begriff, TStringList& List, bool Lower);
+// The same for a flag list kept as one text, its words as written and
+// separated by one blank (an object's KindOf).
+bool ReadFlagText(std::string_view A, std::string_view Begriff, std::string& Text);
+
 // "Yes" sets, "No" clears; any other value leaves the flag.
 inline bool Zeile4(std::string_view A, std::string_view Begriff, bool* Ergebnis) {
     return MayCarry(A, Begriff) ? readers::Zeile4(A, Begriff, Ergebnis) : *Ergebnis;

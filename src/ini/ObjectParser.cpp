@@ -4,6 +4,9 @@
 #include "model/Records.h"
 #include "model/Text.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -125,21 +128,43 @@ bool SameWord(std::string_view A, std::string_view Word) {
 // The line is the single word Word, in any letter case ("End", "EndScript").
 bool IsWord(std::string_view A, std::string_view Word) { return SameWord(A, Word); }
 
+// The table's entries by a hash of a word's length and its first and last
+// letters (any letter case), checked to meet no two entries: a line's first
+// word is compared with one entry at most, and nearly every line of an
+// object is turned away without a comparison (a look at every entry took a
+// tenth of the load's instructions).
+constexpr std::size_t kBlockSlots = 256;
+constexpr std::size_t BlockSlot(std::size_t Length, char First, char Last) {
+    return (Length + std::size_t(First | 0x20) * 2 + std::size_t(Last | 0x20) * 6) % kBlockSlots;
+}
+constexpr std::array<std::uint8_t, kBlockSlots> kBlockSlot = [] {
+    std::array<std::uint8_t, kBlockSlots> r{};
+    for (std::size_t i = 0; i < std::size(kBlockWords); ++i) {
+        const std::string_view w = kBlockWords[i].Word;
+        r[BlockSlot(w.size(), w.front(), w.back())] = std::uint8_t(i + 1);
+    }
+    return r;
+}();
+static_assert(std::count_if(kBlockSlot.begin(), kBlockSlot.end(), [](std::uint8_t k) { return k != 0; }) ==
+                  std::ptrdiff_t(std::size(kBlockWords)),
+              "two block words share a slot: choose other factors in BlockSlot");
+
 // The table entry of the line's first word (up to a blank or "="), or null.
 const TBlockWord* BlockWordOf(std::string_view A) {
     const std::size_t end = std::size_t(FindEither(A.data(), A.data() + A.size(), ' ', '=') - A.data());
+    if (end == 0) return nullptr;
     const std::string_view word = A.substr(0, end);
-    for (const TBlockWord& w : kBlockWords)
-        if (SameWord(word, w.Word)) {
-            // A module needs its kind after the word.
-            if (w.Kind == TObjectBlock::Module) {
-                std::string_view rest = Trim(A.substr(end));
-                if (!rest.empty() && rest[0] == '=') rest = Trim(rest.substr(1));
-                if (rest.empty()) return nullptr;
-            }
-            return &w;
-        }
-    return nullptr;
+    const std::uint8_t slot = kBlockSlot[BlockSlot(word.size(), word.front(), word.back())];
+    if (slot == 0) return nullptr;
+    const TBlockWord& w = kBlockWords[slot - 1];
+    if (!SameWord(word, w.Word)) return nullptr;
+    // A module needs its kind after the word.
+    if (w.Kind == TObjectBlock::Module) {
+        std::string_view rest = Trim(A.substr(end));
+        if (!rest.empty() && rest[0] == '=') rest = Trim(rest.substr(1));
+        if (rest.empty()) return nullptr;
+    }
+    return &w;
 }
 
 // Trigger, skipped for lines that cannot carry any of its keywords
@@ -179,8 +204,26 @@ void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDou
 
 // The readers of one line of an open block, one per record kind.
 
+// The conditions of an armor or weapon set, a flag list of the game. The
+// empty list is the normal set, which the choice of sets knows as "none".
+void ReadSetConditions(std::string_view A, TStringList& Conditions) {
+    if (!A.starts_with("Conditions")) return;
+    TStringList flags = Conditions;
+    std::erase(flags, std::string_view("none"));
+    if (!ReadFlagList(A, "Conditions", flags, true)) return;
+    if (flags.empty()) flags.emplace_back("none");
+    Conditions = std::move(flags);
+}
+
+// The object's KindOf, a flag list of the game kept as written.
+void ReadKindOf(std::string_view A, TObjecte& O) {
+    if (!A.starts_with("KindOf") || !ReadFlagText(A, "KindOf", O.KindOf)) return;
+    // A later KindOf does not take the spellbook back.
+    if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
+}
+
 void Read(TLoadContext&, std::string_view A, TArmorSet& m) {
-    ReadWords(A, "Conditions", m.Conditions);
+    ReadSetConditions(A, m.Conditions);
     Zeile2(A, "Armor", &m.Name);
 }
 
@@ -202,7 +245,7 @@ void Read(TLoadContext&, std::string_view A, TLocomotorSetUpgrade& m) { ReadTrig
 // A weapon set: every line beginning with "Weapon", the header itself
 // included, makes a slot; its value gives position and weapon.
 void Read(TLoadContext& C, std::string_view A, TWeaponSet& m) {
-    ReadWords(A, "Conditions", m.Conditions);
+    ReadSetConditions(A, m.Conditions);
     if (A.starts_with("Weapon")) {
         auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
         m.WeaponList.push_back(slot);
@@ -342,11 +385,31 @@ void TObjectParser::Parse(TLoadContext& C) {
     while (L.Next()) ReadLine(C, L.A0);
 }
 
-TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name) {
+TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name, std::string_view ParentName) {
     C.ObjectText.emplace_back(Name);
     // The references start on the placeholder's nameless records until the cross-linking.
     TObjecte* o = C.Db.Neu<TObjecte>(C.Db.Arena, *C.Db.ObjectList[0]);
     o->Name.assign(Name);
+    std::string key = LowerAZ(Name);
+    InheritedArmorSets = InheritedWeaponSets = false;
+    OwnLocomotorSets = 0;
+    OwnCommandSet = false;
+    if (!ParentName.empty()) {
+        // A child is a copy of its parent as the parent stands now: read
+        // earlier in the load, with its own inheritance done.
+        std::string parent = LowerAZ(ParentName);
+        if (const auto it = ObjectsRead.find(parent); it != ObjectsRead.end()) {
+            o->InheritFrom(*it->second);
+            InheritedArmorSets = !o->ArmorSet.empty();
+            InheritedWeaponSets = !o->WeaponSet.empty();
+        } else {
+            C.Problems.Add("the parent \"" + std::string(ParentName) + "\" of \"" + std::string(Name) +
+                           "\" is not defined before it: the child inherits nothing");
+        }
+        o->ChildObject = std::move(parent);
+    }
+    // The first definition of a name is the one the load keeps.
+    ObjectsRead.emplace(std::move(key), o);
     C.Db.ObjectList.push_back(o);
     ObjectAnfang = true;
     return o;
@@ -396,7 +459,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     static constexpr std::string_view kObjectReskin = "ObjectReskin ";
     const auto header = [&A] { return A.find('=') == std::string_view::npos; };
     if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
-        NewObject(C, FirstWord(A.substr(kObject.size())));
+        NewObject(C, FirstWord(A.substr(kObject.size())), {});
         Depth = 0;
     } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
                 (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
@@ -404,7 +467,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         std::string_view rest = Trim(A.substr(A.find(' ')));
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
-        NewObject(C, rest.substr(0, blank))->ChildObject = LowerAZ(FirstWord(parent));
+        NewObject(C, rest.substr(0, blank), FirstWord(parent));
         Depth = 0;
     }
     // Lines before the first header of a file belong to no object; after it
@@ -463,8 +526,15 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
             Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
             Zeile1(A, O.CrushDecelerationPercent, C.Db.Arena, C.K);
-            // The first CommandSet line of the object wins, also one inside a module.
-            if (O.CommandSetName.empty()) Zeile2(A, "CommandSet", &O.CommandSetName);
+            // The first CommandSet line of the object's own wins, also one
+            // inside a module; a child's replaces the inherited one.
+            if (!OwnCommandSet && A.starts_with("CommandSet")) {
+                std::string name;
+                if (!Zeile2(A, "CommandSet", &name).empty()) {
+                    O.CommandSetName = std::move(name);
+                    OwnCommandSet = true;
+                }
+            }
             break;
         case 'D':
             Zeile2(A, "DisplayName", &O.DisplayName);
@@ -472,10 +542,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
             break;
         case 'K':
             // A module's own KindOf (which objects it affects) is not the object's.
-            if (Depth == 0 && A.starts_with("KindOf")) {
-                Zeile2N(A, "KindOf", &O.KindOf);
-                if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
-            }
+            if (Depth == 0) ReadKindOf(A, O);
             break;
         case 'M':
             ReadNumbers(
@@ -525,10 +592,28 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
     const bool armorUpgrade = StartsWithNoBlanks(kind, "ArmorUpgrade");
     const bool weaponUpgrade = StartsWithNoBlanks(kind, "WeaponSetUpgrade");
 
+    // A child's first own armor or weapon set replaces the inherited sets
+    // of that kind; its own locomotor sets come before the inherited ones,
+    // so that a set for the same condition is the child's.
+    if (armorSet && InheritedArmorSets) {
+        O.ArmorSet.clear();
+        InheritedArmorSets = false;
+    }
+    if (weaponSet && InheritedWeaponSets) {
+        O.WeaponSet.clear();
+        InheritedWeaponSets = false;
+    }
+    if (locoSet) {
+        Open(C, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
+        std::rotate(O.LocomotorSet.begin() + std::ptrdiff_t(OwnLocomotorSets), O.LocomotorSet.end() - 1,
+                    O.LocomotorSet.end());
+        ++OwnLocomotorSets;
+    }
+
     // The blocks opened by a header line of their own.
     Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
     Block(C, A, armorUpgrade, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
-    Block(C, A, locoSet, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
+    Block(C, A, false, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
     Block(C, A, kind.starts_with("LocomotorSetUpgrade"), O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
     Block(C, A, weaponSet, O.WeaponSet, Weap1, CurWeaponSet);
     Block(C, A, weaponUpgrade, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);

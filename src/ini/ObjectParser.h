@@ -24,7 +24,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ini/LoadContext.h"
 #include "model/Forward.h"
@@ -80,8 +82,21 @@ public:
     std::array<std::uint8_t, kNest> Nest{};
     bool Script = false;  // inside BeginScript ... EndScript: script text, not fields
 
+    // The objects read so far in the load by lower-case name (the first
+    // definition of a name): the parents a child can have.
+    std::unordered_map<std::string, TObjecte*> ObjectsRead;
+    // Of the object being read: its armor and weapon sets are still its
+    // parent's; how many locomotor sets are its own; its own CommandSet
+    // line has been read.
+    bool InheritedArmorSets = false;
+    bool InheritedWeaponSets = false;
+    std::size_t OwnLocomotorSets = 0;
+    bool OwnCommandSet = false;
+
 private:
-    TObjecte* NewObject(TLoadContext& C, std::string_view Name);
+    // A new object of the database; a child (ParentName not empty) starts
+    // as a copy of its parent.
+    TObjecte* NewObject(TLoadContext& C, std::string_view Name, std::string_view ParentName);
     TObjectBlock Nesting(std::string_view A);
     void ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A, TObjectBlock Opens);
 

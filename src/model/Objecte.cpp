@@ -3,6 +3,8 @@
 #include "model/NewValue.h"
 #include "model/Records.h"
 
+#include <initializer_list>
+
 namespace mr {
 
 namespace {
@@ -81,6 +83,37 @@ TObjecte* TObjecte::WorkingCopy(TArena& arena, const TObjecte* O) {
     TObjecte* copy = arena.Neu<TObjecte>(arena);
     copy->Kopieren1(O);
     return copy;
+}
+
+void TObjecte::InheritFrom(const TObjecte& Parent) {
+    if (&Parent == this) return;
+    std::string name = std::move(Name);
+    std::string parentName = std::move(ChildObject);
+    *this = Parent;
+    Name = std::move(name);
+    ChildObject = std::move(parentName);
+    // Every tracked value of the class.
+    for (TDouble* TObjecte::*v : {&TObjecte::BuildCost,
+                                  &TObjecte::BuildTime,
+                                  &TObjecte::CP,
+                                  &TObjecte::Health,
+                                  &TObjecte::Anzahl,
+                                  &TObjecte::MinLifetime,
+                                  &TObjecte::MaxLifetime,
+                                  &TObjecte::BountyValue,
+                                  &TObjecte::FrontAngle,
+                                  &TObjecte::FlankedDelay,
+                                  &TObjecte::ShroudClearingRange,
+                                  &TObjecte::VisionRange,
+                                  &TObjecte::VisionSide,
+                                  &TObjecte::VisionRear,
+                                  &TObjecte::MaxVisionBonusPercent,
+                                  &TObjecte::VisionBonusTestRadius,
+                                  &TObjecte::VisionBonusPercentPerFoot,
+                                  &TObjecte::Crushed_Decelerate,
+                                  &TObjecte::MinCrushVelocityPercent,
+                                  &TObjecte::CrushDecelerationPercent})
+        SharedStart(this->*v);
 }
 
 void TObjecte::Kopieren1(const TObjecte* O) {

@@ -33,6 +33,13 @@ public:
     // values still at their start value, references still on a nameless
     // record, empty texts; O's list entries are appended behind its own.
     void Kopieren2(const TObjecte* O);
+    // Makes this fresh object of the database, a ChildObject or ObjectReskin
+    // being read, a copy of its Parent as the parent stands: every value,
+    // text, reference and list entry; only the name and the parent's name
+    // stay its own. The tracked values are shared (marked Geteilt), so that
+    // a line of the child gives it a value of its own and leaves the
+    // parent's as it was.
+    void InheritFrom(const TObjecte& Parent);
     // A fresh object in the given arena, made a working copy of O.
     static TObjecte* WorkingCopy(TArena& arena, const TObjecte* O);
 

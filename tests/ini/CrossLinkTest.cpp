@@ -244,67 +244,6 @@ TEST_F(CrossLinkTest, AWeaponThatIsItsOwnWarheadCopiesItsPartsOnce) {
     EXPECT_EQ(w->DamageNugget.size(), 2u);
 }
 
-TEST_F(CrossLinkTest, ChildrenInheritFromTheirParentsInSortedOrder) {
-    // root <- c_mid <- d_child: c_mid sorts before d_child, so the child
-    // sees c_mid after c_mid has inherited from root. root2 <- zeta <- a_child: zeta
-    // sorts after a_child, so the child sees zeta before zeta inherits.
-    TObjecte* root = Obj("Root", "INFANTRY");
-    root->BuildCost->Wert = 100;
-    Obj("C_Mid")->ChildObject = "root";
-    TObjecte* b = Obj("D_Child");
-    b->ChildObject = "c_mid";
-    TObjecte* root2 = Obj("Root2", "CAVALRY");
-    root2->BuildCost->Wert = 200;
-    Obj("Zeta")->ChildObject = "root2";
-    TObjecte* a = Obj("A_Child");
-    a->ChildObject = "zeta";
-    TObjecte* orphan = Obj("Orphan");
-    orphan->ChildObject = "nobody";
-
-    CrossLink(Db);
-
-    EXPECT_EQ(Find("c_mid")->BuildCost, root->BuildCost);
-    EXPECT_EQ(b->BuildCost, root->BuildCost);
-    EXPECT_EQ(b->KindOf, "INFANTRY");
-    EXPECT_EQ(Find("zeta")->BuildCost, root2->BuildCost);
-    EXPECT_EQ(a->BuildCost->Wert, 0);
-    EXPECT_EQ(a->KindOf, "");
-    EXPECT_EQ(orphan->BuildCost->Wert, 0);
-    // The inherited KindOf decides the categories.
-    auto in = [](const std::vector<TObjecte*>& l, const TObjecte* o) { return std::count(l.begin(), l.end(), o) == 1; };
-    EXPECT_TRUE(in(Db.Einheiten, b));
-    EXPECT_TRUE(in(Db.Sonstiges, a));
-}
-
-// Buildable heroes are often children whose name is written only in the
-// parent's block: they are shown by the parent's texts, also through a
-// parent that sorts later; a text of the child's own block wins.
-TEST_F(CrossLinkTest, ChildrenWithoutTextsShowTheirParentsTexts) {
-    TObjecte* root = Obj("Root", "HERO");
-    root->DisplayName = "object:roothero";
-    root->Description = "object:roothero_desc";
-    Obj("Zeta")->ChildObject = "root";
-    TObjecte* a = Obj("A_Child", "HERO");
-    a->ChildObject = "zeta";
-    TObjecte* own = Obj("B_Child");
-    own->ChildObject = "root";
-    own->DisplayName = "object:bchild";
-    TObjecte* loop = Obj("Loop");
-    loop->ChildObject = "loop";
-    Lotr(Db.LotrList, "OBJECT:RootHero", "Hero of the Root");
-    Lotr(Db.LotrList, "OBJECT:RootHero_Desc", "Leads the root.");
-    Lotr(Db.LotrList, "OBJECT:BChild", "Own Name");
-
-    CrossLink(Db);
-
-    EXPECT_EQ(a->Lotr1->Wert, "Hero of the Root");
-    EXPECT_EQ(a->Lotr2->Wert, "Leads the root.");
-    EXPECT_EQ(own->Lotr1->Wert, "Own Name");
-    EXPECT_EQ(own->Lotr2->Wert, "Leads the root.");
-    EXPECT_EQ(loop->DisplayName, "");
-    EXPECT_NE(std::find(Db.Standard.begin(), Db.Standard.end(), a), Db.Standard.end());
-}
-
 TEST_F(CrossLinkTest, CategoriesFollowTheKindWords) {
     auto* list = Db.Neu<TGame>();
     list->Name = "SIEGE_KINDS";

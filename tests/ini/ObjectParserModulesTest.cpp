@@ -19,7 +19,7 @@ TEST_F(ObjectSets, ArmorSetsWithConditionsAndThePlaceholderArmor) {
             End
             ArmorSet
                 Conditions = PLAYER_UPGRADE
-                Conditions = Mounted
+                Conditions = +Mounted
                 Armor = Varn_Armor_Heavy
             End
             Armor = Outside              ; no set open
@@ -32,6 +32,38 @@ TEST_F(ObjectSets, ArmorSetsWithConditionsAndThePlaceholderArmor) {
     EXPECT_EQ(o.ArmorSet[0]->Armor, Db.ArmorList.front());
     EXPECT_EQ(o.ArmorSet[1]->Name, "varn_armor_heavy");
     EXPECT_EQ(o.ArmorSet[1]->Conditions, (TStringList{"player_upgrade", "mounted"}));
+}
+
+// The conditions of armor and weapon sets are flag lists: "+X" adds to the
+// list so far, "-X" removes, "NONE" empties, a plain first word starts
+// anew. The empty list is the normal set ("none").
+TEST_F(ObjectSets, SetConditionsAreFlagLists) {
+    struct Case {
+        const char* Lines;
+        TStringList Conditions;
+    };
+    const Case cases[] = {
+        {"Conditions = None", {"none"}},
+        {"Conditions = -WEAPONSET_TOGGLE_1", {"none"}},
+        {"Conditions = PLAYER_UPGRADE Mounted\nConditions = WEAPONSET_TOGGLE_1", {"weaponset_toggle_1"}},
+        {"Conditions = PLAYER_UPGRADE Mounted\nConditions = +Weaponset_Toggle_1 -MOUNTED",
+         {"player_upgrade", "weaponset_toggle_1"}},
+        {"Conditions = PLAYER_UPGRADE\nConditions = NONE", {"none"}},
+        {"Conditions = None +PLAYER_UPGRADE +player_upgrade", {"player_upgrade"}},
+        {"Conditions = -PLAYER_UPGRADE\nConditions = +MOUNTED", {"mounted"}},
+    };
+    std::string text = "Object Varn_Rider\n";
+    for (const Case& c : cases)
+        text += std::string("ArmorSet\n") + c.Lines + "\nEnd\nWeaponSet\n" + c.Lines + "\nEnd\n";
+    Load(text + "End\n");
+    const TObjecte& o = Object("Varn_Rider");
+    ASSERT_EQ(o.ArmorSet.size(), std::size(cases));
+    ASSERT_EQ(o.WeaponSet.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Lines);
+        EXPECT_EQ(o.ArmorSet[i]->Conditions, cases[i].Conditions);
+        EXPECT_EQ(o.WeaponSet[i]->Conditions, cases[i].Conditions);
+    }
 }
 
 TEST_F(ObjectSets, LocomotorSetsWithConditionAndSpeed) {
