@@ -24,10 +24,31 @@ bool Contains(sv s, char what) { return s.find(what) != npos; }
 
 // The first word of a trimmed text, and the rest after its first blank,
 // trimmed; the whole text for both when it has no blank.
+// The game's tokenizer reads "=" between the words of a value as it reads a
+// blank ("Modifier = PRODUCTION = CONST %").
 void SplitFirstWord(sv t, sv& first, sv& rest) {
-    const auto blank = t.find(' ');
+    const auto blank = t.find_first_of(" =");
     first = t.substr(0, blank);
-    rest = blank == npos ? t : Trim(t.substr(blank + 1));
+    if (blank == npos) {
+        rest = t;
+        return;
+    }
+    std::size_t k = blank;
+    while (k < t.size() && (t[k] == ' ' || t[k] == '=')) ++k;
+    rest = t.substr(k);
+}
+
+// Damage and armor type names, and the kinds of a modifier, mean the same in
+// any letter case; they are kept in capitals, as the game writes them, so
+// that "Flame" and "FLAME" are one armor row and one roster column.
+void UpperAZInPlace(std::string& t) {
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+}
+std::string UpperAZ(sv t) {
+    std::string r(t);
+    UpperAZInPlace(r);
+    return r;
 }
 
 // Calls f for every blank-separated word of t; runs of blanks make no
@@ -191,7 +212,7 @@ void TDefinitionParsers::Armor(TLoadContext& C) {
         // "Armor = SLASH 50%": damage type and share; "FlankedPenalty = 120%": share only.
         sv type, value;
         SplitFirstWord(Trim(a.substr(eq + 1)), type, value);
-        if (!flanked) z->DamageType = std::string(type);
+        if (!flanked) z->DamageType = UpperAZ(type);
         SetNumber(z->Wert, value, Db.O0, C.K);
     }
 }
@@ -218,7 +239,7 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
                 sv type, tail;
                 SplitFirstWord(Trim(r.substr(1)), type, tail);
                 TModifier* mod = Db.Neu<TModifier>();
-                mod->Name = std::string(type);
+                mod->Name = UpperAZ(type);
                 m->Modifier.push_back(mod);
                 sv value = tail, sonst;
                 if (Contains(tail, '(')) {
@@ -436,6 +457,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
     if (Weap3 && !w.DamageNugget.empty()) {
         TDamageNugget* n = w.DamageNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
+        UpperAZInPlace(n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
         Zeile1(a0, n->Damage, C.Db.Arena, C.K);
         Zeile1(a0, n->Radius, C.Db.Arena, C.K);
@@ -449,6 +471,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
     if (BoolDOTNugget && !w.DOTNugget.empty()) {
         TDOTNugget* n = w.DOTNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
+        UpperAZInPlace(n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
         Zeile1(a0, n->Damage, C.Db.Arena, C.K);
         Zeile1(a0, n->Radius, C.Db.Arena, C.K);

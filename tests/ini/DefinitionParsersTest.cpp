@@ -529,6 +529,7 @@ TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine)
            "  Armor=PIERCE PLATE_PIERCE\n"
            "  FlankedPenalty = 120%\n"
            "  Armor = CRUSH lots\n"
+           "  Armor = Flame = 25%\n"  // "=" separates words; type names are capitals in any case
            "End\n"
            "Armor = AFTER 10%\n"
            "Armor Cloth\n"
@@ -550,7 +551,8 @@ TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine)
                                         {"Armor = ", "SLASH", 0.5},
                                         {"Armor = ", "PIERCE", 0.4},
                                         {"FlankedPenalty =", "", 1.2},
-                                        {"Armor = ", "CRUSH", 0.0}}));  // unreadable: kept at 0, reported
+                                        {"Armor = ", "CRUSH", 0.0},  // unreadable: kept at 0, reported
+                                        {"Armor = ", "FLAME", 0.25}}));
     EXPECT_EQ(rows(Db.ArmorList[2]), (R{{"Armor = ", "DEFAULT", 1.5}}));
     EXPECT_EQ(rows(Db.ArmorList[3]), (R{{"Armor = ", "SLASH", 0.9}}));
     EXPECT_EQ(ProblemTexts(), std::vector<std::string>{"data\\ini\\armor.ini:7 Armor = CRUSH lots"});
@@ -572,6 +574,8 @@ TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay)
            "  Modifier = VISION far\n"
            "  Modifier = DAMAGE_ADD #MULTIPLY( #ADD( BASE 1 ) 2 ) EXTRA\n"  // nested in the first operand
            "  Modifier = ARMOR LEVEL_ARMOR\n"                               // a macro constant
+           "  Modifier = PRODUCTION = BONUS_PCT %\n"  // "=" separates words, as the game reads them
+           "  Modifier = armor=0.5 Flame\n"
            "  ModifierBonus = 3\n"
            "  Duration = 5000\n"
            "  Upgrade = Upgrade_Rage Delay:2000\n"
@@ -593,10 +597,11 @@ TEST_F(DefinitionParsers, ModifierLinesAmountsPercentagesAndTheUpgradeWithDelay)
         std::string sonst;
     };
     const std::vector<Want> want = {
-        {"DAMAGE_MULT", 1.25, true, ""},    {"ARMOR", 0.25, false, "ALL"}, {"DAMAGE_ADD", 10, false, "EXTRA WORDS"},
+        {"DAMAGE_MULT", 1.25, true, ""},    {"ARMOR", 0.25, false, "ALL"},  {"DAMAGE_ADD", 10, false, "EXTRA WORDS"},
         {"HEALTH", 0.2, true, ""},                                     // a constant with a percentage
         {"SPEED", 1.1, true, ""},           {"VISION", 0, false, ""},  // unreadable: reported
         {"DAMAGE_ADD", 12, false, "EXTRA"}, {"ARMOR", 0.4, true, ""},  // a macro over a percentage constant
+        {"PRODUCTION", 0.2, true, "%"},     {"ARMOR", 0.5, false, "Flame"},
     };
     ASSERT_EQ(rage.Modifier.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -658,6 +663,29 @@ TEST_F(DefinitionParsers, ExperienceGroupsLevelsAndTheirTargets) {
     EXPECT_EQ(l2.Upgrade, (TStringList{"upgrade_vet", "upgrade_elite"}));
     EXPECT_EQ(l2.Modifier, "orcrank2");
     EXPECT_EQ(l2.MModifier, Db.ModifierList[0]);  // resolved later
+}
+
+// A damage type means the same in any letter case: the nuggets keep it in
+// capitals, as the armor rows do, so that "Flame" meets the FLAME row.
+TEST_F(DefinitionParsers, NuggetDamageTypesAreCapitalsWhateverTheirCase) {
+    Pack({{"data\\ini\\weapon.ini",
+           "Weapon Torch\n"
+           "  DamageNugget\n"
+           "    Damage = 10\n"
+           "    DamageType = Flame\n"
+           "  End\n"
+           "  DOTNugget\n"
+           "    Damage = 2\n"
+           "    DamageType = flame_dot\n"
+           "  End\n"
+           "End\n"}});
+    Read("data\\ini\\weapon.ini", [&] { P.Weapon(C); });
+    ASSERT_EQ(Db.WeaponList.size(), 2u);
+    const TWeapon& torch = *Db.WeaponList[1];
+    ASSERT_EQ(torch.DamageNugget.size(), 1u);
+    ASSERT_EQ(torch.DOTNugget.size(), 1u);
+    EXPECT_EQ(torch.DamageNugget[0]->DamageType, "FLAME");
+    EXPECT_EQ(torch.DOTNugget[0]->DamageType, "FLAME_DOT");
 }
 
 // The game draws both delays from a range; the mean stands for it.
