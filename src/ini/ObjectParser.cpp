@@ -516,7 +516,10 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);
 
     // Fields of the object, read wherever the line stands. Every keyword
-    // must begin the line, so its first letter picks the few that can match.
+    // must begin the line, so its first letter picks the few readers that
+    // can match: handed to every reader, each line cost the whole load 5 %
+    // more instructions (callgrind, the generated modification of 34 MB). A
+    // new field goes under the case of its keyword's first letter.
     switch (A[0]) {
         case 'B':
             ReadNumbers(C, A, {&O.BuildCost, &O.BuildTime, &O.BountyValue});
