@@ -447,12 +447,8 @@ TObjectBlock TObjectParser::Nesting(std::string_view A) {
     return w->Kind;
 }
 
-void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
-    // Script text: nothing in it is a field, a header or the end of a block.
-    if (Script) {
-        if (IsWord(A, "EndScript")) Script = false;
-        return;
-    }
+// A header line starts a new object; whether the line is one.
+bool TObjectParser::ReadHeader(TLoadContext& C, std::string_view A) {
     // Headers. A line with "=" is a value that happens to begin with the word.
     static constexpr std::string_view kObject = "Object ";
     static constexpr std::string_view kChildObject = "ChildObject ";
@@ -461,6 +457,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
         NewObject(C, FirstWord(A.substr(kObject.size())), {});
         Depth = 0;
+        return true;
     } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
                 (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
                header()) {
@@ -469,32 +466,27 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
         NewObject(C, rest.substr(0, blank), FirstWord(parent));
         Depth = 0;
+        return true;
     }
-    // Lines before the first header of a file belong to no object; after it
-    // every line belongs to the last object read.
-    if (!ObjectAnfang || A.empty()) return;
-    TObjecte& O = *C.Db.ObjectList.back();
+    return false;
+}
 
-    // "End" closes the innermost block for the nesting, and every open
-    // record block at once (the horde container one level of its two); no
-    // reader has a keyword that "End" could carry.
-    if (IsWord(A, "End")) {
-        if (Depth > 0) --Depth;
-        if (Horde > 0) --Horde;
-        Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
-        BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
-        BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
-        BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
-        BoolMonitorConditionUpdate = BoolMoneyProduction = false;
-        BlockOpen = false;
-        return;
-    }
-    const TObjectBlock opens = Nesting(A);
-    if (opens == TObjectBlock::Script) {
-        Script = true;
-        return;
-    }
+// "End" closes the innermost block for the nesting, and every open
+// record block at once (the horde container one level of its two); no
+// reader has a keyword that "End" could carry.
+void TObjectParser::CloseBlocks() {
+    if (Depth > 0) --Depth;
+    if (Horde > 0) --Horde;
+    Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
+    BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
+    BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
+    BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
+    BoolMonitorConditionUpdate = BoolMoneyProduction = false;
+    BlockOpen = false;
+}
 
+// The object's own fields, the horde container's and the stances'.
+void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A) {
     // Horde container: the member unit, the places and the formation. These
     // values are read only inside it.
     if (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain"))
@@ -579,6 +571,29 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         default:
             break;
     }
+}
+
+void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
+    // Script text: nothing in it is a field, a header or the end of a block.
+    if (Script) {
+        if (IsWord(A, "EndScript")) Script = false;
+        return;
+    }
+    ReadHeader(C, A);
+    // Lines before the first header of a file belong to no object; after it
+    // every line belongs to the last object read.
+    if (!ObjectAnfang || A.empty()) return;
+    TObjecte& O = *C.Db.ObjectList.back();
+    if (IsWord(A, "End")) {
+        CloseBlocks();
+        return;
+    }
+    const TObjectBlock opens = Nesting(A);
+    if (opens == TObjectBlock::Script) {
+        Script = true;
+        return;
+    }
+    ReadFields(C, O, A);
 
     // Most lines of an object neither open a record block nor lie in one.
     if (BlockOpen || opens == TObjectBlock::ArmorSet || opens == TObjectBlock::WeaponSet ||
