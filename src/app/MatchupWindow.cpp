@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <exception>
 
 #include "app/Controls.h"
 #include "app/Form1.h"
@@ -87,6 +89,11 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     Summary->setObjectName(QStringLiteral("AgainstAllSummary"));
     Summary->setWordWrap(true);
     l2->addWidget(Summary);
+    AllProgress = new QProgressBar(all);
+    AllProgress->setObjectName(QStringLiteral("AgainstAllProgress"));
+    AllProgress->setRange(0, 0);  // busy: the opponents are evaluated in parallel
+    AllProgress->hide();
+    l2->addWidget(AllProgress);
     AllTable = new QTableWidget(0, 8, all);
     AllTable->setObjectName(QStringLiteral("AgainstAllTable"));
     AllTable->verticalHeader()->hide();
@@ -200,19 +207,89 @@ void TMatchupWindow::FillMatchup() {
     if (most <= 10) members->setTickCount(most + 1);  // a tick per member
 }
 
+// One computation of unit 1 against all: a session of its own over the
+// database (which a reload does not take away from it), unit 1's figures
+// as they were asked for, and the rows.
+struct TMatchupWindow::TJob {
+    mr::TSession Session;
+    mr::TFigures Unit1;
+    int Number = 0;
+    std::vector<mr::TAgainstAllRow> Rows;
+    std::exception_ptr Error;
+};
+
+TMatchupWindow::~TMatchupWindow() { WaitForAgainstAll(); }
+
+void TMatchupWindow::WaitForAgainstAll() {
+    if (Worker.joinable()) Worker.join();
+}
+
+void TMatchupWindow::StartAgainstAll() {
+    auto job = std::make_shared<TJob>();
+    job->Session.State = Form.Session.State;
+    job->Session.ShareDatabase(Form.Session);
+    job->Unit1 = Form.Session.Figures1;
+    job->Number = Requested;
+    Current = job;
+    Worker = std::thread([this, job] {
+        try {
+            job->Rows = mr::AgainstAll(job->Session, job->Unit1);
+        } catch (...) {
+            job->Error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, job] { AgainstAllDone(job); }, Qt::QueuedConnection);
+    });
+}
+
+void TMatchupWindow::AgainstAllDone(const std::shared_ptr<TJob>& job) {
+    if (job != Current) return;
+    WaitForAgainstAll();
+    Current.reset();
+    if (job->Number != Requested) {
+        // Unit 1 changed meanwhile: these rows are for an older one.
+        StartAgainstAll();
+        return;
+    }
+    AllProgress->hide();
+    if (job->Error) {
+        AllDone = false;
+        try {
+            std::rethrow_exception(job->Error);
+        } catch (const std::exception& e) {
+            Form.ShowError(e.what());
+        }
+        return;
+    }
+    Rows = std::move(job->Rows);
+    AllFor = job->Unit1;
+    AllDone = true;
+    if (Tabs->currentIndex() == 1) ShowAgainstAll();
+}
+
 void TMatchupWindow::FillAgainstAll() {
+    const mr::TSession& s = Form.Session;
+    const bool shown = s.Object1 != nullptr && s.Db() != nullptr;
+    if (!shown || (AllDone && AllFor == s.Figures1 && !Current)) return ShowAgainstAll();
+    if (Current && Wanted == s.Figures1) return;  // on its way
+    // The rows shown are for another unit 1: they go while the new ones are
+    // computed.
+    Wanted = s.Figures1;
+    ++Requested;
+    AllTable->setRowCount(0);
+    Summary->setText(
+        (Deutsch() ? QStringLiteral("%1 gegen alle wird berechnet …") : QStringLiteral("Computing %1 against all …"))
+            .arg(Q(mr::SideName(s.Figures1))));
+    AllProgress->show();
+    if (!Current) StartAgainstAll();
+}
+
+void TMatchupWindow::ShowAgainstAll() {
     const bool de = Deutsch();
     const mr::TSession& s = Form.Session;
     const char sep = Form.Session.State.Locale.DecimalSeparator;
-    const mr::TFigures& A = s.Figures1;
+    const mr::TFigures& A = AllFor;
     const bool shown = s.Object1 != nullptr && s.Db() != nullptr;
-    if (shown && (!AllDone || !(AllFor == s.Figures1))) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Rows = mr::AgainstAll(s, s.Figures1);
-        QApplication::restoreOverrideCursor();
-        AllFor = s.Figures1;
-        AllDone = true;
-    }
     // The core's table: its headings, texts and sort keys; the rank keeps the row's place in Rows.
     const std::vector<mr::TAgainstAllRow> none;
     const mr::TAgainstAllTable table = mr::AgainstAllTable(shown ? Rows : none, A, de, sep);

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "eval/Figures.h"
@@ -13,6 +15,7 @@
 
 class QChartView;
 class QLabel;
+class QProgressBar;
 class QTabWidget;
 class QTableWidget;
 class TForm1;
@@ -21,6 +24,7 @@ class TMatchupWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TMatchupWindow(TForm1& form);
+    ~TMatchupWindow() override;
 
     // Shows the figures of the units the main window shows now.
     void Refresh();
@@ -32,7 +36,16 @@ public:
     QChartView* Chart;
     // Page "Gegen alle".
     QLabel* Summary;
+    QProgressBar* AllProgress;  // shown while the rows are computed
     QTableWidget* AllTable;
+
+    // Unit 1 against all runs beside the window, as the load does: the
+    // window answers meanwhile. A request while it runs replaces the one
+    // running: its rows are dropped and the newest unit 1 is computed.
+    bool AgainstAllRunning() const { return Current != nullptr; }
+    // Waits until the rows are computed (a switch of the language changes
+    // the texts of the database the computation reads).
+    void WaitForAgainstAll();
 
 private:
     TForm1& Form;
@@ -41,7 +54,15 @@ private:
     // Unit 1 against all, computed when its page is shown and unit 1 has changed.
     void FillAgainstAll();
     void PickRow(int row);
+    void StartAgainstAll();
+    struct TJob;
+    void AgainstAllDone(const std::shared_ptr<TJob>& job);
+    void ShowAgainstAll();
     bool AllDone = false;
     mr::TFigures AllFor;  // unit 1 as the rows were computed for
     std::vector<mr::TAgainstAllRow> Rows;
+    std::thread Worker;
+    std::shared_ptr<TJob> Current;  // the computation running, whose end is awaited
+    mr::TFigures Wanted;            // unit 1 as last asked for
+    int Requested = 0;              // the number of the newest request
 };

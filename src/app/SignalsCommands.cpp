@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/Form1.h"
+#include "app/MatchupWindow.h"
 #include "view/Handlers.h"
 
 void TForm1::ConnectCommands() {
@@ -30,6 +31,9 @@ void TForm1::ConnectCommands() {
     connect(PageControl4, &QTabWidget::currentChanged, this, [this] { Run(mr::PageControl4Change); });
     for (QRadioButton* rb : {RadioButton5, RadioButton6})
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) Run(mr::RadioGroup2ChangeBounds);
+            if (!on) return;
+            // The switch changes the texts of the database against all reads.
+            if (MatchupWindow != nullptr) MatchupWindow->WaitForAgainstAll();
+            Run(mr::RadioGroup2ChangeBounds);
         });
 }

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../RunTool.h"
 #include "AppFixture.h"
 #include "app/MatchupWindow.h"
 #include "model/Numbers.h"
@@ -103,6 +106,7 @@ TEST_F(MatchupWindowTest, AgainstAllIsSortableAndADoubleClickShowsUnitTwo) {
     f.ButtonMatchup->click();
     TMatchupWindow& w = *f.MatchupWindow;
     w.Tabs->setCurrentIndex(1);
+    ASSERT_TRUE(mr::test::WaitFor([&] { return !w.AgainstAllRunning(); }));
     QTableWidget* t = w.AllTable;
     ASSERT_GT(t->rowCount(), 10);
     EXPECT_EQ(t->horizontalHeaderItem(7)->text(), QStringLiteral("Kosteneffizienz"));
@@ -150,12 +154,67 @@ TEST_F(MatchupWindowTest, Screenshot) {
     const QString dir = QString::fromUtf8(MR_BINARY_DIR);
     EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/screenshot_matchup.png")));
     w.Tabs->setCurrentIndex(1);
+    mr::test::WaitFor([&] { return !w.AgainstAllRunning(); });
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/screenshot_against_all.png")));
     f.setWindowState(Qt::WindowNoState);
     f.resize(1920, 1080);
     QApplication::processEvents();
     EXPECT_TRUE(f.grab(QRect(0, 0, 700, 160)).save(dir + QStringLiteral("/screenshot_matchup_button.png")));
+}
+
+// Against all on a generated modification large enough to take a while:
+// the window answers meanwhile, and a newer unit 1 replaces the one being
+// computed.
+class AgainstAllBesideTheWindowTest : public mr::test::TWindowTest {
+protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        const std::filesystem::path gen = mr::test::BuiltTool("morvane-gen");
+        if (gen.empty()) GTEST_SKIP() << "morvane-gen not built";
+        std::filesystem::create_directories(Dir / "Demo");
+        ASSERT_EQ(mr::test::RunTool(gen, {"3000", "Demo/Morvane_Demo.big", "Demo/_____english_ini.big"}, Dir,
+                                    Dir / "gen.out", Dir / "gen.err"),
+                  0);
+        Form = std::make_unique<TTestForm>();
+        Form->show();
+        ASSERT_TRUE(mr::test::WaitFor([this] { return Form->Button1->isEnabled(); }, 60000));
+        Form->Messages.clear();
+    }
+};
+
+TEST_F(AgainstAllBesideTheWindowTest, TheWindowAnswersAndTheNewestUnitWins) {
+    TTestForm& f = *Form;
+    f.Edit1->setText(QStringLiteral("Gen0Soldier"));
+    f.CheckBox14->setChecked(true);
+    f.Edit3->setText(QStringLiteral("Gen1Soldier"));
+    f.Button1->click();
+    ASSERT_TRUE(f.ButtonMatchup->isEnabled());
+    f.ButtonMatchup->click();
+    TMatchupWindow& w = *f.MatchupWindow;
+    w.Tabs->setCurrentIndex(1);
+    ASSERT_TRUE(w.AgainstAllRunning());
+    EXPECT_FALSE(w.AllProgress->isHidden());
+
+    // A key typed into the main window is handled at once, as is "Suchen"
+    // for another unit 1, while the rows are computed.
+    f.Edit1->setFocus();
+    f.Edit1->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(f.Edit1, &press);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("x"));
+    f.Edit1->setText(QStringLiteral("Gen2Soldier"));
+    f.Button1->click();
+    EXPECT_TRUE(w.AgainstAllRunning());
+    EXPECT_TRUE(f.Errors.empty());
+
+    ASSERT_TRUE(mr::test::WaitFor([&] { return !w.AgainstAllRunning(); }, 60000));
+    EXPECT_TRUE(w.AllProgress->isHidden());
+    EXPECT_GT(w.AllTable->rowCount(), 100);
+    EXPECT_TRUE(w.Summary->text().startsWith(QString::fromStdString(mr::SideName(f.Session.Figures1))))
+        << w.Summary->text().toStdString();
+    EXPECT_NE(f.Session.Figures1.ObjectName, "Gen0Soldier");
+    EXPECT_TRUE(f.Errors.empty());
 }
 
 }  // namespace
