@@ -250,7 +250,7 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     EXPECT_NE(f.Messages.back().find("3 Stellen"), std::string::npos) << f.Messages.back();
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     ASSERT_TRUE(f.Session.Db());
-    EXPECT_EQ(f.Session.Db()->ObjectList.size(), 35u);  // 34 objects and the placeholder
+    EXPECT_EQ(f.Session.Db()->ObjectList.size(), 36u);  // 35 objects and the placeholder
 
     const mr::TUpgrade* blades = mr::Suchen("upgrade_varnforgedblades", f.Session.Db()->UpgradeList);
     ASSERT_NE(blades, nullptr);

@@ -71,10 +71,10 @@ TDatabase* DemoLoadTest::Db = nullptr;
 const std::map<std::string, std::size_t> DemoCounts = {
     {"GameDataList", 15},
     {"GameDataList2", 7},
-    {"ObjectList", 35},
-    {"LotrList", 164},
-    {"LotrListD", 164},
-    {"LotrListE", 164},
+    {"ObjectList", 36},
+    {"LotrList", 166},
+    {"LotrListD", 166},
+    {"LotrListE", 166},
     {"WeaponList", 27},
     {"ArmorList", 12},
     {"ExperienceList", 24},
@@ -90,12 +90,12 @@ const std::map<std::string, std::size_t> DemoCounts = {
     {"UpgradeList", 13},
     {"Eggs", 4},
     {"Structure", 6},
-    {"Einheiten", 11},
+    {"Einheiten", 12},
     {"Horden", 7},
     {"Helden", 4},
     {"Sonstiges", 3},
-    {"OhneEggs", 31},
-    {"Standard", 21},
+    {"OhneEggs", 32},
+    {"Standard", 22},
 };
 
 TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
@@ -160,6 +160,23 @@ TEST_F(DemoLoadTest, HordesKnowTheirMembersAndFormations) {
     // A horde is a horde, not a unit of the default selection.
     EXPECT_EQ(std::count(Db->Horden.begin(), Db->Horden.end(), wall), 1);
     EXPECT_EQ(std::count(Db->Standard.begin(), Db->Standard.end(), wall), 0);
+}
+
+// The guardsman is read after the swordsman, whose name sorts after its
+// own: a copy of it with its own lines over it.
+TEST_F(DemoLoadTest, TheGuardsmanIsACopyOfTheSwordsmanWithItsOwnLines) {
+    const TObjecte* swordsman = Object("VarnSwordsman");
+    const TObjecte* guard = Object("VarnGuardsman");
+    EXPECT_EQ(guard->CP->Wert, 0);
+    EXPECT_EQ(swordsman->CP->Wert, 4);
+    EXPECT_EQ(guard->BuildCost->Wert, 60);
+    EXPECT_EQ(guard->Health->Wert, swordsman->Health->Wert);
+    EXPECT_EQ(guard->KindOf, "INFANTRY SELECTABLE CAN_ATTACK SUMMONED");
+    ASSERT_EQ(guard->ArmorSet.size(), 1u);
+    EXPECT_EQ(guard->ArmorSet[0]->Armor->Name, "varnswordsmanheavyarmor");
+    EXPECT_EQ(guard->WeaponSet, swordsman->WeaponSet);
+    EXPECT_EQ(guard->Lotr1->Wert, "Gardist von Varn");
+    EXPECT_EQ(std::count(Db->Einheiten.begin(), Db->Einheiten.end(), guard), 1);
 }
 
 TEST_F(DemoLoadTest, HeroesHaveTheirLevelsByRank) {
