@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -448,7 +449,9 @@ TCell Difference(const TRosterChange& c) {
     const double* a = std::get_if<double>(&c.Old);
     const double* b = std::get_if<double>(&c.New);
     if (a == nullptr || b == nullptr) return {};
-    return Runden(*b) - Runden(*a);
+    const double d = Runden(*b) - Runden(*a);
+    if (!std::isfinite(d)) return {};  // beyond what a number holds: no difference to show
+    return d;
 }
 
 std::string Shown(const TCell& c) {

@@ -397,6 +397,13 @@ TEST(RosterDiff, NamesDifferingInTheCaseOfAnUmlautAreTwoObjects) {
     EXPECT_EQ(DiffText(DiffRosters(a, b)),
               "[Unit]\n\xC3\xBC"
               "lan (Ulan): removed\n");
+    // A difference beyond what a number holds is not shown as "inf".
+    b.Rows = a.Rows;
+    a.Rows[0][3] = 1.7e308;
+    b.Rows[0][3] = -1.7e308;
+    EXPECT_EQ(DiffText(DiffRosters(a, b)),
+              "[Unit]\n\xC3\x9C"
+              "lan (Ulan): changed\n  health: 1.7e+308 -> -1.7e+308\n");
 }
 
 }  // namespace
