@@ -262,6 +262,7 @@ void TReport::WeaponSection(TMemo& M1) {
         F->Dot = std::move(main.Dot);
         F->AttackDuration = main.AttackDuration;
         F->Range = main.Range;
+        F->WeaponFilter = std::move(main.Filter);
         F->MainDamageType = MainType(F->Damage);
         Notes();
     }
@@ -271,6 +272,9 @@ void TReport::WeaponSection(TMemo& M1) {
 // each object filter), damage over time, attack duration and range.
 TWeaponFigure TReport::WeaponLines(TMemo& M1, const TWeapon& W) {
     TWeaponFigure r;
+    // A weapon that fires only at some targets says so first.
+    if (!W.SpecialObjectFilter.empty()) M1.push_back("SpecialObjectFilter" + std::string(TAB) + W.SpecialObjectFilter);
+    r.Filter = W.SpecialObjectFilter;
     // The types of the differences' weapon too, as the report has always listed them.
     const TStringList types = DamageTypes(W, &W == WA ? *WB : W);
     for (const std::string& f : Filters(W, W)) {

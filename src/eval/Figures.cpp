@@ -41,7 +41,7 @@ double TotalDamage(const TFigures& F) {
 std::vector<TWeaponFigure> Weapons(const TFigures& F) {
     std::vector<TWeaponFigure> r;
     r.reserve(1 + F.OtherWeapons.size());
-    r.push_back({F.WeaponSlot, F.WeaponName, F.Damage, F.Dot, F.AttackDuration, F.Range});
+    r.push_back({F.WeaponSlot, F.WeaponName, F.Damage, F.Dot, F.AttackDuration, F.Range, F.WeaponFilter});
     r.insert(r.end(), F.OtherWeapons.begin(), F.OtherWeapons.end());
     return r;
 }

@@ -71,6 +71,7 @@ struct TWeaponFigure {
     std::vector<TDotFigure> Dot;
     double AttackDuration = 0;  // ms; 0 for a weapon that never fires
     double Range = 0;
+    std::string Filter;  // the weapon's own SpecialObjectFilter: the targets it fires at; empty for all
     bool operator==(const TWeaponFigure&) const = default;
 };
 
@@ -107,7 +108,8 @@ struct TFigures {
     std::string MainDamageType;  // the type with the most damage per attack; empty without damage
     double AttackDuration = 0;   // ms; 0 when the weapon has none (a rate of fire of 0)
     double Range = 0;
-    double CrushDamage = 0;  // the crush weapon's damage (not part of an attack)
+    std::string WeaponFilter;  // the weapon's own SpecialObjectFilter; empty for every target
+    double CrushDamage = 0;    // the crush weapon's damage (not part of an attack)
     // The weapons of the set's other slots, in the set's order; the unit
     // fires whichever suits the target best.
     std::vector<TWeaponFigure> OtherWeapons;

@@ -36,9 +36,10 @@ struct TWeaponAttack {
 TWeaponAttack Attack(const TWeaponFigure& w, const TFigures& other) {
     TWeaponAttack a;
     double sum = 0;
+    const bool fires = Hits(w.Filter, other);  // the weapon's own filter: whether it fires at the target at all
     auto hit = [&](const std::string& type, bool dot, double damage, const std::string& filter) {
         a.Damage = true;
-        if (!Hits(filter, other)) return;
+        if (!fires || !Hits(filter, other)) return;
         const double share = ArmorShareOf(other, type);
         const double dealt = Finite(damage * share);
         sum += dealt;

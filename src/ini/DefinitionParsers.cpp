@@ -363,15 +363,20 @@ void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::uno
     TWeapon& w = *C.Db.WeaponList.back();
     AddDisplayLine(C, w, a, NuggetHeaders);
     ReadWarhead(C, w, a, a0);
-    if (a == "End") Weap3 = Warhead = BoolDOTNugget = false;
+    if (a == "End") Weap3 = Warhead = BoolDOTNugget = OtherNugget = false;
     ReadDamageParts(C, w, a, a0);
     ReadWeaponValues(C, w, a, a0);
+    // The weapon's own filter stands outside every nugget block.
+    if (!Weap3 && !Warhead && !BoolDOTNugget && !OtherNugget)
+        Zeile2N(a0, "SpecialObjectFilter", &w.SpecialObjectFilter);
     // Any other nugget block deals what the program does not read; the
     // figures say so.
     if (a.size() > 6 && a.ends_with("Nugget") && a != "DamageNugget" && a != "DOTNugget" && a != "ProjectileNugget" &&
-        a.find_first_of(" =") == npos &&
-        std::find(w.OtherNuggets.begin(), w.OtherNuggets.end(), a) == w.OtherNuggets.end())
-        w.OtherNuggets.emplace_back(a);
+        a.find_first_of(" =") == npos) {
+        OtherNugget = true;
+        if (std::find(w.OtherNuggets.begin(), w.OtherNuggets.end(), a) == w.OtherNuggets.end())
+            w.OtherNuggets.emplace_back(a);
+    }
 }
 
 // A header starts a weapon. There is no end-of-weapon test: every line up

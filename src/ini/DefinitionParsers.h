@@ -42,6 +42,7 @@ public:
     bool Warhead = false;        // inside a ProjectileNugget
     bool Weap3 = false;          // inside a DamageNugget
     bool BoolDOTNugget = false;  // inside a DOTNugget
+    bool OtherNugget = false;    // inside a nugget block of another kind (e.g. MetaImpactNugget)
     // Armor, modifier lists, experience levels.
     bool Armor2 = false;
     bool Modifier = false;

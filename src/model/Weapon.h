@@ -85,6 +85,9 @@ public:
     // Nugget blocks of the weapon that deal no damage the program reads
     // (e.g. "MetaImpactNugget"), each once, in file order.
     std::vector<std::string> OtherNuggets;
+    // "SpecialObjectFilter" of the weapon itself (outside its nuggets): the
+    // targets it fires at at all, as written; empty for every target.
+    std::string SpecialObjectFilter;
 };
 
 // The time per shot in milliseconds, as the game fires: a shot takes the

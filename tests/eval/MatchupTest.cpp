@@ -266,13 +266,16 @@ TEST(Matchup, EachTargetMeetsTheWeaponThatHitsItBest) {
              {{"DEFAULT", 1}});
     hammerer.WeaponSlot = "primary";
     hammerer.WeaponName = "hammer";
-    hammerer.OtherWeapons = {{"secondary", "sling", {{"PIERCE", 30}}, {}, 500, 150}};
+    hammerer.OtherWeapons = {{"secondary", "sling", {{"PIERCE", 30}}, {}, 500, 150, ""}};
     TFigures pikeman = Unit("pikeman", 1, 180, 50, {}, 1000, {{"DEFAULT", 1}});
     pikeman.KindOf = "INFANTRY SELECTABLE";
     TFigures gate = Unit("gate", 1, 1600, 0, {}, 0, {{"DEFAULT", 1}});
     gate.KindOf = "STRUCTURE IMMOBILE";
     TFigures quickSling = hammerer;
     quickSling.OtherWeapons[0].AttackDuration = 250;  // 120 a second
+    // A siege bolt of 500 a second that fires only at buildings, by the weapon's own filter.
+    TFigures bolt = hammerer;
+    bolt.OtherWeapons.push_back({"tertiary", "bolt", {{"PIERCE", 500}}, {}, 1000, 300, "NONE +STRUCTURE"});
     struct Case {
         const char* What;
         const TFigures& A;
@@ -284,6 +287,8 @@ TEST(Matchup, EachTargetMeetsTheWeaponThatHitsItBest) {
         {"a building: the hammer's parts for structures", hammerer, gate, "primary", "hammer", 160, 160},
         {"a unit: the quicker sling", quickSling, pikeman, "secondary", "sling", 30, 120},
         {"a building: still the hammer", quickSling, gate, "primary", "hammer", 160, 160},
+        {"a unit: the bolt does not fire at it", bolt, pikeman, "primary", "hammer", 90, 90},
+        {"a building: the bolt", bolt, gate, "tertiary", "bolt", 500, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);

@@ -41,6 +41,7 @@ protected:
         sword->Range->Wert = 30;
         bow->DelayBetweenShots->Wert = 2000;
         bow->Range->Wert = 200;
+        bow->SpecialObjectFilter = "ALL -STRUCTURE";  // it shoots no walls
         torch->FiringDuration->Wert = 500;
     }
     EvalFixture f;
@@ -53,8 +54,10 @@ protected:
 TEST_F(WeaponSlots, ASetWithOnlyASecondaryWeaponIsASetWithAWeapon) {
     z->WeaponSet.push_back(f.WeaponSet({}, {{"secondary", bow}}));
     const Shown r = Report(f, *z);
-    EXPECT_EQ(WeaponLines(r.M1), (TMemo{"Waffe\t\tSECONDARY bow", "Schadensart\tPIERCE", "Schaden\t\t25",
-                                        "Angriffsdauer\t2000 ms", "Angriffsreichweite\t200"}));
+    EXPECT_EQ(WeaponLines(r.M1),
+              (TMemo{"Waffe\t\tSECONDARY bow", "SpecialObjectFilter\tALL -STRUCTURE", "Schadensart\tPIERCE",
+                     "Schaden\t\t25", "Angriffsdauer\t2000 ms", "Angriffsreichweite\t200"}));
+    EXPECT_EQ(r.F.WeaponFilter, "ALL -STRUCTURE");
     EXPECT_EQ(r.F.WeaponSlot, "secondary");
     EXPECT_EQ(r.F.WeaponName, "bow");
     EXPECT_EQ(r.F.Damage, (std::vector<TDamageFigure>{{"PIERCE", 25}}));
@@ -71,13 +74,14 @@ TEST_F(WeaponSlots, EverySlotIsShownThePrimaryFirst) {
     EXPECT_EQ(WeaponLines(r.M1),
               (TMemo{"Waffe\t\tPRIMARY sword", "Schadensart\tSLASH", "Schaden\t\t40", "Angriffsdauer\t1000 ms",
                      "Angriffsreichweite\t30", "Waffe\t\tTERTIARY torch", "Schadensart\tFLAME", "Schaden\t\t10",
-                     "Angriffsdauer\t500 ms", "Waffe\t\tSECONDARY bow", "Schadensart\tPIERCE", "Schaden\t\t25",
-                     "Angriffsdauer\t2000 ms", "Angriffsreichweite\t200"}));
+                     "Angriffsdauer\t500 ms", "Waffe\t\tSECONDARY bow", "SpecialObjectFilter\tALL -STRUCTURE",
+                     "Schadensart\tPIERCE", "Schaden\t\t25", "Angriffsdauer\t2000 ms", "Angriffsreichweite\t200"}));
     EXPECT_EQ(r.F.WeaponSlot, "primary");
     EXPECT_EQ(r.F.WeaponName, "sword");
     ASSERT_EQ(r.F.OtherWeapons.size(), 2u);
-    EXPECT_EQ(r.F.OtherWeapons[0], (TWeaponFigure{"tertiary", "torch", {{"FLAME", 10}}, {}, 500, 0}));
-    EXPECT_EQ(r.F.OtherWeapons[1], (TWeaponFigure{"secondary", "bow", {{"PIERCE", 25}}, {}, 2000, 200}));
+    EXPECT_EQ(r.F.OtherWeapons[0], (TWeaponFigure{"tertiary", "torch", {{"FLAME", 10}}, {}, 500, 0, ""}));
+    EXPECT_EQ(r.F.OtherWeapons[1],
+              (TWeaponFigure{"secondary", "bow", {{"PIERCE", 25}}, {}, 2000, 200, "ALL -STRUCTURE"}));
     EXPECT_EQ(z->Weapon, sword);  // the main weapon is the working copy's
 }
 

@@ -485,6 +485,7 @@ TEST_F(DefinitionParsers, WeaponBlocksWithoutEndAndUnreadableValues) {
 TEST_F(DefinitionParsers, NuggetsForSomeTargetsAndNuggetsThatAreNotRead) {
     Pack({{"data\\ini\\weapon.ini",
            "Weapon Hammer\n"
+           "  SpecialObjectFilter = ALL -HERO\n"
            "  DamageNugget\n"
            "    Damage = 90\n"
            "    DamageType = CRUSH\n"
@@ -501,6 +502,7 @@ TEST_F(DefinitionParsers, NuggetsForSomeTargetsAndNuggetsThatAreNotRead) {
            "  End\n"
            "  MetaImpactNugget\n"
            "    ShockWaveAmount = 20\n"
+           "    SpecialObjectFilter = ANY +INFANTRY\n"
            "  End\n"
            "  MetaImpactNugget\n"
            "  End\n"
@@ -516,6 +518,7 @@ TEST_F(DefinitionParsers, NuggetsForSomeTargetsAndNuggetsThatAreNotRead) {
     ASSERT_EQ(w.DOTNugget.size(), 1u);
     EXPECT_EQ(w.DOTNugget[0]->SpecialObjectFilter, "ANY +INFANTRY");
     EXPECT_EQ(w.OtherNuggets, (TStringList{"MetaImpactNugget", "AttributeModifierNugget"}));
+    EXPECT_EQ(w.SpecialObjectFilter, "ALL -HERO");  // the weapon's own; a nugget's is not
     EXPECT_TRUE(Problems.Items.empty());
 }
 
