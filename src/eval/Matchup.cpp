@@ -268,30 +268,29 @@ const TWords& Words(bool deutsch) {
 
 }  // namespace
 
-std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch,
-                                     char separator) {
-    const TWords& w = Words(deutsch);
-    auto SR = [&](double x) { return SRunden(Finite(x), separator); };
-    auto opt = [&](const std::optional<double>& x, const char* unit) { return x ? SR(*x) + unit : std::string(Dash); };
-    const TMatchupSide &a = m.Side[0], &b = m.Side[1];
-    std::vector<TMatchupRow> r;
-    r.push_back({w.Unit, SideName(A), SideName(B)});
-    r.push_back({w.Members, SR(a.Members), SR(b.Members)});
-    r.push_back({w.Cost, SR(A.Cost), SR(B.Cost)});
-    r.push_back({w.HealthPerMember, SR(a.HealthPerMember), SR(b.HealthPerMember)});
-    r.push_back({w.EffectiveHealth, SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
-    // The weapon each side fires at the other, where its set has several.
-    if (!A.OtherWeapons.empty() || !B.OtherWeapons.empty()) {
-        auto weapon = [](const TMatchupSide& s) {
-            std::string slot = s.WeaponSlot;
-            for (char& c : slot)
-                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-            return s.WeaponName.empty() ? std::string(Dash) : (slot.empty() ? "" : slot + " ") + s.WeaponName;
-        };
-        r.push_back({w.Weapon, weapon(a), weapon(b)});
-    }
+namespace {
 
-    // The damage types of both attacks, each against the other's armor.
+using TRows = std::vector<TMatchupRow>;
+
+// A number as the table shows it.
+struct TShow {
+    char Separator;
+    std::string operator()(double x) const { return SRunden(Finite(x), Separator); }
+    std::string operator()(const std::optional<double>& x, const char* unit) const {
+        return x ? (*this)(*x) + unit : std::string(Dash);
+    }
+};
+
+// The weapon a side fires, as "SLOT name".
+std::string WeaponText(const TMatchupSide& s) {
+    std::string slot = s.WeaponSlot;
+    for (char& c : slot)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s.WeaponName.empty() ? std::string(Dash) : (slot.empty() ? "" : slot + " ") + s.WeaponName;
+}
+
+// The damage types of both attacks, each against the other's armor.
+void DamageRows(TRows& r, const TMatchupSide& a, const TMatchupSide& b, const TWords& w, const TShow& SR) {
     struct TKey {
         std::string Type;
         bool Dot;
@@ -311,23 +310,18 @@ std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const
         };
         r.push_back({std::string(k.Dot ? w.Dot : w.Damage) + " " + k.Type, cell(a), cell(b)});
     }
+}
 
-    r.push_back({w.DamagePerAttack, SR(a.DamagePerAttack), SR(b.DamagePerAttack)});
-    r.push_back({w.AttacksPerSecond, SR(a.AttacksPerSecond), SR(b.AttacksPerSecond)});
-    r.push_back({w.DpsPerMember, SR(a.DpsPerMember), SR(b.DpsPerMember)});
-    r.push_back({w.Dps, SR(a.Dps), SR(b.Dps)});
-    r.push_back({w.TimeToKill, opt(a.TimeToKill, " s"), opt(b.TimeToKill, " s")});
-    r.push_back({w.HitsToKillOne, opt(a.HitsToKillOne, ""), opt(b.HitsToKillOne, "")});
-    r.push_back({w.CostEfficiency, opt(a.CostEfficiency, ""), opt(b.CostEfficiency, "")});
-    auto survivors = [&](int side) {
-        const TWinner mine = side == 0 ? TWinner::Side1 : TWinner::Side2;
-        if (m.Fight.Winner != mine) return std::string(m.Fight.Winner == TWinner::Nobody ? Dash : "0");
-        return SR(m.Fight.SurvivingMembers) + " (" + SR(m.Fight.SurvivingHealth) + ", " + SR(m.Fight.SurvivingPercent) +
-               "%)";
-    };
-    r.push_back({w.Survivors, survivors(0), survivors(1)});
+// The winner's members and health left; "0" for the loser, "—" when nobody wins.
+std::string Survivors(const TFight& f, int side, const TShow& SR) {
+    const TWinner mine = side == 0 ? TWinner::Side1 : TWinner::Side2;
+    if (f.Winner != mine) return std::string(f.Winner == TWinner::Nobody ? Dash : "0");
+    return SR(f.SurvivingMembers) + " (" + SR(f.SurvivingHealth) + ", " + SR(f.SurvivingPercent) + "%)";
+}
 
-    // Why figures are missing: one row per reason.
+// Why figures are missing: one row per reason.
+void NoteRows(TRows& r, const TMatchup& m, const TFigures& A, const TFigures& B, const TWords& w) {
+    const TMatchupSide &a = m.Side[0], &b = m.Side[1];
     auto note = [&](bool TMatchupSide::*flag, const char* text) {
         if (a.*flag || b.*flag) r.push_back({w.Note, a.*flag ? text : "", b.*flag ? text : ""});
     };
@@ -341,6 +335,33 @@ std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const
     // What the data has that the figures leave out.
     for (std::size_t i = 0; i < std::max(A.Notes.size(), B.Notes.size()); ++i)
         r.push_back({w.Note, i < A.Notes.size() ? A.Notes[i] : "", i < B.Notes.size() ? B.Notes[i] : ""});
+}
+
+}  // namespace
+
+std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch,
+                                     char separator) {
+    const TWords& w = Words(deutsch);
+    const TShow SR{separator};
+    const TMatchupSide &a = m.Side[0], &b = m.Side[1];
+    TRows r;
+    r.push_back({w.Unit, SideName(A), SideName(B)});
+    r.push_back({w.Members, SR(a.Members), SR(b.Members)});
+    r.push_back({w.Cost, SR(A.Cost), SR(B.Cost)});
+    r.push_back({w.HealthPerMember, SR(a.HealthPerMember), SR(b.HealthPerMember)});
+    r.push_back({w.EffectiveHealth, SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
+    // The weapon each side fires at the other, where its set has several.
+    if (!A.OtherWeapons.empty() || !B.OtherWeapons.empty()) r.push_back({w.Weapon, WeaponText(a), WeaponText(b)});
+    DamageRows(r, a, b, w, SR);
+    r.push_back({w.DamagePerAttack, SR(a.DamagePerAttack), SR(b.DamagePerAttack)});
+    r.push_back({w.AttacksPerSecond, SR(a.AttacksPerSecond), SR(b.AttacksPerSecond)});
+    r.push_back({w.DpsPerMember, SR(a.DpsPerMember), SR(b.DpsPerMember)});
+    r.push_back({w.Dps, SR(a.Dps), SR(b.Dps)});
+    r.push_back({w.TimeToKill, SR(a.TimeToKill, " s"), SR(b.TimeToKill, " s")});
+    r.push_back({w.HitsToKillOne, SR(a.HitsToKillOne, ""), SR(b.HitsToKillOne, "")});
+    r.push_back({w.CostEfficiency, SR(a.CostEfficiency, ""), SR(b.CostEfficiency, "")});
+    r.push_back({w.Survivors, Survivors(m.Fight, 0, SR), Survivors(m.Fight, 1, SR)});
+    NoteRows(r, m, A, B, w);
     return r;
 }
 
