@@ -92,6 +92,26 @@ test("an ability button switches the ability and shows it", async () => {
   assert.notEqual(await memoText("Memo14") + (await memoText("Memo5")), before);
 });
 
+test("an object button asks first; Yes shows the created object", async () => {
+  await typeName(s.page, "Edit1", "VarnSeerIlva");
+  await control("Edit1").press("Enter");
+  await idle(s.page);
+  await s.page.locator('[data-abilities="1"] button.ability:visible', { hasText: "Wächter rufen" }).click();
+  await idle(s.page);
+  const object = control("ScrollBox1").locator("button").first();
+  assert.equal(await object.textContent(), "varnspiritwarden");
+  await object.click();
+  // The question of the window, with its three answers.
+  const ask = s.page.locator("#ask");
+  await ask.waitFor();
+  assert.match(await s.page.textContent("#askText"), /varnspiritwarden/);
+  assert.equal(await s.page.locator("#askAnswers button").count(), 3);
+  await s.page.locator("#askAnswers button").first().click();
+  await idle(s.page);
+  assert.equal(await ask.isVisible(), false);
+  assert.match(await memoText("Memo1"), /Geisterwächter/);
+});
+
 test("two units side by side, and their matchup", async () => {
   await control("CheckBox14").check();
   await idle(s.page);
