@@ -65,6 +65,24 @@ async function run(handler: string, ...args: Json[]): Promise<Json> {
   return a;
 }
 
+// What the user changed, then the handler, in one request to the worker.
+type Step = [Record<string, Json>, string, ...Json[]];
+async function setRunAll(steps: Step[]): Promise<Json> {
+  const requests: Json[] = [];
+  for (const [controls, handler, ...args] of steps) {
+    for (const [name, props] of Object.entries(controls)) view[name] = { ...view[name], ...props };
+    requests.push({ op: "set", controls }, { op: "run", handler, args });
+  }
+  const answers: Json[] = await request(requests);
+  for (let i = 0; i < answers.length; i += 2) {
+    if (answers[i].error) notice(answers[i].error, true);
+    handleAnswer(answers[i + 1]);
+  }
+  return answers[answers.length - 1];
+}
+const setRun = (controls: Record<string, Json>, handler: string, ...args: Json[]) =>
+  setRunAll([[controls, handler, ...args]]);
+
 async function set(controls: Record<string, Json>): Promise<void> {
   for (const [name, props] of Object.entries(controls)) view[name] = { ...view[name], ...props };
   const a = await request({ op: "set", controls });
@@ -497,7 +515,7 @@ function chooseFiles(files: File[]): void {
 // ---------------------------------------------------------------- extras: matchup, against all, roster, problems
 
 // What the page measured of itself, for the benchmark (ms).
-const timings = { ready: 0, keys: [] as number[], roster: [] as number[], loads: [] as number[] };
+const timings = { ready: 0, keys: [] as number[], keysFromEvent: [] as number[], roster: [] as number[], loads: [] as number[] };
 
 let currentExtra = "";
 let rosterStale = true;
@@ -750,26 +768,25 @@ function bindEvents(): void {
         return;
       }
       if (k === null) return;
-      if (k === "\r") e.preventDefault();
       const sent = selection(el);
-      queue(async () => {
-        await set({ [name]: sent });
-        await run("EditKeyPress", field, k);
-      });
+      if (k === "\r") e.preventDefault();
+      queue(() => setRun({ [name]: sent }, "EditKeyPress", field, k));
     });
     el.addEventListener("input", (e) => {
+      const seen = performance.now();
       typing.set(name, (typing.get(name) ?? 0) + 1);
       queue(async () => {
         typing.set(name, typing.get(name)! - 1);
-        await set({ [name]: selection(el) });
-        await run("EditChange", field);
-        timings.keys.push(performance.now() - e.timeStamp);
+        await setRun({ [name]: selection(el) }, "EditChange", field);
+        // From the change to the list shown; and from the key's own time,
+        // which adds the browser's wait for the next frame to hand it on.
+        timings.keys.push(performance.now() - seen);
+        timings.keysFromEvent.push(performance.now() - e.timeStamp);
       });
     });
     el.addEventListener("click", () =>
       queue(async () => {
-        await set({ [name]: selection(el) });
-        await run("EditClick", field);
+        await setRun({ [name]: selection(el) }, "EditClick", field);
       }),
     );
   }
@@ -778,14 +795,12 @@ function bindEvents(): void {
     const field = listField(name);
     el.addEventListener("change", () =>
       queue(async () => {
-        await set({ [name]: { index: el.selectedIndex } });
-        await run("ListBoxClick", field);
+        await setRun({ [name]: { index: el.selectedIndex } }, "ListBoxClick", field);
       }),
     );
     const evaluate = () =>
       queue(async () => {
-        await set({ [name]: { index: el.selectedIndex } });
-        await run("ListBox1DblClick", field);
+        await setRun({ [name]: { index: el.selectedIndex } }, "ListBox1DblClick", field);
       });
     el.addEventListener("dblclick", evaluate);
     el.addEventListener("keydown", (e) => {
@@ -802,8 +817,7 @@ function bindEvents(): void {
     const el = ctl<HTMLSelectElement>(name)!;
     el.addEventListener("change", () =>
       queue(async () => {
-        await set({ [name]: { index: el.selectedIndex } });
-        await run(handler, ...args);
+        await setRun({ [name]: { index: el.selectedIndex } }, handler, ...args);
       }),
     );
   }
@@ -812,8 +826,7 @@ function bindEvents(): void {
     el.addEventListener("change", () =>
       queue(async () => {
         const checked = [...el.querySelectorAll<HTMLInputElement>("input")].map((b) => b.checked);
-        await set({ [name]: { checked } });
-        await run("CheckListBox1ClickCheck");
+        await setRun({ [name]: { checked } }, "CheckListBox1ClickCheck");
       }),
     );
   }
@@ -821,8 +834,7 @@ function bindEvents(): void {
     const el = ctl<HTMLInputElement>(name)!;
     el.addEventListener("change", () =>
       queue(async () => {
-        await set({ [name]: { checked: el.checked } });
-        await run(handler);
+        await setRun({ [name]: { checked: el.checked } }, handler);
       }),
     );
   }
@@ -831,8 +843,7 @@ function bindEvents(): void {
     el.addEventListener("change", () => {
       if (!el.checked) return;
       queue(async () => {
-        await set({ RadioButton5: { checked: name === "RadioButton5" }, RadioButton6: { checked: name === "RadioButton6" } });
-        await run("RadioGroup2ChangeBounds");
+        await setRun({ RadioButton5: { checked: name === "RadioButton5" }, RadioButton6: { checked: name === "RadioButton6" } }, "RadioGroup2ChangeBounds");
         await loadTexts();
       });
     });

@@ -111,8 +111,12 @@ function ask(request: Json): Json {
 
 async function handle(m: ToWorker): Promise<void> {
   if (m.kind === "call") {
-    post({ kind: "answer", id: m.id, answer: ask(m.request) });
-    if (m.request.op === "init" || m.request.op === "run" || m.request.op === "answer") reportFiles();
+    // Several requests in one message (what the user changed, then the
+    // handler) are answered together: one trip to the page instead of two.
+    const requests: Json[] = Array.isArray(m.request) ? m.request : [m.request];
+    const answers = requests.map(ask);
+    post({ kind: "answer", id: m.id, answer: Array.isArray(m.request) ? answers : answers[0] });
+    if (requests.some((r) => r.op === "init" || r.op === "run" || r.op === "answer")) reportFiles();
   } else if (m.kind === "read") {
     let text: string | null = null;
     try {
