@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,13 @@ TProblemsDialog::TProblemsDialog(QWidget* parent, const mr::TSession& session)
     setObjectName(QStringLiteral("ProblemsDialog"));
     setWindowTitle(Q(Texts("ProblemeTitel")));
     auto* lay = new QVBoxLayout(this);
+    // The load's message heads the list: one notice for both.
+    Notice = new QLabel(Q(session.LoadNotice), this);
+    Notice->setObjectName(QStringLiteral("LoadNotice"));
+    Notice->setWordWrap(true);
+    Notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Notice->setVisible(!session.LoadNotice.empty());
+    lay->addWidget(Notice);
     List = new QPlainTextEdit(this);
     List->setObjectName(QStringLiteral("ProblemList"));
     List->setReadOnly(true);

@@ -1,12 +1,15 @@
 #pragma once
-// The list of what a load could not read, grouped by kind, in a window of
-// its own that scrolls and saves the whole list to a text file. The lines
-// and texts come from the core (view/LoadReport.h).
+// The notice at the end of a load that could not read everything: the
+// load's message, then the list of what it could not read, grouped by
+// kind, in a window of its own that does not block the main window,
+// scrolls and saves the whole list to a text file. The lines and texts come
+// from the core (view/LoadReport.h).
 
 #include <QDialog>
 
 #include "view/Session.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -15,6 +18,7 @@ class TProblemsDialog : public QDialog {
 public:
     TProblemsDialog(QWidget* parent, const mr::TSession& session);
 
+    QLabel* Notice;  // the load's message
     QPlainTextEdit* List;
     QPushButton *Save, *Close;
 

@@ -1,6 +1,9 @@
 #include "view/LoadReport.h"
 
 #include <cstdio>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace mr {
 
@@ -70,19 +73,57 @@ std::vector<TProblemGroup> GroupProblems(const TLoadProblems& problems) {
     return used;
 }
 
+namespace {
+
+// The problems of one kind with the same reason in the same entry, in the
+// order of their first one.
+struct TSameProblems {
+    const TLoadProblem* First;
+    std::vector<int> Lines;  // the lines with a number, in the order of the load
+    std::size_t Count = 0;
+};
+
+std::vector<TSameProblems> SameProblems(const TProblemGroup& g) {
+    std::vector<TSameProblems> r;
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> at;
+    for (const TLoadProblem* p : g.Items) {
+        auto [it, added] = at.try_emplace({p->Entry, p->Reason}, r.size());
+        if (added) r.push_back({p, {}, 0});
+        TSameProblems& same = r[it->second];
+        ++same.Count;
+        if (p->Line > 0) same.Lines.push_back(p->Line);
+    }
+    return r;
+}
+
+// "36 × reason — entry, lines 3, 5, 9, 12, 20 …: "the first line"".
+std::string SameLine(const TWindowTexts& texts, const TSameProblems& same) {
+    constexpr std::size_t ShownLines = 5;
+    const TLoadProblem& p = *same.First;
+    std::string l = "  ";
+    if (same.Count > 1) l += std::to_string(same.Count) + " \u00d7 ";
+    l += p.Reason + " \u2014 " + p.Entry;
+    if (same.Lines.size() == 1) {
+        l += ", " + texts.Format("Zeile", {std::to_string(same.Lines.front())});
+    } else if (!same.Lines.empty()) {
+        std::string numbers;
+        for (std::size_t k = 0; k < same.Lines.size() && k < ShownLines; ++k)
+            numbers += (k ? ", " : "") + std::to_string(same.Lines[k]);
+        if (same.Lines.size() > ShownLines) numbers += " \u2026";
+        l += ", " + texts.Format("Zeilen", {numbers});
+    }
+    if (!p.Text.empty()) l += ": \"" + p.Text + "\"";
+    return l;
+}
+
+}  // namespace
+
 TStringList ProblemLines(const TWindowTexts& texts, const TLoadProblems& problems) {
     TStringList lines;
     for (const TProblemGroup& g : GroupProblems(problems)) {
         if (!lines.empty()) lines.push_back("");
         lines.push_back(texts(KindKey(g.Kind)) + " (" + std::to_string(g.Items.size()) + ")");
-        for (const TLoadProblem* p : g.Items) {
-            std::string l = "  " + p->Entry;
-            if (p->Line > 0) l += ", " + texts.Format("Zeile", {std::to_string(p->Line)});
-            l += ": ";
-            if (!p->Text.empty()) l += "\"" + p->Text + "\" - ";
-            l += p->Reason;
-            lines.push_back(std::move(l));
-        }
+        for (const TSameProblems& same : SameProblems(g)) lines.push_back(SameLine(texts, same));
     }
     return lines;
 }

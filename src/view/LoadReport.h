@@ -42,7 +42,9 @@ struct TProblemGroup {
 std::vector<TProblemGroup> GroupProblems(const TLoadProblems& problems);
 
 // The whole list as lines: per kind a heading with its count, then one line
-// per problem ("entry, line 12: "text" - reason"), a blank line between kinds.
+// per reason of an entry, the reason first ("36 × reason — entry, lines 3,
+// 5, 9, 12, 20 …: "the first such line"", without a count when it occurs
+// once), a blank line between kinds.
 TStringList ProblemLines(const TWindowTexts& texts, const TLoadProblems& problems);
 
 }  // namespace mr

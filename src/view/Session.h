@@ -39,6 +39,10 @@ public:
     // that need its database wait for it.
     bool Loading = false;
 
+    // The message that ended the last load; with load problems it heads
+    // their list.
+    std::string LoadNotice;
+
     // The names the last set-up of unit 1 and unit 2 did not find.
     TStringList Missing1, Missing2;
     // What else the last set-up of each unit has to tell on the status line

@@ -3,6 +3,7 @@
 
 #include "app/Form1.h"
 #include "AppFixture.h"
+#include "app/ProblemsDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,13 +242,19 @@ TEST_F(Form1Test, QyxBoxIsStoredNormalised) {
 TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     TTestForm& f = StartOnDemo();
     EXPECT_TRUE(f.Errors.empty());
-    ASSERT_FALSE(f.Messages.empty());
-    EXPECT_EQ(f.Messages.back().rfind("Laden ", 0), 0u) << f.Messages.back();
+    // The load's message heads the list of its problems, in one notice that
+    // does not block the window: no message box.
+    EXPECT_TRUE(f.Messages.empty());
+    TProblemsDialog* notice = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (notice = f.findChild<TProblemsDialog*>()) != nullptr; }));
+    EXPECT_FALSE(notice->isModal());
+    const std::string message = notice->Notice->text().toStdString();
+    EXPECT_EQ(message.rfind("Laden ", 0), 0u) << message;
     // Only the three values the demo writes with stray words on purpose.
     EXPECT_EQ(f.Session.LoadProblems().Items.size(), 3u);
     for (const mr::TLoadProblem& p : f.Session.LoadProblems().Items)
         EXPECT_EQ(p.Reason.rfind("extra words ignored", 0), 0u) << p.Reason;
-    EXPECT_NE(f.Messages.back().find("3 Stellen"), std::string::npos) << f.Messages.back();
+    EXPECT_NE(message.find("3 Stellen"), std::string::npos) << message;
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     ASSERT_TRUE(f.Session.Db());
     EXPECT_EQ(f.Session.Db()->ObjectList.size(), 36u);  // 35 objects and the placeholder

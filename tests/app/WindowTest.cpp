@@ -302,14 +302,16 @@ TEST_F(WindowTest, NoChainsOfBoxes) {
         "wählen.");
     EXPECT_EQ(f.Label3->text(), hordes);
     f.Files.push_back((Dir / "Demo" / "Morvane_Demo.big").string());
+    for (TProblemsDialog* d : f.findChildren<TProblemsDialog*>()) delete d;
     f.Button4->click();
-    ASSERT_TRUE(WaitFor([&] { return !f.Messages.empty(); }, 20000));
+    // The load's notice with the demo's problems, nothing else.
+    ASSERT_TRUE(WaitFor([&] { return f.findChild<TProblemsDialog*>() != nullptr; }, 20000));
     QApplication::processEvents();
-    EXPECT_EQ(f.Messages.size(), 1u);  // the load message, nothing else
+    EXPECT_TRUE(f.Messages.empty());
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("VarnSwordsman"));
     EXPECT_EQ(f.Edit3->text(), QString());
     f.CheckBox14->click();
-    EXPECT_EQ(f.Messages.size(), 1u);
+    EXPECT_TRUE(f.Messages.empty());
     EXPECT_EQ(f.Label3->text(), hordes);
     EXPECT_TRUE(f.Errors.empty());
 }
@@ -417,22 +419,26 @@ TEST_F(WindowTest, LoadMessageAndProblemDialog) {
         return r;
     };
     f.show();
-    ASSERT_TRUE(WaitFor([&] { return !f.Messages.empty(); }));
-    EXPECT_TRUE(
-        std::regex_search(f.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
-        << f.Messages[0];
-    EXPECT_NE(f.Messages[0].find("41 Stellen"), std::string::npos) << f.Messages[0];
     TProblemsDialog* d = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (d = f.findChild<TProblemsDialog*>()) != nullptr; }));
+    // One notice: the load's message above the list, no box before it.
+    EXPECT_TRUE(f.Messages.empty());
+    const std::string message = d->Notice->text().toStdString();
+    EXPECT_TRUE(std::regex_search(message, std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s)")))
+        << message;
+    EXPECT_NE(message.find("41 Stellen"), std::string::npos) << message;
     const QStringList shown = d->List->toPlainText().split(QChar('\n'));
     EXPECT_EQ(shown[0], QStringLiteral("Konstante nicht definiert (40)"));
     EXPECT_TRUE(shown.contains(QStringLiteral("Keine Zahl (1)")));
-    EXPECT_TRUE(
-        shown.contains(QStringLiteral("  data/ini/armor.ini, Zeile 3: \"Armor = lots\" - \"lots\" is not a number")));
+    // Forty times the same reason in one entry: one line with the count.
+    EXPECT_EQ(shown[1], QStringLiteral("  40 \u00d7 the constant \"HALF\" is not defined \u2014 data/ini/weapon.ini, "
+                                       "Zeilen 10, 11, 12, 13, 14 \u2026: \"Damage = HALF\""));
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("  \"lots\" is not a number \u2014 data/ini/armor.ini, Zeile 3: \"Armor = lots\"")));
     const fs::path saved = Dir / "probleme.txt";
     ASSERT_TRUE(d->SaveTo(QString::fromStdString(saved.string())));
     const mr::TStringList file = mr::LoadLines(saved);
-    EXPECT_EQ(file.size(), 44u);  // two headings, 41 problems, a blank line between the kinds
+    EXPECT_EQ(file.size(), 5u);  // two headings, a line per reason, a blank line between the kinds
     EXPECT_EQ(file[0], "Konstante nicht definiert (40)");
     d->close();
 }

@@ -57,11 +57,13 @@ TEST_F(HandlersTest, StartUpLoadsAppliesTheLanguageAndEnablesSearch) {
     EXPECT_TRUE(S.State.Geladen);
     EXPECT_FALSE(V.ProgressBar1.Visible);
     EXPECT_EQ(V.Focus, "Edit1");
-    ASSERT_EQ(Ui.Messages.size(), 1u);
+    // The demo has three values with stray words, on purpose: the load's
+    // message heads their list, one notice without a message box.
+    EXPECT_TRUE(Ui.Messages.empty());
     EXPECT_TRUE(
-        std::regex_search(Ui.Messages[0], std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s\n)")))
-        << Ui.Messages[0];
-    EXPECT_TRUE(V.ShowProblems);  // the demo's three values with stray words, on purpose
+        std::regex_search(S.LoadNotice, std::regex(R"(^Laden \d+,\d\d s: Archive \d+,\d\d s, Namen \d+,\d\d s\n)")))
+        << S.LoadNotice;
+    EXPECT_TRUE(V.ShowProblems);
     EXPECT_EQ(Ui.ProgressSteps.front(), (std::pair{0, 1000}));
     EXPECT_TRUE(V.RadioButton5.Checked);
     EXPECT_EQ(V.Button1.Caption, "Suchen");
@@ -123,11 +125,13 @@ TEST_F(HandlersTest, AProtectedSettingsFolderLoadsAsUsualAndSaysOnceThatNothingI
     EXPECT_FALSE(V.Memo1.Lines.empty());
     fs::permissions(folder, write, fs::perm_options::add);
 
-    // The folder's message (at the first language change of the start-up) and the load's.
-    ASSERT_EQ(Ui.Messages.size(), 2u) << Ui.Messages.back();
+    // The folder's message (at the first language change of the start-up);
+    // the load's heads the demo's problem list.
+    ASSERT_EQ(Ui.Messages.size(), 1u) << Ui.Messages.back();
     EXPECT_NE(Ui.Messages[0].find(PathText(folder)), std::string::npos) << Ui.Messages[0];
     EXPECT_NE(Ui.Messages[0].find("Einstellungen und Suchverlauf"), std::string::npos) << Ui.Messages[0];
-    EXPECT_EQ(Ui.Messages[1].rfind("Laden ", 0), 0u) << Ui.Messages[1];
+    EXPECT_EQ(S.LoadNotice.rfind("Laden ", 0), 0u) << S.LoadNotice;
+    EXPECT_TRUE(V.ShowProblems);
     EXPECT_EQ(test::ReadBytes(folder / "Einstellungen.txt"), settings);
     EXPECT_EQ(test::ReadBytes(folder / "Suchverlauf1.txt"), history);
 }

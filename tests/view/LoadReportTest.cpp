@@ -62,11 +62,13 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     const TStringList de = ProblemLines(Texts("Deutsch"), p);
     ASSERT_GE(de.size(), 3u);
     EXPECT_EQ(de[0], "Konstante nicht definiert (2)");
-    EXPECT_EQ(de[1],
-              "  data/ini/weapon.ini, Zeile 12: \"Damage = #MULTIPLY(HALF 3)\" - the constant \"HALF\" is not defined");
+    // The reason first, then entry and line, then the line as read.
+    EXPECT_EQ(
+        de[1],
+        "  the constant \"HALF\" is not defined \u2014 data/ini/weapon.ini, Zeile 12: \"Damage = #MULTIPLY(HALF 3)\"");
     EXPECT_EQ(de[3], "");
     EXPECT_EQ(de[4], "Keine Zahl (1)");
-    EXPECT_EQ(de.back(), "  main.big: the archive could not be opened");  // no line, no text
+    EXPECT_EQ(de.back(), "  the archive could not be opened \u2014 main.big");  // no line, no text
     const TStringList en = ProblemLines(Texts("Englisch"), p);
     EXPECT_EQ(en[0], "Constant not defined (2)");
     EXPECT_NE(en[1].find(", line 12: "), std::string::npos) << en[1];
@@ -77,6 +79,30 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     // A working folder over the archive: how many entries came from it.
     EXPECT_NE(LoadMessage(Texts("Englisch"), t, TLoadProblems{}, false, 3).find("\nFrom the folder over it: 3 files"),
               std::string::npos);
+}
+
+// The same reason in the same entry is one line with a count and the first
+// lines it occurs in; the same reason in another entry is a line of its own.
+TEST_F(LoadReportTest, TheSameReasonOfAnEntryIsOneLineWithACount) {
+    TLoadProblems p;
+    for (int i = 0; i < 36; ++i)
+        p.Add("data/ini/commandset.ini", 3 + 2 * i, "  33 = Button_Far",
+              "command set slot 33 is not a slot from 0 to 32");
+    p.Add("data/ini/commandset.ini", 90, "  40 = Button_Far", "command set slot 40 is not a slot from 0 to 32");
+    p.Add("data/ini/other.ini", 4, "  33 = Button_Far", "command set slot 33 is not a slot from 0 to 32");
+    const TStringList en = ProblemLines(Texts("Englisch"), p);
+    EXPECT_EQ(en,
+              (TStringList{"Other (38)",
+                           "  36 \u00d7 command set slot 33 is not a slot from 0 to 32 \u2014 data/ini/commandset.ini, "
+                           "lines 3, 5, 7, 9, 11 \u2026: \"  33 = Button_Far\"",
+                           "  command set slot 40 is not a slot from 0 to 32 \u2014 data/ini/commandset.ini, line 90: "
+                           "\"  40 = Button_Far\"",
+                           "  command set slot 33 is not a slot from 0 to 32 \u2014 data/ini/other.ini, line 4: "
+                           "\"  33 = Button_Far\""}));
+    TLoadProblems two;
+    two.Add("a.ini", 1, "x", "bad");
+    two.Add("a.ini", 2, "y", "bad");
+    EXPECT_EQ(ProblemLines(Texts("Deutsch"), two)[1], "  2 \u00d7 bad \u2014 a.ini, Zeilen 1, 2: \"x\"");
 }
 
 TEST_F(LoadReportTest, WindowTextsOfBothLanguagesHaveTheSameKeysAndAHelp) {

@@ -309,9 +309,9 @@ TEST_F(ReportTest, TheToolAppliesTheDescriptionFilesAndShowsTheLoadMessage) {
     EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonusses for Stance: Aggressive"), m2.end());
     EXPECT_TRUE(LoadMessage.starts_with("Loading ")) << LoadMessage;
     EXPECT_NE(LoadMessage.find("The data has 1 places that could not be read."), std::string::npos) << LoadMessage;
-    EXPECT_NE(
-        LoadMessage.find("data\\ini\\object\\test.ini, line 2: \"CommandPoints = 3 was 2\" - extra words ignored"),
-        std::string::npos)
+    EXPECT_NE(LoadMessage.find("extra words ignored: \"was 2\" after \"3\" \u2014 data\\ini\\object\\test.ini, line 2: "
+                               "\"CommandPoints = 3 was 2\""),
+              std::string::npos)
         << LoadMessage;
     EXPECT_EQ(Err, "");
     r = Report({main, "--unit", "TestUnit"});
