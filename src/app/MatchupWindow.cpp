@@ -172,12 +172,16 @@ void TMatchupWindow::FillMatchup() {
     }
     if (end <= 0) end = 1;  // nobody falls: the start alone
     for (int side = 0; side < 2; ++side) {
+        // The legend says which line is which: health on the left axis,
+        // members on the right.
         auto* h = new QLineSeries;
-        h->setName(names[side]);
+        h->setName(names[side] +
+                   (de ? QStringLiteral(" (Leben, linke Achse)") : QStringLiteral(" (health, left axis)")));
         h->setObjectName(QStringLiteral("Health%1").arg(side + 1));
         h->setPen(QPen(colors[side], 2));
         auto* n = new QLineSeries;
-        n->setName(names[side] + (de ? QStringLiteral(" (Mitglieder)") : QStringLiteral(" (members)")));
+        n->setName(names[side] +
+                   (de ? QStringLiteral(" (Mitglieder, rechte Achse)") : QStringLiteral(" (members, right axis)")));
         n->setObjectName(QStringLiteral("Members%1").arg(side + 1));
         n->setPen(QPen(colors[side], 1, Qt::DashLine));
         int before = -1;

@@ -81,8 +81,10 @@ TEST_F(MatchupWindowTest, ShowsTwoUnitsTableOutcomeAndChart) {
     QLineSeries* h1 = named(QStringLiteral("Health1"));
     QLineSeries* h2 = named(QStringLiteral("Health2"));
     ASSERT_TRUE(h1 && h2);
-    EXPECT_EQ(h1->name(), QStringLiteral("Schwertkämpfer"));
-    EXPECT_EQ(h2->name(), QStringLiteral("Marschall Orren"));
+    // The legend names each line: health on the left axis, members on the right.
+    EXPECT_EQ(h1->name(), QStringLiteral("Schwertkämpfer (Leben, linke Achse)"));
+    EXPECT_EQ(h2->name(), QStringLiteral("Marschall Orren (Leben, linke Achse)"));
+    EXPECT_EQ(named(QStringLiteral("Members2"))->name(), QStringLiteral("Marschall Orren (Mitglieder, rechte Achse)"));
     EXPECT_EQ(h1->points().front().y(), 1000);
     EXPECT_EQ(h1->points().back().y(), 0);  // the horde falls
     EXPECT_EQ(named(QStringLiteral("Members1"))->points().front().y(), 5);

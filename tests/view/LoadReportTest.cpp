@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../fixtures/Demo.h"
 #include "../state/FakeUi.h"
 
@@ -116,6 +118,17 @@ TEST_F(LoadReportTest, WindowTextsOfBothLanguagesHaveTheSameKeysAndAHelp) {
     for (const char* topic :
          {"Horde", "level", "bonuses", "Ability", "Show 2 units", "Fehler", "Einstellungen", "morvane-dump"})
         EXPECT_NE(en.Help.find(topic), std::string::npos) << topic;
+    // Everything else the window does, and every tool the build makes.
+    for (const char* topic : {"Matchup", "Legende", "Gegen alle", "Tabelle", "CSV exportieren", "Sprache"})
+        EXPECT_NE(de.Help.find(topic), std::string::npos) << topic;
+    for (const char* topic : {"Matchup", "legend", "Against all", "Roster", "Export CSV", "Language"})
+        EXPECT_NE(en.Help.find(topic), std::string::npos) << topic;
+    for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(MR_SOURCE_DIR) / "tools"))
+        if (f.path().extension() == ".cpp") {
+            const std::string tool = "`" + f.path().stem().string() + "`";
+            EXPECT_NE(de.Help.find(tool), std::string::npos) << tool;
+            EXPECT_NE(en.Help.find(tool), std::string::npos) << tool;
+        }
     // A missing text shows its key with the values instead of nothing.
     EXPECT_EQ(TWindowTexts{}.Format("NichtGefunden", {"Orren"}), "NichtGefunden Orren");
     EXPECT_EQ(de.Format("NichtGefunden", {"Orren"}), "Nicht gefunden: Orren");
