@@ -85,5 +85,22 @@ TEST_F(NegativeValuesTest, HealingDoesNoDamageInTheRosterAndTheMatchup) {
     EXPECT_TRUE(Has(matchup, "Schaden pro Angriff\t20\t10")) << testing::PrintToString(matchup);
 }
 
+// A bonus that takes more than all of the health leaves 0: the report,
+// its bonus pane and the figures agree.
+TEST_F(NegativeValuesTest, ABonusLeavesNoHealthBelowZero) {
+    const std::vector<TBigEntry> entries = {
+        {"data\\ini\\upgrade.ini", "Upgrade Upgrade_TestCurse\n  UpgradeType = OBJECT\n  BuildCost = 10\nEnd\n"},
+        {"data\\ini\\attributemodifier.ini", "ModifierList TestCurse\n  Modifier = HEALTH -150\nEnd\n"},
+        {"data\\ini\\object\\cursed.ini",
+         "Object TestCursed\n  KindOf = INFANTRY SELECTABLE\n  BuildCost = 50\n"
+         "  Body = ActiveBody ModuleTag_Body\n    MaxHealth = 100\n  End\n"
+         "  Behavior = AttributeModifierUpgrade ModuleTag_Curse\n    TriggeredBy = Upgrade_TestCurse\n"
+         "    AttributeModifier = TestCurse\n  End\nEnd\n"}};
+    const std::string main = Pack("cursed.big", entries);
+    const TStringList report = Report({main, "--unit", "TestCursed", "--upgrade", "Upgrade_TestCurse"});
+    EXPECT_TRUE(Has(Section(report, "Memo1"), "Leben\t\t0")) << testing::PrintToString(Section(report, "Memo1"));
+    EXPECT_TRUE(Has(Section(report, "Memo2"), "Leben\t\t-100")) << testing::PrintToString(Section(report, "Memo2"));
+}
+
 }  // namespace
 }  // namespace mr
