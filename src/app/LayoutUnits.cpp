@@ -92,7 +92,7 @@ void TForm1::CreateUnitPages() {
         QWidget* page = i == 0 ? TabSheet11 : TabSheet12;
         auto* stance = Place<QComboBox>(page, i == 0 ? "ComboBox6" : "ComboBox11", 0, 0, 176, 23);
         stance->addItems({QStringLiteral("Stance: Offensiv"), QStringLiteral("Stance: Normal"),
-                          QStringLiteral("Stance: Deffensiv")});
+                          QStringLiteral("Stance: Defensiv")});
         stance->setMaxVisibleItems(3);
         stance->setCurrentIndex(1);
         auto* level = Place<QComboBox>(page, i == 0 ? "ComboBox1" : "ComboBox12", 0, 29, 176, 23);

@@ -2,7 +2,15 @@
 
 #include "state/Errors.h"
 
+#include <filesystem>
+#include <string>
+
 namespace mr {
+
+namespace {
+// Paths in messages are written as the system writes them.
+const std::string Separator(1, char(std::filesystem::path::preferred_separator));
+}  // namespace
 
 void TSprache::Deutsch() {
     SetFileMessagesGerman(true);
@@ -73,10 +81,12 @@ void TSprache::Deutsch() {
     Hinweis1 = "Soll nach dem Object ";
     Hinweis2 = " jetzt gesucht werden?";
     Hinweis3 = "Soll der Hinweis weiterhin angezeigt werden?";
-    StringsSpeichern = "Die Änderungen wurden erfolgreich im Ordner \"Einstellungen\\Strings\" gespeichert.";
+    StringsSpeichern =
+        "Die Änderungen wurden erfolgreich im Ordner \"Einstellungen" + Separator + "Strings\" gespeichert.";
     Label8 = "Klicken Sie auf eine Fähigkeit, um diese zu korrigieren.";
-    Label9 = "TextLabel";
-    Label10 = "DescriptLabel";
+    // The panes of the correction panel say what they hold.
+    Label9 = "Beschriftung";
+    Label10 = "Beschreibung";
     Label11 = "Deutsche Beschriftung";
     Label12 = "Begründungen";
 }
@@ -121,10 +131,10 @@ void TSprache::Englisch() {
     UpgradeZeit = "Upgrade Time: ";
     KeinEffekt = "No effect could be found.";
     NameBeschreibung = "Name, Description:";
-    Boni = "Bonusses ";
+    Boni = "Bonuses ";
     AusgewaehlteUpgrades = " selected Upgrades:";
     AusgewaehlteFaehigkeiten = " selected Abilities:";
-    FaehigkeitBoniVerstaerkt = "The ability has been enhanced by the following Bonusses";
+    FaehigkeitBoniVerstaerkt = "The ability has been enhanced by the following Bonuses";
     DateiNichtLaden =
         "The file could not be loaded. \r\n"
         "Please close the file (FinalBig or Worldbuilder), in case it is currently open.";
@@ -150,10 +160,11 @@ void TSprache::Englisch() {
     Hinweis1 = "Search for object ";
     Hinweis2 = " now?";
     Hinweis3 = "Keep displaying this hint";
-    StringsSpeichern = "The changes have been succesfully saved in directory \"Einstellungen\\Strings\".";
+    StringsSpeichern =
+        "The changes have been successfully saved in directory \"Einstellungen" + Separator + "Strings\".";
     Label8 = "Select an Ability, to correct the Description.";
-    Label9 = "TextLabel";
-    Label10 = "DescriptLabel";
+    Label9 = "Label";
+    Label10 = "Description";
     Label11 = "German original Description";
     Label12 = "Reasons";
 }

@@ -97,7 +97,7 @@ void AddReportOptions(CLI::App& app, TReportOptions& o) {
         needs(app.add_option("--horde" + n, u.Horde, "Object name of the horde of " + whose));
         needs(app.add_option("--level" + n, u.Level, "Level of " + whose + " (1 for the first)")
                   ->check(CLI::Range(1, 1000)));
-        needs(app.add_option("--stance" + n, u.Stance, "Stance of " + whose + ": 0 Offensiv, 1 Normal, 2 Deffensiv")
+        needs(app.add_option("--stance" + n, u.Stance, "Stance of " + whose + ": 0 Offensiv, 1 Normal, 2 Defensiv")
                   ->check(CLI::Range(0, 2)));
         needs(app.add_option("--upgrade" + n, u.Upgrades,
                              "Tick this item of the check list of " + whose + "; may be given again")

@@ -27,7 +27,7 @@ namespace mr {
 struct TReportUnit {
     std::string Unit, Horde;     // object names; no horde: the horde box stays unticked
     int Level = 0;               // the level item, 1 for the first; 0: as the set-up chose
-    int Stance = 1;              // 0 Offensiv, 1 Normal, 2 Deffensiv
+    int Stance = 1;              // 0 Offensiv, 1 Normal, 2 Defensiv
     TStringList Upgrades;        // check-list items to tick, in order
     std::vector<int> Abilities;  // command-set slots whose fixed buttons are clicked, in order
 };

@@ -38,7 +38,7 @@ TView::TView() {
     Edit5.Visible = false;
     RadioGroup1.Visible = false;
     for (TComboBoxView* stance : {&ComboBox6, &ComboBox11}) {
-        stance->Items = {"Stance: Offensiv", "Stance: Normal", "Stance: Deffensiv"};
+        stance->Items = {"Stance: Offensiv", "Stance: Normal", "Stance: Defensiv"};
         stance->ItemIndex = 1;
     }
     for (TComboBoxView* level : {&ComboBox1, &ComboBox12}) {

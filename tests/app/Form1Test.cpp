@@ -158,7 +158,7 @@ TEST_F(Form1Test, SwitchingLanguageChangesEveryCaptionAndIsStored) {
     EXPECT_EQ(f.PageControl3->tabText(0), QStringLiteral("Unit 1"));
     EXPECT_EQ(f.PageControl5->tabText(1), QStringLiteral("Bonuses of the Ability"));
     EXPECT_EQ(f.Label1->text(), QStringLiteral("Objectname of Unit"));
-    EXPECT_EQ(f.Label10->text(), QStringLiteral("DescriptLabel"));
+    EXPECT_EQ(f.Label10->text(), QStringLiteral("Description"));  // what the pane holds
     EXPECT_EQ(f.ComboBox2->itemText(0), QStringLiteral("Standard (Units, Heroes, Buildings)"));
     EXPECT_EQ(f.ComboBox2->currentIndex(), 3);  // the choices stay
     EXPECT_EQ(f.ComboBox6->currentIndex(), 0);

@@ -136,7 +136,7 @@ TEST_F(UnitTest, EvaluatesAUnitAndReactsToLevelStanceAndUpgrades) {
     EXPECT_TRUE(Lines(f.Memo2).contains(QStringLiteral("Boni für Level 3")));
     f.ComboBox6->setCurrentIndex(2);
     EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Geschwindigkeit\t40")));
-    EXPECT_TRUE(Lines(f.Memo2).contains(QStringLiteral("Boni für Stance: Deffensiv")));
+    EXPECT_TRUE(Lines(f.Memo2).contains(QStringLiteral("Boni für Stance: Defensiv")));
     f.CheckListBox1->item(1)->setCheckState(Qt::Checked);  // upgrade_varnforgedblades
     EXPECT_TRUE(Lines(f.Memo1).contains(QStringLiteral("Schaden\t\t75")));
     EXPECT_EQ(f.ComboBox1->currentIndex(), 2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace mr {
 namespace {
 
@@ -29,8 +31,9 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
     en.Englisch();
     struct Case {
         const std::string& got;
-        const char* want;
+        std::string want;
     };
+    const std::string sep(1, char(std::filesystem::path::preferred_separator));
     const Case cases[] = {
         {de.Fuer, "f\xC3\xBCr"},
         {en.Fuer, "for"},
@@ -64,10 +67,14 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
         {en.HintEinheit,
          "Specifies the objects which can be the Horde.\r"
          "There have to excist a correct registered Object Name of the Unit."},
+        // The path with the system's separator.
         {de.StringsSpeichern,
-         "Die \xC3\x84nderungen wurden erfolgreich im Ordner \"Einstellungen\\Strings\" "
-         "gespeichert."},
-        {en.StringsSpeichern, "The changes have been succesfully saved in directory \"Einstellungen\\Strings\"."},
+         "Die \xC3\x84nderungen wurden erfolgreich im Ordner \"Einstellungen" + sep + "Strings\" gespeichert."},
+        {en.StringsSpeichern,
+         "The changes have been successfully saved in directory \"Einstellungen" + sep + "Strings\"."},
+        {en.Label9, "Label"},
+        {en.Label10, "Description"},
+        {de.Label10, "Beschreibung"},
         {en.Hilfe, "I was too lazy to adapt the Help Function."},
         {de.Geladen, "Fertig geladen in "},
         {en.Label11, "German original Description"},

@@ -306,7 +306,7 @@ TEST_F(ReportTest, TheToolAppliesTheDescriptionFilesAndShowsTheLoadMessage) {
                "  End\nEnd\n"}});
     TStringList r = Report({main, "--unit", "TestUnit", "--stance", "0", "--lang", "en"});
     const TStringList m2 = Section(r, "Memo2");
-    EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonusses for Stance: Aggressive"), m2.end());
+    EXPECT_NE(std::find(m2.begin(), m2.end(), "Bonuses for Stance: Aggressive"), m2.end());
     EXPECT_TRUE(LoadMessage.starts_with("Loading ")) << LoadMessage;
     EXPECT_NE(LoadMessage.find("The data has 1 places that could not be read."), std::string::npos) << LoadMessage;
     EXPECT_NE(LoadMessage.find("extra words ignored: \"was 2\" after \"3\" \u2014 data\\ini\\object\\test.ini, line 2: "
