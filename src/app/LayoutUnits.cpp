@@ -91,8 +91,8 @@ void TForm1::CreateUnitPages() {
     for (int i = 0; i < 2; ++i) {
         QWidget* page = i == 0 ? TabSheet11 : TabSheet12;
         auto* stance = Place<QComboBox>(page, i == 0 ? "ComboBox6" : "ComboBox11", 0, 0, 176, 23);
-        stance->addItems({QStringLiteral("Stance: Offensiv"), QStringLiteral("Stance: Normal"),
-                          QStringLiteral("Stance: Defensiv")});
+        stance->addItems(
+            {QStringLiteral("Stance: Offensiv"), QStringLiteral("Stance: Normal"), QStringLiteral("Stance: Defensiv")});
         stance->setMaxVisibleItems(3);
         stance->setCurrentIndex(1);
         auto* level = Place<QComboBox>(page, i == 0 ? "ComboBox1" : "ComboBox12", 0, 29, 176, 23);
