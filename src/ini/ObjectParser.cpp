@@ -447,29 +447,10 @@ TObjectBlock TObjectParser::Nesting(std::string_view A) {
     return w->Kind;
 }
 
-// A header line starts a new object; whether the line is one.
-bool TObjectParser::ReadHeader(TLoadContext& C, std::string_view A) {
-    // Headers. A line with "=" is a value that happens to begin with the word.
-    static constexpr std::string_view kObject = "Object ";
-    static constexpr std::string_view kChildObject = "ChildObject ";
-    static constexpr std::string_view kObjectReskin = "ObjectReskin ";
-    const auto header = [&A] { return A.find('=') == std::string_view::npos; };
-    if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
-        NewObject(C, FirstWord(A.substr(kObject.size())), {});
-        Depth = 0;
-        return true;
-    } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
-                (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
-               header()) {
-        std::string_view rest = Trim(A.substr(A.find(' ')));
-        const std::size_t blank = rest.find(' ');
-        std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
-        NewObject(C, rest.substr(0, blank), FirstWord(parent));
-        Depth = 0;
-        return true;
-    }
-    return false;
-}
+// The header words of the object files.
+constexpr std::string_view kObject = "Object ";
+constexpr std::string_view kChildObject = "ChildObject ";
+constexpr std::string_view kObjectReskin = "ObjectReskin ";
 
 // "End" closes the innermost block for the nesting, and every open
 // record block at once (the horde container one level of its two); no
@@ -579,7 +560,20 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         if (IsWord(A, "EndScript")) Script = false;
         return;
     }
-    ReadHeader(C, A);
+    // Headers. A line with "=" is a value that happens to begin with the word.
+    const auto header = [&A] { return A.find('=') == std::string_view::npos; };
+    if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
+        NewObject(C, FirstWord(A.substr(kObject.size())), {});
+        Depth = 0;
+    } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
+                (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
+               header()) {
+        std::string_view rest = Trim(A.substr(A.find(' ')));
+        const std::size_t blank = rest.find(' ');
+        std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
+        NewObject(C, rest.substr(0, blank), FirstWord(parent));
+        Depth = 0;
+    }
     // Lines before the first header of a file belong to no object; after it
     // every line belongs to the last object read.
     if (!ObjectAnfang || A.empty()) return;
