@@ -127,19 +127,22 @@ async function handle(m: ToWorker): Promise<void> {
     post({ kind: "answer", id: m.id, answer: text });
   } else if (m.kind === "load") {
     const fs = module!.FS;
-    ensureDir("/input");
-    for (const n of ["main.big", "english.big"]) {
-      try {
-        fs.unlink("/input/" + n);
-      } catch {
-        // none yet
-      }
-    }
+    // Each archive under its own name, so that the program names it as the
+    // player knows it; the archives of the load before are let go first.
+    const clear = (dir: string) => {
+      ensureDir(dir);
+      for (const n of fs.readdir(dir)) if (n !== "." && n !== "..") fs.unlink(dir + "/" + n);
+    };
+    const place = (dir: string, file: File) => dir + "/" + (file.name.replace(/[/\\\0]/g, "_") || "archive.big");
+    clear("/input/main");
+    clear("/input/english");
     let answer: Json;
     try {
-      fs.writeFile("/input/main.big", new Uint8Array(await m.main.arrayBuffer()));
-      if (m.english) fs.writeFile("/input/english.big", new Uint8Array(await m.english.arrayBuffer()));
-      answer = ask({ op: "load", main: "/input/main.big", english: m.english ? "/input/english.big" : null });
+      const main = place("/input/main", m.main);
+      fs.writeFile(main, new Uint8Array(await m.main.arrayBuffer()));
+      const english = m.english ? place("/input/english", m.english) : null;
+      if (english) fs.writeFile(english, new Uint8Array(await m.english!.arrayBuffer()));
+      answer = ask({ op: "load", main, english });
     } catch (e) {
       // The file could not be read into the module's memory (too large, or
       // taken away meanwhile): the loaded data stays.
