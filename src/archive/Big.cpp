@@ -1,5 +1,6 @@
 #include "archive/Big.h"
 
+#include "model/Compat.h"
 #include "model/FsPath.h"
 #include "model/Text.h"
 
@@ -502,11 +503,11 @@ int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;
     if (!Big.Lookup.empty()) {
         const auto name = [&](std::int32_t k) { return std::string_view(inis[std::size_t(k)].Name); };
-        const auto it = std::ranges::lower_bound(Big.Lookup, Name, {}, name);
+        const auto it = LowerBound(Big.Lookup, Name, name);
         return it != Big.Lookup.end() && name(*it) == Name ? *it : -1;
     }
     const auto name = [](const TIni& Ini) { return std::string_view(Ini.Name); };
-    const auto it = std::ranges::lower_bound(inis, Name, {}, name);
+    const auto it = LowerBound(inis, Name, name);
     return it != inis.end() && name(*it) == Name ? int(it - inis.begin()) : -1;
 }
 

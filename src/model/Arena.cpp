@@ -26,7 +26,7 @@ constexpr std::size_t kLargePage = std::size_t(2) << 20;
 
 }  // namespace
 
-void* TArena::TBlockSource::do_allocate(std::size_t bytes, std::size_t alignment) {
+void* TArena::TBlockSource::Allocate(std::size_t bytes, std::size_t alignment) {
 #if defined(__linux__)
     if (Large(bytes, alignment)) {
         const std::size_t size = (bytes + kLargePage - 1) & ~(kLargePage - 1);
@@ -39,7 +39,7 @@ void* TArena::TBlockSource::do_allocate(std::size_t bytes, std::size_t alignment
     return ::operator new(bytes, std::align_val_t(alignment));
 }
 
-void TArena::TBlockSource::do_deallocate(void* p, [[maybe_unused]] std::size_t bytes, std::size_t alignment) {
+void TArena::TBlockSource::Deallocate(void* p, [[maybe_unused]] std::size_t bytes, std::size_t alignment) {
 #if defined(__linux__)
     if (Large(bytes, alignment)) {
         std::free(p);

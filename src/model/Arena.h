@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <memory_resource>
 #include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -138,14 +139,12 @@ private:
 
     // Where the arena's blocks come from: the large ones are asked for in a
     // way that lets the system back them with large pages (Arena.cpp).
-    class TBlockSource : public std::pmr::memory_resource {
-        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-        void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
-        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    struct TBlockSource {
+        static void* Allocate(std::size_t bytes, std::size_t alignment);
+        static void Deallocate(void* p, std::size_t bytes, std::size_t alignment);
     };
 
-    TBlockSource Blocks;
-    std::pmr::monotonic_buffer_resource Pool{1 << 16, &Blocks};
+    TMonotonicBuffer<TBlockSource> Pool{1 << 16};
     std::vector<TKind> Kinds;  // by kind index; kinds never made here stay empty
 };
 

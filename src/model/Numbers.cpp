@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Text.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -316,7 +317,7 @@ TPlain ReadPlainNumber(std::string_view a, double& Result) {
     }
     double d = 0;
     const char* first = a.data() + (a[0] == '+' ? 1 : 0);
-    const auto res = std::from_chars(first, a.data() + a.size(), d, std::chars_format::fixed);
+    const auto res = FromChars(first, a.data() + a.size(), d, std::chars_format::fixed);
     if (res.ec != std::errc() || res.ptr != a.data() + a.size()) return TPlain::NoNumber;
     Result = d * factor;
     return TPlain::Number;
@@ -352,7 +353,7 @@ std::optional<double> Zahl(std::string_view A) {
     if (!digits) return std::nullopt;
     double d = 0;
     std::size_t from = (t[0] == '+') ? 1 : 0;
-    auto res = std::from_chars(t.data() + from, t.data() + t.size(), d, std::chars_format::fixed);
+    auto res = FromChars(t.data() + from, t.data() + t.size(), d, std::chars_format::fixed);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
     return d * factor;
 }
@@ -435,7 +436,7 @@ std::string SRunden(double ZahlD, char Separator) {
     double d = Runden(ZahlD);
     if (d == 0) d = 0;  // -0 shows as 0
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    auto res = ToChars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
     std::string s(buf, res.ptr);
     for (char& c : s)
         if (c == '.') c = Separator;

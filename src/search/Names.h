@@ -15,6 +15,7 @@
 
 #include "model/Text.h"
 #include "model/Values.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -35,7 +36,7 @@ int SuchenIndex(std::string_view A, const std::vector<T*>& OL) {
     if (OL[0]->Name == A) return 0;
     // The names after the placeholder ascend in byte order, as CompareNames.
     const auto name = [](const T* t) { return std::string_view(t->Name); };
-    const auto it = std::ranges::lower_bound(OL.begin() + 1, OL.end(), A, {}, name);
+    const auto it = LowerBound(OL.begin() + 1, OL.end(), A, name);
     return it != OL.end() && name(*it) == A ? int(it - OL.begin()) : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "state/TextFile.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -25,11 +26,7 @@ TDateTime GetFileLastAccessTime(std::string_view path) {
     if (!std::filesystem::is_regular_file(p, ec)) return {};
     auto ft = std::filesystem::last_write_time(p, ec);
     if (ec) return {};
-#if defined(_MSC_VER)
-    auto sys = std::chrono::clock_cast<std::chrono::system_clock>(ft);
-#else
-    auto sys = std::chrono::file_clock::to_sys(ft);
-#endif
+    const auto sys = FileTimeToSys(ft);
     TDateTime dt = LocalDateTime(std::chrono::time_point_cast<std::chrono::seconds>(sys));
     dt.Second -= dt.Second % 2;  // a DOS time counts seconds in steps of two
     return dt;

@@ -5,6 +5,7 @@
 #include "model/Text.h"
 #include "state/Errors.h"
 #include "state/TextFile.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -24,7 +25,7 @@ std::optional<bool> TryStrToBool(std::string_view s) {
     // Only plain decimal numbers: no blanks, no "inf", no "nan".
     if (n.empty() || !((n[0] >= '0' && n[0] <= '9') || n[0] == '.')) return std::nullopt;
     double d = 0;
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), d, std::chars_format::general);
+    auto [end, ec] = FromChars(n.data(), n.data() + n.size(), d, std::chars_format::general);
     if (ec != std::errc() || end != n.data() + n.size()) return std::nullopt;
     return d != 0.0;
 }

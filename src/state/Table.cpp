@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Numbers.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -47,7 +48,7 @@ namespace {
 double Shown(double d) {
     const std::string text = SRunden(d, '.');
     double r = 0;
-    std::from_chars(text.data(), text.data() + text.size(), r);
+    FromChars(text.data(), text.data() + text.size(), r);
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "view/Evaluate.h"
 #include "view/Finder.h"
 #include "view/Handlers.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -69,7 +70,7 @@ std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1,
     if (!s.Db()) return {};
     const std::vector<TOpponent> all = Opponents(*s.Db());
     std::vector<std::optional<TAgainstAllRow>> rows(all.size());
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = WorkThreads(threads);
     threads = unsigned(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(all.size(), 1)));
 
     // Each thread evaluates a block of opponents on a bench of its own;

@@ -21,6 +21,7 @@
 #include "view/Evaluate.h"
 #include "view/Finder.h"
 #include "view/Handlers.h"
+#include "model/Compat.h"
 
 namespace mr {
 
@@ -155,7 +156,7 @@ std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& pr
             next = rows.size();  // the others stop after their current row
         }
     };
-    unsigned n = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned n = WorkThreads(threads);
     n = unsigned(std::min<std::size_t>(n, std::max<std::size_t>(rows.size(), 1)));
     std::vector<std::thread> pool;
     for (unsigned k = 1; k < n; ++k) pool.emplace_back(work, false);

@@ -12,6 +12,7 @@
 #include "../state/FakeUi.h"
 #include "abilities/Corrections.h"
 #include "abilities/Hinweis.h"
+#include "model/Compat.h"
 #include "model/Text.h"
 #include "state/Beschreibung.h"
 #include "state/Errors.h"
@@ -64,6 +65,7 @@ protected:
 };
 
 TEST_F(OwnFilesTest, SavesOfSeveralWritersAtOnceFollowOneAnotherAndNoneIsLost) {
+    if (!HasThreads) GTEST_SKIP() << "needs writers on threads of their own: this build has no threads";
     // Each writer changes its own settings line again and again, and adds
     // its lines to one shared list: a change read before another writer's
     // save and written after it would lose that save.

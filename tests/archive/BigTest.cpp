@@ -309,6 +309,9 @@ TEST_F(BigFile, AShortOrEmptyFileIsRefusedAsTooShort) {
 
 #ifndef _WIN32
 TEST_F(BigFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "node's file system of the WebAssembly build makes no named pipes";
+#endif
     // Opening a pipe for reading would block until something writes to it.
     const auto pipe = dir / "archive.big";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -1,10 +1,11 @@
 #include "model/Numbers.h"
 
+#include "model/Compat.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <deque>
@@ -121,14 +122,13 @@ TEST(Numbers, ZahlReadsDecimalsToTheLastBitAsTheStandardLibrary) {
         for (int k = 0; k < digits; ++k) s += char('0' + (x >> (10 + 3 * k)) % 10);
         if (const int at = int((x >> 5) % (digits + 1)); at < digits) s.insert(s.size() - std::size_t(at), ".");
         double expected = 0;
-        const auto res = std::from_chars(s.data(), s.data() + s.size(), expected, std::chars_format::fixed);
+        const auto res = FromChars(s.data(), s.data() + s.size(), expected, std::chars_format::fixed);
         ASSERT_EQ(res.ptr, s.data() + s.size()) << s;
         const bool percent = (x >> 60) % 2 == 0;
         if (percent) s += "%";
         const auto d = Zahl(s);
         ASSERT_TRUE(d.has_value()) << s;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*d), std::bit_cast<std::uint64_t>(percent ? expected * 0.01 : expected))
-            << s;
+        EXPECT_EQ(BitCast<std::uint64_t>(*d), BitCast<std::uint64_t>(percent ? expected * 0.01 : expected)) << s;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
 #include "view/Handlers.h"
+#include "model/Compat.h"
 
 namespace mr {
 namespace {
@@ -173,6 +174,7 @@ TEST_F(AuswertenTest, UnreadableHistoryIsReportedOnceAndBothUnitsShow) {
 // Two windows on one folder: each evaluation's names reach the history
 // whole, and neither window's save fails or loses the other's.
 TEST_F(AuswertenTest, TwoWindowsEvaluatingAtOnceKeepTheHistoryWhole) {
+    if (!HasThreads) GTEST_SKIP() << "needs a second thread: this build has none";
     fs::remove(HistoryFile(S, 1));
     fs::remove(HistoryFile(S, 2));
     TSession S2;
