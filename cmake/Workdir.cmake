@@ -18,10 +18,15 @@ if(MR_WITH_TOOLS AND EXISTS ${PROJECT_SOURCE_DIR}/tools/bigpack.cpp)
   file(GLOB_RECURSE _demo CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/demo/*)
   set(_main ${MR_WORKDIR}/Demo/Morvane_Demo.big)
   set(_eng ${MR_WORKDIR}/Demo/_____english_ini.big)
+  # The web build's bigpack is a node program, run by node.
+  set(_run)
+  if(EMSCRIPTEN)
+    set(_run ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
   add_custom_command(OUTPUT ${_main} ${_eng}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MR_WORKDIR}/Demo
-    COMMAND bigpack ${PROJECT_SOURCE_DIR}/data/demo/main ${_main}
-    COMMAND bigpack ${PROJECT_SOURCE_DIR}/data/demo/english ${_eng}
+    COMMAND ${_run} $<TARGET_FILE:bigpack> ${PROJECT_SOURCE_DIR}/data/demo/main ${_main}
+    COMMAND ${_run} $<TARGET_FILE:bigpack> ${PROJECT_SOURCE_DIR}/data/demo/english ${_eng}
     DEPENDS bigpack ${_demo}
     COMMENT "Packing the demo archives")
   add_custom_target(demo_archives ALL DEPENDS ${_main} ${_eng})
