@@ -1,6 +1,7 @@
 #include "view/AbilityHandlers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "abilities/Hinweis.h"
 #include "state/Reports.h"
@@ -22,24 +23,27 @@ void Button15Click(TSession& s, TView& v, TUi& ui, int number) {
     Auswerten(s, v, ui);
 }
 
-void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
+std::optional<TQuestion> ButtonClickQuestion(TSession& s, const TView& v, int list, int index) {
+    const std::vector<TRunButtonView>& buttons = list == 1 ? v.ButtonList1 : v.ButtonList2;
+    if (index < 0 || std::size_t(index) >= buttons.size()) return std::nullopt;
+    if (!HinweisAnzeigen(s.State.Einstellungen() / "Hinweis.txt")) return std::nullopt;
+    // One question: search, search and ask no more, or leave it.
+    const TSprache& SS = s.State.SS;
+    return TQuestion{SS.Hinweis1 + buttons[std::size_t(index)].Caption + SS.Hinweis2,
+                     {s.Texts("HinweisJa"), s.Texts("HinweisImmer"), s.Texts("HinweisNein")}};
+}
+
+void ButtonClickAnswer(TSession& s, TView& v, TUi& ui, int list, int index, std::optional<int> answer) {
     const std::vector<TRunButtonView>& buttons = list == 1 ? v.ButtonList1 : v.ButtonList2;
     if (index < 0 || std::size_t(index) >= buttons.size()) return;
     const std::string caption = buttons[std::size_t(index)].Caption;
-    const TSprache& SS = s.State.SS;
-    const std::filesystem::path hint = s.State.Einstellungen() / "Hinweis.txt";
-    // One question: search, search and ask no more, or leave it.
-    if (HinweisAnzeigen(hint)) {
-        const int answer = ui.Ask(SS.Hinweis1 + caption + SS.Hinweis2,
-                                  {s.Texts("HinweisJa"), s.Texts("HinweisImmer"), s.Texts("HinweisNein")});
-        if (answer != 0 && answer != 1) return;
-        if (answer == 1) {
-            // A switch that cannot be saved is told once; the button works all the same.
-            try {
-                HinweisAusschalten(hint);
-            } catch (const TFileError& e) {
-                ReportOnce(s.State, ui, e);
-            }
+    if (answer && *answer != 0 && *answer != 1) return;
+    if (answer == 1) {
+        // A switch that cannot be saved is told once; the button works all the same.
+        try {
+            HinweisAusschalten(s.State.Einstellungen() / "Hinweis.txt");
+        } catch (const TFileError& e) {
+            ReportOnce(s.State, ui, e);
         }
     }
     // A horde's button carries the horde and its member unit.
@@ -54,6 +58,11 @@ void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
     }
     SetEditText(s, v, ui, 1, A);
     v.Timer2 = true;
+}
+
+void ButtonClick(TSession& s, TView& v, TUi& ui, int list, int index) {
+    const std::optional<TQuestion> q = ButtonClickQuestion(s, v, list, index);
+    ButtonClickAnswer(s, v, ui, list, index, q ? std::optional<int>(ui.Ask(q->Text, q->Answers)) : std::nullopt);
 }
 
 }  // namespace mr
