@@ -308,7 +308,9 @@ json ViewChanges(const TView& before, const TView& after) {
 void SetControls(TView& v, const json& controls) {
     if (!controls.is_object()) throw std::invalid_argument("\"controls\" is no object");
     TView changed = v;
-    for (const auto& [name, properties] : controls.items()) {
+    for (const auto& item : controls.items()) {
+        const std::string& name = item.key();
+        const json& properties = item.value();
         if (!properties.is_object()) throw std::invalid_argument("the properties of " + name + " are no object");
         bool found = false;
         changed.ForEach([&](const char* control, auto& c) {

@@ -84,6 +84,9 @@ TEST_F(TFolder, AWorkingFolderReplacesEntriesInPlaceAndAddsNewOnesInNameOrder) {
 
 #ifndef _WIN32
 TEST_F(TFolder, LinksLoopsPipesAndHugeFilesNeitherHangNorFillTheMemory) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "node's file system of the WebAssembly build makes no named pipes";
+#endif
     Put("data/ini/weapon.ini", "W");
     // A link to the folder itself (a loop), a link that points to itself,
     // a named pipe and a sparse file beyond what a definition file can be.
