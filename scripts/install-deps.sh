@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 #
-#   bash scripts/install-deps.sh [--app|--startup|--fuzz|--windows]
+#   bash scripts/install-deps.sh [--app|--startup|--fuzz|--windows|--web]
 #
 # Without an option: what the build, the tests and scripts/check.sh need.
 set -euo pipefail
@@ -20,6 +20,9 @@ if [ "${1:-}" = "--windows" ]; then
   pkgs+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
   recommends=(--no-install-recommends)
 fi
+# The web build (scripts/test-web.sh): emscripten and node to run its
+# programs, and GoogleTest's sources to build the tests for WebAssembly.
+if [ "${1:-}" = "--web" ]; then pkgs+=(emscripten nodejs googletest); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

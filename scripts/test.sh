@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the sources, builds everything and runs every test: first the
 # quick checks of scripts/check.sh (format, include layers), then the whole
-# program (window tests offscreen), then the core tests again under ASan and
-# UBSan and on the portable eight-byte path.
+# program (window tests offscreen), then the core for WebAssembly under node
+# (scripts/test-web.sh), then the core tests again under ASan and UBSan and
+# on the portable eight-byte path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,6 +12,7 @@ jobs=$(nproc)
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --preset dev -j "$jobs"
+bash scripts/test-web.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"

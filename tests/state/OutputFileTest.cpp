@@ -47,7 +47,7 @@ TEST(OutputFile, ReplacesTheFileWholeAndFollowsALink) {
 }
 
 TEST(OutputFile, AFailedWriteLeavesTheOldFileAndNamesFileAndReason) {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     GTEST_SKIP() << "no file size limit to stand in for a full disk";
 #else
     const TTempDir dir;
@@ -115,7 +115,8 @@ TEST(OutputFile, SameFileByIdentityNotByText) {
     EXPECT_TRUE(SameFile(a, dir.Path / "." / "mod.big"));
     EXPECT_FALSE(SameFile(a, dir.Path / "other.big"));
     EXPECT_FALSE(SameFile(a, dir.Path / "missing.big"));
-#ifndef _WIN32
+// Node's file system of the WebAssembly build makes no hard links and no pipes.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     fs::create_hard_link(a, dir.Path / "hard.big");
     EXPECT_TRUE(SameFile(a, dir.Path / "hard.big"));
 #endif
@@ -128,7 +129,7 @@ TEST(OutputFile, WhatCannotBeASource) {
     EXPECT_EQ(WhyNotASource(PathText(dir.Path)), "");  // a folder reads as its archive
     EXPECT_EQ(WhyNotASource(PathText(dir.Path / "missing.big")), "does not exist");
     EXPECT_FALSE(SourceExists(PathText(dir.Path / "missing.big")));
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     EXPECT_EQ(WhyNotASource("/dev/zero"), "is a device, not an archive or folder");
     EXPECT_FALSE(SourceExists("/dev/zero"));
     ASSERT_EQ(mkfifo((dir.Path / "pipe").c_str(), 0600), 0);
