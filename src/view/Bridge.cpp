@@ -506,10 +506,12 @@ json TBridge::Load(const json& r) {
         LoadEnd(*S, V, BridgeUi, std::move(result), started);
         loaded = true;
     });
-    if (!BridgeUi.Messages.empty() || out.contains("messages")) {
-        const json& m = out["messages"];
-        if (!m.empty()) message = m.back().get<std::string>();
-    }
+    // The load's message (times, and how many values could not be read), or
+    // what a failed load told.
+    if (loaded)
+        message = S->LoadNotice;
+    else if (!out["messages"].empty())
+        message = out["messages"].back().get<std::string>();
     json view = ViewJson(V);
     view["full"] = true;
     out["view"] = std::move(view);
