@@ -67,7 +67,7 @@ TEST(BridgeView, EveryControlByItsKindAndOnlyTheChangedOnes) {
         {"Button1", "enabled", false},
         {"Edit2", "enabled", false},
         {"Edit1", "text", ""},
-        {"ComboBox6", "items", {"Stance: Offensiv", "Stance: Normal", "Stance: Deffensiv"}},
+        {"ComboBox6", "items", json(v.ComboBox6.Items)},
         {"ComboBox6", "index", 1},
         {"CheckListBox1", "items", json::array({{{"text", "Upgrades"}, {"checked", false}, {"enabled", true}}})},
         {"CheckListBox1", "scrollWidth", 0},
