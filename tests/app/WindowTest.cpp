@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../RunTool.h"
 #include "AppFixture.h"
 #include "app/HelpWindow.h"
 #include "app/ProblemsDialog.h"
@@ -502,6 +503,44 @@ TEST_F(WindowTest, Screenshots) {
         QApplication::processEvents();
         const QString name = QStringLiteral("/screenshot_%1x%2").arg(size.width()).arg(size.height());
         EXPECT_TRUE(f.grab().save(dir + name + QStringLiteral(".png")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check: the pictures of docs/ on a generated modification, at both
+// screen sizes, made by scripts/screenshots.sh under a virtual X server; it
+// runs only when MR_SCREENSHOTS names the folder to write them to.
+TEST_F(WindowTest, ScreenshotsOfAGeneratedModification) {
+    const QString dir = qEnvironmentVariable("MR_SCREENSHOTS");
+    const fs::path gen = mr::test::BuiltTool("morvane-gen");
+    if (dir.isEmpty() || gen.empty()) GTEST_SKIP() << "MR_SCREENSHOTS is not set";
+    fs::create_directories(Dir / "Demo");
+    ASSERT_EQ(mr::test::RunTool(gen, {"3000", "Demo/Morvane_Demo.big", "Demo/_____english_ini.big"}, Dir,
+                                Dir / "gen.out", Dir / "gen.err"),
+              0);
+    Form = std::make_unique<TTestForm>();
+    TTestForm& f = *Form;
+    f.show();
+    ASSERT_TRUE(WaitFor([&] { return f.Button1->isEnabled(); }, 60000));
+    for (TProblemsDialog* d : f.findChildren<TProblemsDialog*>()) d->close();
+    f.setWindowState(Qt::WindowNoState);
+    f.Edit1->setText(QStringLiteral("gen10hero"));
+    f.Button1->click();
+    f.ComboBox1->setCurrentIndex(2);
+    for (QPushButton* b : f.CBL1)
+        if (b->isVisible()) {
+            b->click();  // the rally, switched on
+            break;
+        }
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        f.resize(size);
+        QApplication::processEvents();
+        WaitFor([] { return false; }, 200);  // the window system paints
+        const QString name = QStringLiteral("/window_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(f.grab().save(dir + name));
     }
 }
 
