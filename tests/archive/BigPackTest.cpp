@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "../RunTool.h"
 #include "model/FsPath.h"
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 
 class BigPack : public ::testing::Test {
 protected:
+    // A folder of its own per run: two test runs at once must not share it.
     fs::path root = fs::temp_directory_path() /
-                    ("mr_bigpack_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("mr_bigpack_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "_" + std::to_string(std::random_device{}()));
     fs::path folder = root / "mod";
     void SetUp() override {
         fs::remove_all(root);

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -21,9 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TFolder : ::testing::Test {
-    fs::path Dir =
-        fs::temp_directory_path() / ("mr_folder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A folder of its own per run: two test runs at once must not share it.
+    fs::path Dir = fs::temp_directory_path() /
+                   ("mr_folder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(std::random_device{}()));
     TFolder() {
         fs::remove_all(Dir);
         fs::create_directories(Dir);
