@@ -69,6 +69,52 @@ TEST_F(Inheritance, AChainInReverseNameOrderAndOwnStartValues) {
     EXPECT_NE(std::find(Db.Einheiten.begin(), Db.Einheiten.end(), &leaf), Db.Einheiten.end());
 }
 
+// Every tracked value: the child starts with the parent's, and a line of
+// its own changes its copy only (the horde values inside a horde module).
+TEST_F(Inheritance, AChildsLineLeavesEveryValueOfTheParentAsItWas) {
+    const std::pair<const char*, TDouble * TObjecte::*> values[] = {
+        {"BuildCost", &TObjecte::BuildCost},
+        {"BuildTime", &TObjecte::BuildTime},
+        {"CommandPoints", &TObjecte::CP},
+        {"MaxHealth", &TObjecte::Health},
+        {"MinLifetime", &TObjecte::MinLifetime},
+        {"MaxLifetime", &TObjecte::MaxLifetime},
+        {"BountyValue", &TObjecte::BountyValue},
+        {"ShroudClearingRange", &TObjecte::ShroudClearingRange},
+        {"VisionRange", &TObjecte::VisionRange},
+        {"VisionSide", &TObjecte::VisionSide},
+        {"VisionRear", &TObjecte::VisionRear},
+        {"MaxVisionBonusPercent", &TObjecte::MaxVisionBonusPercent},
+        {"VisionBonusTestRadius", &TObjecte::VisionBonusTestRadius},
+        {"VisionBonusPercentPerFoot", &TObjecte::VisionBonusPercentPerFoot},
+        {"MinCrushVelocityPercent", &TObjecte::MinCrushVelocityPercent},
+        {"CrushDecelerationPercent", &TObjecte::CrushDecelerationPercent},
+        {"Slots", &TObjecte::Anzahl},
+        {"FrontAngle", &TObjecte::FrontAngle},
+        {"FlankedDelay", &TObjecte::FlankedDelay},
+    };
+    std::string parent = "Object Parent\n", child = "ChildObject Child Parent\n";
+    std::string parentHorde, childHorde;
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        std::string& p = i < 16 ? parent : parentHorde;
+        std::string& c = i < 16 ? child : childHorde;
+        p += std::string(values[i].first) + " = " + std::to_string(10 + i) + "\n";
+        c += std::string(values[i].first) + " = " + std::to_string(50 + i) + "\n";
+    }
+    const std::string horde = "Behavior = HordeContain ModuleTag_Horde\n";
+    Load(parent + horde + parentHorde + "End\nEnd\nChildObject Copy Parent\nEnd\n" + child + horde + childHorde +
+         "End\nEnd\n");
+    const TObjecte& p = Object("Parent");
+    const TObjecte& copy = Object("Copy");
+    const TObjecte& c = Object("Child");
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(values[i].first);
+        const double mine = (p.*values[i].second)->Wert, theirs = (c.*values[i].second)->Wert;
+        EXPECT_NE(mine, theirs);
+        EXPECT_EQ((copy.*values[i].second)->Wert, mine);
+    }
+}
+
 // The child's first own armor or weapon set replaces the inherited sets of
 // that kind; its own locomotor sets come before the inherited ones; its
 // modules follow the inherited ones. The parent's lists stay as they were.
