@@ -27,6 +27,7 @@
 #include "model/Numbers.h"
 #include "state/Errors.h"
 #include "state/TextFile.h"
+#include "view/RosterHeadings.h"
 
 using mrapp::Q;
 
@@ -74,10 +75,16 @@ public:
                 return {};
         }
     }
+    // The heads in the interface language; the machine name, which the CSV
+    // keeps, as the tooltip.
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (Table == nullptr || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return Q(Table->Columns[std::size_t(section)]);
+        if (Table == nullptr || o != Qt::Horizontal) return {};
+        const std::string& column = Table->Columns[std::size_t(section)];
+        if (role == Qt::DisplayRole) return Q(mr::RosterHeading(column, Deutsch));
+        if (role == Qt::ToolTipRole) return Q(column);
+        return {};
     }
+    bool Deutsch = true;
 
     const std::set<std::string>* Changed = nullptr;  // the object names of the changed rows
 
@@ -269,6 +276,7 @@ void TRosterWindow::Build() {
 
 void TRosterWindow::Fill() {
     const bool deutsch = Deutsch(Form);
+    Model->Deutsch = deutsch;
     Model->Set(&Shown, Form.Session.State.Locale.DecimalSeparator);
     Category->blockSignals(true);
     Category->clear();
@@ -282,7 +290,7 @@ void TRosterWindow::Fill() {
     menu->clear();
     for (std::size_t k = 0; k < Shown.Columns.size(); ++k) {
         const int column = int(k);
-        QAction* a = menu->addAction(Q(Shown.Columns[k]));
+        QAction* a = menu->addAction(Q(mr::RosterHeading(Shown.Columns[k], deutsch)));
         a->setCheckable(true);
         a->setChecked(mr::RosterColumnShownAtFirst(Shown.Columns[k]));
         Table->setColumnHidden(column, !a->isChecked());

@@ -338,6 +338,9 @@ void RosterRowClick(TSession& s, TView& v, TUi& ui, const TRosterRow& r, bool ei
     }
     SetEditText(s, v, ui, eins ? 2 : 4, r.Horde);
     SetEditText(s, v, ui, eins ? 1 : 3, r.Unit);
+    // The row's settings, not the ones the window had: stance Normal; the
+    // set-up below starts at the first level without upgrades.
+    (eins ? v.ComboBox6 : v.ComboBox11).ItemIndex = 1;
     if (!eins && !v.CheckBox14.Checked) {
         v.CheckBox14.Checked = true;
         CheckBox14Change(s, v, ui);  // shows the second unit; evaluates both when a unit is on screen

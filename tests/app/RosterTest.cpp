@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -69,10 +70,40 @@ TEST_F(RosterWindowTest, SortsNumbersAsNumbersAndFilters) {
     Window->Category->setCurrentIndex(0);
 }
 
+// The heads in the interface language, the machine name as the tooltip;
+// a switch of the language switches them.
+TEST_F(RosterWindowTest, ColumnHeadsSpeakTheInterfaceLanguage) {
+    const QAbstractItemModel* m = Window->Proxy();
+    auto head = [&](const char* column, int role = Qt::DisplayRole) {
+        return m->headerData(Column(column), Qt::Horizontal, role).toString();
+    };
+    EXPECT_EQ(head("health"), QStringLiteral("Leben"));
+    EXPECT_EQ(head("build_time_last"), QStringLiteral("Bauzeit (s) (letztes Level)"));
+    EXPECT_EQ(head("armor_SLASH"), QStringLiteral("Rüstung SLASH"));
+    EXPECT_EQ(head("health", Qt::ToolTipRole), QStringLiteral("health"));
+    Form->RadioButton6->click();
+    Window->Open();
+    EXPECT_EQ(head("health"), QStringLiteral("Health"));
+    EXPECT_EQ(head("in_game_name"), QStringLiteral("In-game name"));
+    // Every column has a head of its own words, none left as a machine name.
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString h = m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_FALSE(h.contains(QChar('_'))) << h.toStdString();
+    }
+}
+
 TEST_F(RosterWindowTest, DoubleClickShowsTheObjectAsUnitOneOrTwo) {
+    // The main window at other settings: the row is shown at its own.
+    Form->Edit1->setText(QStringLiteral("VarnMarshalOrren"));
+    Form->Button1->click();
+    Form->ComboBox1->setCurrentIndex(2);
+    Form->ComboBox6->setCurrentIndex(0);  // Offensiv
     Window->Filter->setText(QStringLiteral("varnswordsmanhorde"));
     ASSERT_EQ(Rows(), 1);
     Window->EvaluateRow(0, false);
+    EXPECT_EQ(Form->ComboBox6->currentIndex(), 1);  // stance Normal
+    EXPECT_EQ(Form->ComboBox1->currentIndex(), 0);  // the first level
+    EXPECT_TRUE(Form->Memo2->toPlainText().contains(QStringLiteral("Boni für Stance: Normal")));
     EXPECT_TRUE(Form->Errors.empty());
     EXPECT_EQ(Form->Edit1->text(), QStringLiteral("varnswordsman"));
     EXPECT_EQ(Form->Edit2->text(), QStringLiteral("varnswordsmanhorde"));
