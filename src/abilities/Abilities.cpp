@@ -68,6 +68,13 @@ bool PowerEffects(TObjecte& Z, const TSpecialPower* Pw, bool Clicked, TStringLis
             effect = true;
             break;
         }
+    // Another ability module of the power that triggers a bonus list (a
+    // plain SpecialAbilityUpdate's TriggerAttributeModifier) buffs the unit.
+    for (const TAbilityModule* m : Z.AbilityModule)
+        if (m->SpecialPower == Pw && Effects.MModifierList == nullptr && TAbilityEffects::Found(m->ModifierList)) {
+            Effects.MModifierList = m->ModifierList;
+            effect = true;
+        }
     // A later module replaces the power's own bonus only when it names
     // one. While the hero mode is on, the sets for it are chosen.
     if (auto* m = FirstOf(Z.HeroModeSpecialAbilityUpdate, Pw)) {
@@ -214,6 +221,26 @@ void WriteTexts(const TEvalContext& K, const TCommandButton& B, TAbilityPanes& P
 
 }  // namespace
 
+namespace {
+
+// Why the page shows no effect: the modules of the button's power whose
+// working the program does not read, by kind; "No effect" without one.
+std::string NoEffectText(const TEvalContext& K, const TObjecte& Z, const TCommandButton& B) {
+    TStringList kinds;
+    if (B.Command == "SPECIAL_POWER" || B.Command == "SPELL_BOOK")
+        for (const TAbilityModule* m : Z.AbilityModule)
+            if (m->SpecialPower == B.SpecialPower && TAbilityEffects::Found(B.SpecialPower) &&
+                std::find(kinds.begin(), kinds.end(), m->Kind) == kinds.end())
+                kinds.push_back(m->Kind);
+    if (kinds.empty()) return K.SS.KeinEffekt;
+    std::string names;
+    for (const std::string& k : kinds) names += (names.empty() ? "" : ", ") + k;
+    return German(K) ? "Die Wirkung wird nicht ausgewertet: das Programm liest das Modul " + names + " nicht."
+                     : "The effect is not evaluated: the program does not read the module " + names + ".";
+}
+
+}  // namespace
+
 TStringList ToggleFlags(const TObjecte& Z, const TCommandButton& B) {
     TStringList r;
     if (!B.FlagsUsedForToggle.empty()) r.push_back(LowerAZ(B.FlagsUsedForToggle));
@@ -243,7 +270,7 @@ void Buttons(const TEvalContext& K, TObjecte& ObjectZ, int ButtonZ, bool Clicked
     WriteSwitchedSets(K, ObjectZ, ToggleFlags(ObjectZ, B), P.M5);
     if (UpgradeButton(K, B, Clicked, CheckListBox, P.M5)) effect = true;
     WriteTexts(K, B, P);
-    if (!effect) P.M5.push_back(K.SS.KeinEffekt);
+    if (!effect) P.M5.push_back(NoEffectText(K, ObjectZ, B));
 }
 
 int Buttons2(const TCommandButton& CommandButton, TAbilityButton& Button, int Breite, int H, int T, int CaptionWidth) {

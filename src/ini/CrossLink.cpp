@@ -573,6 +573,10 @@ void LinkObject(TDatabase& Db, TObjecte* O, const TLookup& Find) {
     for (TUnpauseSpecialPowerUpgrade* M : O->UnpauseSpecialPowerUpgrade)
         M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
     for (TCommandSetUpgrade* M : O->CommandSetUpgrade) M->CommandSet = Find(M->CommandSetName, Db.CommandSet);
+    for (TAbilityModule* M : O->AbilityModule) {
+        M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
+        M->ModifierList = Find(M->AttributeModifier, Db.ModifierList);
+    }
     for (TMonitorConditionUpdate* M : O->MonitorConditionUpdate) {
         M->CommandSet1 = Find(M->ModelConditionCommandSet, Db.CommandSet);
         M->CommandSet2 = Find(M->WeaponToggleCommandSet, Db.CommandSet);

@@ -357,6 +357,25 @@ void Read(TLoadContext& C, std::string_view A, TMoneyproduction& m) {
     ReadTriggers(A, m.Triggers);
 }
 
+// Another ability module: its power and the bonus list it triggers.
+void Read(TLoadContext&, std::string_view A, TAbilityModule& m) {
+    Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
+    Zeile2(A, "TriggerAttributeModifier", &m.AttributeModifier);
+    Zeile2(A, "AttributeModifier", &m.AttributeModifier);
+}
+
+// A module kind of an ability that no record class of its own reads: the
+// special powers and special abilities beside those read above.
+bool OtherAbilityKind(std::string_view Kind) {
+    if (Kind.find("SpecialPower") == std::string_view::npos && Kind.find("SpecialAbility") == std::string_view::npos)
+        return false;
+    for (std::string_view known : {"SpecialPowerModule", "OCLSpecialPower", "WeaponFireSpecialAbilityUpdate",
+                                   "ToggleMountedSpecialAbilityUpdate", "HeroModeSpecialAbilityUpdate",
+                                   "WeaponModeSpecialPowerUpdate", "UnpauseSpecialPowerUpgrade"})
+        if (Kind.starts_with(known)) return false;
+    return true;
+}
+
 // Block: a new record appended to the object's list becomes the block's
 // target while the block is open; Module: the same for a module named by
 // its tag. Every line of an open block goes to its record's reader below.
@@ -462,7 +481,7 @@ void TObjectParser::CloseBlocks() {
     BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
     BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
     BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
-    BoolMonitorConditionUpdate = BoolMoneyProduction = false;
+    BoolMonitorConditionUpdate = BoolMoneyProduction = BoolAbilityModule = false;
     BlockOpen = false;
 }
 
@@ -656,11 +675,19 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
     static constexpr std::string_view kAutoDeposit = "AutoDepositUpdate";
     Module(C, A, kind, kind.starts_with(kAutoDeposit) ? kAutoDeposit : "TerrainResourceBehavior", O.MoneyProduction,
            BoolMoneyProduction, CurMoneyProduction, C.Db.Arena);
+    // Any other ability module, by its own kind.
+    if (const std::string_view other = FirstWord(kind); !other.empty() && OtherAbilityKind(other)) {
+        Module(C, A, kind, other, O.AbilityModule, BoolAbilityModule, CurAbilityModule, C.Db.SpecialPower[0],
+               C.Db.ModifierList[0]);
+        CurAbilityModule->Kind.assign(other);
+    } else if (BoolAbilityModule && CurAbilityModule != nullptr) {
+        Read(C, A, *CurAbilityModule);
+    }
     BlockOpen = Armor1 || ArmorUpgrade || Loco || LocoUpgrade || Weap1 || WeaponUpgrade || Modi ||
                 BoolUnpauseSpecialPowerUpgrade || BoolSpecialPowerModule || BoolAttributeModifierAuraUpdate ||
                 BoolWeaponFireSpecialAbilityUpdate || BoolToggleMountedSpecialAbilityUpdate || BoolOCLSpecialPower ||
                 BoolHeroModeSpecialAbilityUpdate || BoolWeaponModeSpecialPowerUpdate || BoolCommandSetUpgrade ||
-                BoolMonitorConditionUpdate || BoolMoneyProduction;
+                BoolMonitorConditionUpdate || BoolMoneyProduction || BoolAbilityModule;
 }
 
 }  // namespace mr

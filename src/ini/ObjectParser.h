@@ -70,6 +70,7 @@ public:
     bool BoolCommandSetUpgrade = false;
     bool BoolMonitorConditionUpdate = false;
     bool BoolMoneyProduction = false;  // AutoDepositUpdate or TerrainResourceBehavior
+    bool BoolAbilityModule = false;    // another ability module (TAbilityModule)
     // One of the blocks above (from Armor1 on) is open: most lines of an
     // object lie in none, and this spares them the look at every flag.
     bool BlockOpen = false;
@@ -125,6 +126,7 @@ private:
     TCommandSetUpgrade* CurCommandSetUpgrade = nullptr;
     TMonitorConditionUpdate* CurMonitorConditionUpdate = nullptr;
     TMoneyproduction* CurMoneyProduction = nullptr;
+    TAbilityModule* CurAbilityModule = nullptr;
 };
 
 }  // namespace mr

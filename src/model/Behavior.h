@@ -28,6 +28,7 @@ enum class TBehaviorKind {
     WeaponModeSpecialPowerUpdate,
     MonitorConditionUpdate,
     Moneyproduction,
+    AbilityModule,
 };
 
 class TBehavior {

@@ -184,6 +184,24 @@ public:
     TCommandSet* CommandSet2;
 };
 
+// Any other ability module of an object (a plain SpecialAbilityUpdate, a
+// devastation, a stealth or teleport power, ...): the program reads its
+// special power and the bonus list it triggers; its kind names the module
+// where the program shows no effect for its ability.
+class TAbilityModule : public TBehavior {
+public:
+    // Its power and list start on the given ones (the load's placeholders)
+    // until the cross-linking resolves them.
+    TAbilityModule(TSpecialPower* NullPower, TModifierList* NullList)
+        : TBehavior(TBehaviorKind::AbilityModule), SpecialPower(NullPower), ModifierList(NullList) {}
+
+    std::string Kind;                  // the module kind as written
+    std::string SpecialPowerTemplate;  // lower case
+    std::string AttributeModifier;     // "TriggerAttributeModifier" or "AttributeModifier", lower case
+    TSpecialPower* SpecialPower;
+    TModifierList* ModifierList;
+};
+
 // Resource income (AutoDepositUpdate and TerrainResourceBehavior).
 class TMoneyproduction : public TBehavior {
 public:

@@ -56,6 +56,7 @@ class TMoneyproduction;
 class TObjectCreationList;
 class TCreateObject;
 class TPlayerTemplate;
+class TAbilityModule;
 
 class TLotr;
 class TName;

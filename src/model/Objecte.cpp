@@ -204,6 +204,7 @@ void TObjecte::Kopieren2(const TObjecte* O) {
     Append(CommandSetUpgrade, O->CommandSetUpgrade);
     Append(MonitorConditionUpdate, O->MonitorConditionUpdate);
     Append(ToggleMountedSpecialAbilityUpdate, O->ToggleMountedSpecialAbilityUpdate);
+    Append(AbilityModule, O->AbilityModule);
 }
 
 }  // namespace mr

@@ -113,6 +113,7 @@ public:
     std::vector<TCommandSetUpgrade*> CommandSetUpgrade;
     std::vector<TMonitorConditionUpdate*> MonitorConditionUpdate;
     std::vector<TToggleMountedSpecialAbilityUpdate*> ToggleMountedSpecialAbilityUpdate;
+    std::vector<TAbilityModule*> AbilityModule;  // the other ability modules
 
     TWeapon* Weapon;  // working copy: the weapon chosen for the report
     TWeapon* CrushWeapon;
