@@ -1,11 +1,13 @@
 #include "view/Finder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/Command.h"
 #include "model/Database.h"
 #include "model/Objecte.h"
 #include "model/Text.h"
+#include "search/Names.h"
 #include "state/Errors.h"
 #include "state/TextFile.h"
 #include "view/Auswerten.h"
@@ -184,11 +186,26 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List) {
     Auswerten(s, v, ui);
 }
 
+TStringList HistoryLines(TSession& s, const TStringList& Names) {
+    TStringList lines;
+    if (!s.Db()) return lines;
+    std::vector<const TObjecte*> shown;
+    for (const std::string& n : Names) {
+        if (n.empty()) continue;
+        const TObjecte* o = Suchen(LowerAZ(n), s.Db()->ObjectList);
+        if (o == nullptr || LowerFull(o->Name) != LowerFull(n)) continue;  // not in this data
+        if (std::find(shown.begin(), shown.end(), o) != shown.end()) continue;
+        shown.push_back(o);
+        lines.push_back(ResultLine(*o));
+    }
+    return lines;
+}
+
 void Button2Click(TSession& s, TView& v, TUi&, int Sender) {
     const bool two = Sender == 28;
     // The unit list first: an unreadable horde history leaves it filled.
-    SetLines(two ? v.ListBox3 : v.ListBox1, LoadHistory(s.State.Einstellungen() / "Suchverlauf1.txt"));
-    SetLines(two ? v.ListBox4 : v.ListBox2, LoadHistory(s.State.Einstellungen() / "Suchverlauf2.txt"));
+    SetLines(two ? v.ListBox3 : v.ListBox1, HistoryLines(s, LoadHistory(s.State.Einstellungen() / "Suchverlauf1.txt")));
+    SetLines(two ? v.ListBox4 : v.ListBox2, HistoryLines(s, LoadHistory(s.State.Einstellungen() / "Suchverlauf2.txt")));
 }
 
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox) {

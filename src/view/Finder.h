@@ -75,6 +75,9 @@ void ListBox1DblClick(TSession& s, TView& v, TUi& ui, int List);
 // Sender 28 (Button28) ListBox3 and ListBox4, from "Suchverlauf1.txt" and
 // "Suchverlauf2.txt".
 void Button2Click(TSession& s, TView& v, TUi& ui, int Sender);
+// The history's names as result lines (object name and in-game name), each
+// object once; empty lines and names the loaded data lacks are left out.
+TStringList HistoryLines(TSession& s, const TStringList& Names);
 
 // The listings into a result list.
 void EinheitSuchen(TSession& s, TUi& ui, const TEditView& Edit, TListBoxView& ListBox);

@@ -356,22 +356,23 @@ TEST_F(FinderViewTest, AHistoryLineLongerThanAnyNameIsDropped) {
     const std::string longest(HistoryLineMax, 'a');
     SaveLines(Dir / "Einstellungen/Suchverlauf1.txt",
               {"varnarcher", longest + "b", longest, std::string(1 << 20, 'c'), "varnknight"});
-    Button2Click(s, v, ui, 2);
-    EXPECT_EQ(v.ListBox1.Lines, (V{"varnarcher", longest, "varnknight"}));
+    EXPECT_EQ(LoadHistory(Dir / "Einstellungen/Suchverlauf1.txt"), (V{"varnarcher", longest, "varnknight"}));
 }
 
 TEST_F(FinderViewTest, HistoryFilesFillTheListsAndMayBeMissing) {
-    TStringList names;
-    for (int i = 1; i <= 15; ++i) names.push_back("unit" + std::to_string(i));
-    SaveLines(Dir / "Einstellungen/Suchverlauf1.txt", names);
+    // In-game names beside the object names; an empty name, a name the
+    // data lacks and a second spelling of the same object are left out.
+    SaveLines(Dir / "Einstellungen/Suchverlauf1.txt",
+              {"varnmarshalorren", "", "Gone_Unit", "VarnArcher", "varnarcher", "VarnSpellbook"});
     SaveLines(Dir / "Einstellungen/Suchverlauf2.txt", {"varnswordsmanhorde", ""});
     Button2Click(s, v, ui, 28);
-    EXPECT_EQ(v.ListBox3.Lines, names);
-    EXPECT_EQ(v.ListBox4.Lines, (V{"varnswordsmanhorde", ""}));
+    EXPECT_EQ(v.ListBox3.Lines,
+              (V{"varnmarshalorren (Marschall Orren)", "varnarcher (Bogenschützen)", "varnspellbook ()"}));
+    EXPECT_EQ(v.ListBox4.Lines, (V{"varnswordsmanhorde (Schwertkämpfer)"}));
     EXPECT_TRUE(v.ListBox1.Lines.empty());
-    // A history line is taken whole.
-    Click(3, 14);
-    EXPECT_EQ(v.Edit3.Text, "unit15");
+    // A click takes the object name.
+    Click(3, 1);
+    EXPECT_EQ(v.Edit3.Text, "varnarcher");
 
     // Before the first evaluation there are no files: empty lists, no message.
     std::filesystem::remove(Dir / "Einstellungen/Suchverlauf1.txt");
@@ -391,7 +392,7 @@ TEST_F(FinderViewTest, HistoryFilesFillTheListsAndMayBeMissing) {
     } catch (const TFileError& e) {
         EXPECT_NE(std::string(e.what()).find("Suchverlauf2.txt"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(v.ListBox1.Lines, V{"varnarcher"});
+    EXPECT_EQ(v.ListBox1.Lines, V{"varnarcher (Bogenschützen)"});
     EXPECT_EQ(v.ListBox2.Lines, V{"old"});
 }
 
