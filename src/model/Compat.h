@@ -171,12 +171,14 @@ public:
         for (auto it = Blocks.rbegin(); it != Blocks.rend(); ++it) Source.Deallocate(it->P, it->Bytes, BlockAlign);
     }
 
+    // The common case in a few instructions, inlined where records are
+    // made: the next aligned place in the current block.
     void* allocate(std::size_t bytes, std::size_t alignment) {
-        const std::size_t pad = (alignment - (Used & (alignment - 1))) & (alignment - 1);
-        if (Blocks.empty() || alignment > BlockAlign || pad + bytes > Room) return Grow(bytes, alignment);
-        void* p = Current + Used + pad;
-        Used += pad + bytes;
-        Room -= pad + bytes;
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(Current);
+        const std::uintptr_t pad = ((at + alignment - 1) & ~(std::uintptr_t(alignment) - 1)) - at;
+        if (pad + bytes > std::uintptr_t(End - Current)) return Grow(bytes, alignment);
+        char* p = Current + pad;
+        Current = p + bytes;
         return p;
     }
 
@@ -187,28 +189,31 @@ private:
         std::size_t Bytes;
     };
 
-    void* Grow(std::size_t bytes, std::size_t alignment) {
-        const std::size_t align = std::max(alignment, BlockAlign);
-        const std::size_t size = std::max(Next, bytes + align);
+    // Out of the way of the common case: a new block. Kept out of line, so
+    // that allocate stays small enough to be inlined.
+#if defined(_MSC_VER)
+    __declspec(noinline)
+#else
+    [[gnu::noinline]]
+#endif
+        void* Grow(std::size_t bytes, std::size_t alignment) {
+        const std::size_t size = std::max(Next, bytes + alignment);
         Blocks.reserve(Blocks.size() + 1);
-        void* b = Source.Allocate(size, BlockAlign);
+        char* b = static_cast<char*>(Source.Allocate(size, BlockAlign));
         Blocks.push_back({b, size});
         Next = size + size / 2;
-        Current = static_cast<char*>(b);
-        Used = 0;
-        Room = size;
-        const std::size_t pad =
-            (alignment - (reinterpret_cast<std::uintptr_t>(Current) & (alignment - 1))) & (alignment - 1);
-        void* p = Current + pad;
-        Used = pad + bytes;
-        Room = size - Used;
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(b);
+        char* p = b + (((at + alignment - 1) & ~(std::uintptr_t(alignment) - 1)) - at);
+        Current = p + bytes;
+        End = b + size;
         return p;
     }
 
     Upstream Source;
     std::vector<TBlock> Blocks;
     char* Current = nullptr;
-    std::size_t Used = 0, Room = 0, Next;
+    char* End = nullptr;
+    std::size_t Next;
 };
 
 // The last-write time of a file as a time of the system clock.
