@@ -48,6 +48,42 @@ bool SetQualifies(const TStringList& Conditions, const TStringList& Flags) {
     return Holds(Conditions, {}, true, false, Flags, true);
 }
 
+bool Neutral(std::string_view c) { return SameFlag(c, "none", true) || SameFlag(c, "set_normal", true); }
+
+// How well a set fits the active flags, as the game chooses: the more of
+// its conditions are active the better, and of equals the one with fewer
+// conditions that are not. Neutral words ("None") are no condition.
+struct TFit {
+    int Active = 0, Inactive = 0;
+    bool BetterThan(const TFit& o) const { return Active > o.Active || (Active == o.Active && Inactive < o.Inactive); }
+};
+TFit Fit(const TStringList& Conditions, const TStringList& Flags) {
+    TFit f;
+    for (const std::string& c : Conditions) {
+        if (Neutral(c)) continue;
+        if (Present(c, Flags, true))
+            ++f.Active;
+        else
+            ++f.Inactive;
+    }
+    return f;
+}
+
+// The sets that Usable accepts, best fitting first (the first of equals
+// first), as the game would take them for these flags.
+template <class TSet, class TUsable>
+std::vector<TSet*> ByFit(const std::vector<TSet*>& Sets, const TStringList& Flags, TUsable Usable) {
+    std::vector<std::pair<TFit, TSet*>> ranked;
+    for (TSet* s : Sets)
+        if (Usable(s)) ranked.emplace_back(Fit(s->Conditions, Flags), s);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first.BetterThan(b.first); });
+    std::vector<TSet*> r;
+    r.reserve(ranked.size());
+    for (const auto& [fit, s] : ranked) r.push_back(s);
+    return r;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -87,17 +123,14 @@ TStringList ConditionsAussortieren(std::string_view A, const std::string& Ergebn
     return ConditionsAussortieren(SplitTextLines(A), Ergebnis);
 }
 
-// The first armor set whose conditions are all active. Without one, the
-// choice is made once more for the normal state (no base flags, nothing
-// ticked, E true); without one then either, the armor set on the blank armor.
+// The armor set that fits the active flags best, as the game chooses
+// (see ByFit); without any set, the armor set on the blank armor.
 TArmorSet* ArmorSetName(const TEvalContext& K, const std::vector<TArmorSet*>& SL1,
                         const std::vector<TArmorUpgrade*>& SL2, const TStringList& Conditions,
-                        const TCheckList& CheckListBox, bool E) {
+                        const TCheckList& CheckListBox, bool) {
     const TStringList flags = detail::ActiveFlags(Conditions, SL2, CheckListBox, "none");
-    for (TArmorSet* set : SL1)
-        if (detail::SetQualifies(set->Conditions, flags)) return set;
-    if (!E) return ArmorSetName(K, SL1, SL2, {}, EmptyCheckList(), true);
-    return K.DefaultArmorSet;
+    const std::vector<TArmorSet*> ranked = detail::ByFit(SL1, flags, [](const TArmorSet*) { return true; });
+    return ranked.empty() ? K.DefaultArmorSet : ranked.front();
 }
 
 // The same for locomotor sets; the default flag is "set_normal", the last
@@ -120,18 +153,17 @@ TWeapon* WeaponName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1, 
                     const TStringList& Conditions, const TCheckList& CheckListBox, const std::string& WeaponPosition,
                     bool E) {
     const TStringList flags = detail::ActiveFlags(Conditions, SL2, CheckListBox, "none");
-    for (const TWeaponSet* set : SL1) {
-        if (!detail::SetQualifies(set->Conditions, flags)) continue;
+    // The best fitting set that has the slot: a set without it is passed over.
+    for (const TWeaponSet* set : detail::ByFit(SL1, flags, [](const TWeaponSet*) { return true; }))
         for (const TWeaponPositionList* slot : set->WeaponList)
             if (slot->Position == WeaponPosition) return slot->Weapon;
-    }
     if (!E) return WeaponName(K, SL1, SL2, {}, EmptyCheckList(), "primary", true);
     return K.DefaultWeapon;
 }
 
-const TWeaponSet* WeaponSetName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1,
+const TWeaponSet* WeaponSetName(const TEvalContext&, const std::vector<TWeaponSet*>& SL1,
                                 const std::vector<TWeaponUpgrade*>& SL2, const TStringList& Conditions,
-                                const TCheckList& CheckListBox, bool E) {
+                                const TCheckList& CheckListBox, bool) {
     const TStringList flags = detail::ActiveFlags(Conditions, SL2, CheckListBox, "none");
     // The set's header line makes a slot of no position: a set with only
     // that has no weapon.
@@ -139,10 +171,8 @@ const TWeaponSet* WeaponSetName(const TEvalContext& K, const std::vector<TWeapon
         return std::any_of(set->WeaponList.begin(), set->WeaponList.end(),
                            [](const TWeaponPositionList* slot) { return !slot->Position.empty(); });
     };
-    for (const TWeaponSet* set : SL1)
-        if (armed(set) && detail::SetQualifies(set->Conditions, flags)) return set;
-    if (!E) return WeaponSetName(K, SL1, SL2, {}, EmptyCheckList(), true);
-    return nullptr;
+    const std::vector<TWeaponSet*> ranked = detail::ByFit(SL1, flags, armed);
+    return ranked.empty() ? nullptr : ranked.front();
 }
 
 }  // namespace mr

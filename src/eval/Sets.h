@@ -72,9 +72,15 @@ TStringList ActiveFlags(const TStringList& Conditions, const std::vector<TUpgrad
 
 }  // namespace detail
 
-// The first armor set whose conditions are all active. Without one, the
-// choice is made once more for the normal state (no base flags, nothing
-// ticked, E true); without one then either, the armor set on the blank armor.
+// Armor and weapon sets are chosen as the game chooses them: the set with
+// the most of its conditions active, and of those the one with the fewest
+// conditions that are not active (the first of equals); "None" is no
+// condition. So with two flags on, the set for both wins over the set for
+// one, whatever their order; a set whose conditions are not all on can
+// still be the best there is.
+//
+// The armor set that fits best; without any set, the armor set on the
+// blank armor (E is kept for the callers and no longer matters).
 TArmorSet* ArmorSetName(const TEvalContext& K, const std::vector<TArmorSet*>& SL1,
                         const std::vector<TArmorUpgrade*>& SL2, const TStringList& Conditions,
                         const TCheckList& CheckListBox, bool E);
@@ -85,18 +91,17 @@ TLocomotorSet* LocomotorSetName(const TEvalContext& K, const std::vector<TLocomo
                                 const std::vector<TLocomotorSetUpgrade*>& SL2, const TStringList& Conditions,
                                 const TCheckList& CheckListBox, bool E);
 
-// The weapon in slot WeaponPosition of the first qualifying weapon set that
-// has that slot (a qualifying set without it is passed over). The choice for
-// the normal state asks for the "primary" slot; the last answer is a weapon
-// without damage parts.
+// The weapon in slot WeaponPosition of the best fitting weapon set that has
+// that slot (a set without it is passed over). Without one, the choice for
+// the normal state (nothing ticked, E true) asks for the "primary" slot; the
+// last answer is a weapon without damage parts.
 TWeapon* WeaponName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1, const std::vector<TWeaponUpgrade*>& SL2,
                     const TStringList& Conditions, const TCheckList& CheckListBox, const std::string& WeaponPosition,
                     bool E);
 
 // The weapon set in force, whose every slot is a weapon of the unit: the
-// first qualifying set that has a slot at all (a set with only a SECONDARY
-// weapon is a set with a weapon). Without one, the choice for the normal
-// state as above; nullptr when there is none either.
+// best fitting set that has a slot at all (a set with only a SECONDARY
+// weapon is a set with a weapon); nullptr when there is none.
 const TWeaponSet* WeaponSetName(const TEvalContext& K, const std::vector<TWeaponSet*>& SL1,
                                 const std::vector<TWeaponUpgrade*>& SL2, const TStringList& Conditions,
                                 const TCheckList& CheckListBox, bool E);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EvalFixture.h"
 
 namespace mr {
@@ -131,7 +133,7 @@ TEST(ArmorSetName, FallbacksAndLetterCase) {
         TArmorSet* expected;
     } cases[] = {
         {"no sets: the blank armor", {}, {}, {}, {}, blankSet},
-        {"no set for the flags and none for the normal state", {f.ArmorSet({"q"}, b)}, {}, {}, {}, blankSet},
+        {"a set whose condition is off is still the best there is", {f.ArmorSet({"q"}, b)}, {}, {}, {}, nullptr},
         {"base flags match no set: the normal set", {normal, f.ArmorSet({"q"}, b)}, {}, {"hero_mode"}, {}, normal},
         {"the normal state ignores the ticked upgrades",
          {f.ArmorSet({"q"}, b), normal},
@@ -165,8 +167,44 @@ TEST(ArmorSetName, FallbacksAndLetterCase) {
         EXPECT_EQ(ArmorSetName(K, c.sets, c.ups, c.conditions, c.ticked, false), expected);
     }
     EXPECT_EQ(blankSet->Armor, f.Db.ArmorList[0]);
-    // Asked for the normal state itself, no further fallback runs.
-    EXPECT_EQ(ArmorSetName(K, {f.ArmorSet({"q"}, b), normal}, {}, {"hero_mode"}, {}, true), blankSet);
+}
+
+// Sets as real units list them, the simplest first: with two flags on the
+// set for both wins, with one the set for that one, whatever the order.
+TEST(ArmorSetName, TheSetThatFitsTheActiveFlagsBestIsTaken) {
+    EvalFixture f;
+    TEvalContext K(f.Db, f.SS);
+    TArmor* plain = f.Armor("plain");
+    TArmor* forged = f.Armor("forged");
+    TArmor* mounted = f.Armor("mounted");
+    TArmor* both = f.Armor("both");
+    std::vector<TArmorSet*> sets = {f.ArmorSet({"none"}, plain), f.ArmorSet({"player_upgrade"}, forged),
+                                    f.ArmorSet({"mounted"}, mounted), f.ArmorSet({"player_upgrade", "mounted"}, both)};
+    std::vector<TArmorUpgrade*> ups = {f.Upgrade<TArmorUpgrade>({"Upgrade_Forge"}, "player_upgrade")};
+    struct Case {
+        TStringList base;
+        TCheckList ticked;
+        TArmor* expected;
+    } cases[] = {
+        {{}, Ticked({}), plain},
+        {{}, Ticked({"Upgrade_Forge"}), forged},
+        {{"MOUNTED"}, Ticked({}), mounted},
+        {{"MOUNTED"}, Ticked({"Upgrade_Forge"}), both},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ArmorSetName(K, sets, ups, c.base, c.ticked, false)->Armor, c.expected);
+    std::reverse(sets.begin(), sets.end());
+    for (const auto& c : cases) EXPECT_EQ(ArmorSetName(K, sets, ups, c.base, c.ticked, false)->Armor, c.expected);
+
+    // Weapon sets the same way: an empty condition list is the normal set
+    // and no longer beats the upgraded one by standing first.
+    TWeapon* sword = f.Weapon("sword");
+    TWeapon* blade = f.Weapon("blade");
+    std::vector<TWeaponSet*> weapons = {f.WeaponSet({}, {{"primary", sword}}),
+                                        f.WeaponSet({"player_upgrade"}, {{"primary", blade}})};
+    std::vector<TWeaponUpgrade*> wups = {f.Upgrade<TWeaponUpgrade>({"Upgrade_Forge"}, "player_upgrade")};
+    EXPECT_EQ(WeaponName(K, weapons, wups, {}, Ticked({}), "primary", false), sword);
+    EXPECT_EQ(WeaponName(K, weapons, wups, {}, Ticked({"Upgrade_Forge"}), "primary", false), blade);
+    EXPECT_EQ(WeaponSetName(K, weapons, wups, {}, Ticked({"Upgrade_Forge"}), false), weapons[1]);
 }
 
 TEST(LocomotorSetName, TheBuiltInUpperCaseFlagSelectsTheUpgradedSet) {
