@@ -19,7 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
+#include <variant>
 
 #include "app/Controls.h"
 #include "app/Form1.h"
@@ -107,12 +109,18 @@ public:
         CategoryName = c;
         invalidateFilter();
     }
+    // Rows a faction fields: one of the names of the faction column.
+    void SetFaction(const QString& f) {
+        FactionName = f;
+        invalidateFilter();
+    }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const QAbstractItemModel* m = sourceModel();
         auto text = [&](int column) { return m->index(row, column, parent).data(Qt::DisplayRole).toString(); };
         if (!CategoryName.isEmpty() && text(2) != CategoryName) return false;
+        if (!FactionName.isEmpty() && !text(3).split(QStringLiteral("; ")).contains(FactionName)) return false;
         return Text.isEmpty() || text(0).contains(Text, Qt::CaseInsensitive) ||
                text(1).contains(Text, Qt::CaseInsensitive);
     }
@@ -125,7 +133,7 @@ protected:
     }
 
 private:
-    QString Text, CategoryName;
+    QString Text, CategoryName, FactionName;
 };
 
 }  // namespace mrapp
@@ -156,6 +164,9 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     All->setObjectName(QStringLiteral("RosterAll"));
     bar->addWidget(Filter, 1);
     bar->addWidget(Category);
+    Faction = new QComboBox(this);
+    Faction->setObjectName(QStringLiteral("RosterFaction"));
+    bar->addWidget(Faction);
     bar->addWidget(All);
     bar->addWidget(Columns);
     bar->addWidget(Export);
@@ -180,6 +191,8 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString& t) { FilterModel->SetText(t); });
     connect(Category, &QComboBox::currentIndexChanged, this,
             [this](int i) { FilterModel->SetCategory(i <= 0 ? QString() : Category->itemText(i)); });
+    connect(Faction, &QComboBox::currentIndexChanged, this,
+            [this](int i) { FilterModel->SetFaction(i <= 0 ? QString() : Faction->itemText(i)); });
     // The wider list, or back to what the factions field: built anew, as
     // on a first opening (a handler that runs meanwhile leaves it alone).
     connect(All, &QCheckBox::toggled, this, [this] {
@@ -236,6 +249,7 @@ bool TRosterWindow::Current() const {
 
 void TRosterWindow::LoadChanged() {
     if (!Built || Current()) return;
+    Keep();
     Built = false;
     Rows.clear();
     Shown = {};
@@ -243,7 +257,15 @@ void TRosterWindow::LoadChanged() {
     if (isVisible()) Open();
 }
 
+void TRosterWindow::Keep() {
+    if (!Shown.Columns.empty()) {
+        Kept = Choices();
+        Filled = true;
+    }
+}
+
 void TRosterWindow::Build() {
+    Keep();
     Rows.clear();
     Model->Set(nullptr);
     const bool deutsch = Deutsch(Form);
@@ -274,7 +296,24 @@ void TRosterWindow::Build() {
     Fill();
 }
 
+TRosterWindow::TChoices TRosterWindow::Choices() const {
+    TChoices c;
+    c.Category = Category->currentIndex();
+    c.Faction = Faction->currentIndex() > 0 ? Faction->currentText() : QString();
+    const int sorted = Table->horizontalHeader()->sortIndicatorSection();
+    if (sorted >= 0 && std::size_t(sorted) < Shown.Columns.size()) c.SortColumn = Shown.Columns[std::size_t(sorted)];
+    c.Order = Table->horizontalHeader()->sortIndicatorOrder();
+    for (std::size_t k = 0; k < Shown.Columns.size(); ++k)
+        if (Table->isColumnHidden(int(k))) c.Hidden.insert(Shown.Columns[k]);
+    return c;
+}
+
 void TRosterWindow::Fill() {
+    // A reload or a switch of the language keeps what the player chose:
+    // the filter's text stays in its field, the category by its place, the
+    // faction by its name, sort and hidden columns by their machine names.
+    const bool again = Filled;
+    const TChoices was = Kept;
     const bool deutsch = Deutsch(Form);
     Model->Deutsch = deutsch;
     Model->Set(&Shown, Form.Session.State.Locale.DecimalSeparator);
@@ -284,20 +323,43 @@ void TRosterWindow::Fill() {
     for (const mr::TCategory c :
          {mr::TCategory::Unit, mr::TCategory::Horde, mr::TCategory::Hero, mr::TCategory::Structure})
         Category->addItem(Q(mr::CategoryName(c, deutsch)));
+    Category->setCurrentIndex(again && was.Category >= 0 && was.Category < Category->count() ? was.Category : 0);
     Category->blockSignals(false);
-    FilterModel->SetCategory({});
+    FilterModel->SetCategory(Category->currentIndex() <= 0 ? QString() : Category->currentText());
+    FillFactions(deutsch, was.Faction);
     QMenu* menu = Columns->menu();
     menu->clear();
     for (std::size_t k = 0; k < Shown.Columns.size(); ++k) {
         const int column = int(k);
         QAction* a = menu->addAction(Q(mr::RosterHeading(Shown.Columns[k], deutsch)));
         a->setCheckable(true);
-        a->setChecked(mr::RosterColumnShownAtFirst(Shown.Columns[k]));
+        a->setChecked(again ? was.Hidden.count(Shown.Columns[k]) == 0 : mr::RosterColumnShownAtFirst(Shown.Columns[k]));
         Table->setColumnHidden(column, !a->isChecked());
         connect(a, &QAction::toggled, this, [this, column](bool on) { Table->setColumnHidden(column, !on); });
     }
-    Table->sortByColumn(0, Qt::AscendingOrder);  // by object name until the user chooses
+    // By object name until the user chooses.
+    const auto sorted = std::find(Shown.Columns.begin(), Shown.Columns.end(), was.SortColumn);
+    if (again && sorted != Shown.Columns.end())
+        Table->sortByColumn(int(sorted - Shown.Columns.begin()), was.Order);
+    else
+        Table->sortByColumn(0, Qt::AscendingOrder);
     Table->resizeColumnsToContents();
+}
+
+void TRosterWindow::FillFactions(bool deutsch, const QString& chosen) {
+    std::set<QString> names;
+    for (const std::vector<mr::TCell>& row : Shown.Rows)
+        if (row.size() > 3)
+            if (const std::string* f = std::get_if<std::string>(&row[3]))
+                for (const QString& n : Q(*f).split(QStringLiteral("; "), Qt::SkipEmptyParts)) names.insert(n);
+    Faction->blockSignals(true);
+    Faction->clear();
+    Faction->addItem(deutsch ? QStringLiteral("Alle Völker") : QStringLiteral("All factions"));
+    for (const QString& n : names) Faction->addItem(n);
+    const int at = chosen.isEmpty() ? 0 : Faction->findText(chosen);
+    Faction->setCurrentIndex(at < 0 ? 0 : at);
+    Faction->blockSignals(false);
+    FilterModel->SetFaction(Faction->currentIndex() <= 0 ? QString() : Faction->currentText());
 }
 
 void TRosterWindow::EvaluateRow(int viewRow, bool two) {

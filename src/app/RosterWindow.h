@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
 
     QLineEdit* Filter;     // text filter over object and in-game names
     QComboBox* Category;   // "all" or one category
+    QComboBox* Faction;    // "all" or one faction that fields the row
     QToolButton* Columns;  // the column chooser
     QPushButton* Export;   // "Export CSV…"
     QCheckBox* All;        // "Show all": also the named objects no faction fields
@@ -61,6 +63,19 @@ private:
     bool Current() const;
     void Build();
     void Fill();
+    void FillFactions(bool deutsch, const QString& chosen);
+    // What the player chose in the window, kept over a rebuild.
+    struct TChoices {
+        int Category = 0;
+        QString Faction;
+        std::string SortColumn;
+        Qt::SortOrder Order = Qt::AscendingOrder;
+        std::set<std::string> Hidden;
+    };
+    TChoices Choices() const;
+    void Keep();          // notes the choices before the table goes
+    TChoices Kept;        // as noted last
+    bool Filled = false;  // a table was shown before: a rebuild keeps the choices
     TForm1& Form;
     std::vector<mr::TRosterRow> Rows;
     mr::TTable Shown;

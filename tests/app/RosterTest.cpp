@@ -4,6 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
+#include <QAction>
+#include <QMenu>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -90,6 +94,43 @@ TEST_F(RosterWindowTest, ColumnHeadsSpeakTheInterfaceLanguage) {
         const QString h = m->headerData(c, Qt::Horizontal).toString();
         EXPECT_FALSE(h.contains(QChar('_'))) << h.toStdString();
     }
+}
+
+// A faction keeps the rows it fields; the player's sort, filter, category
+// and hidden columns survive a switch of the language and a reload.
+TEST_F(RosterWindowTest, FactionFilterAndChoicesThatSurviveARebuild) {
+    ASSERT_GE(Window->Faction->count(), 3);  // all, and the demo's two factions
+    Window->Faction->setCurrentText(QStringLiteral("Aschenhorde"));
+    ASSERT_GT(Rows(), 3);
+    for (int r = 0; r < Rows(); ++r) EXPECT_TRUE(Cell(r, "faction").contains(QStringLiteral("Aschenhorde"))) << r;
+    Window->Faction->setCurrentIndex(0);
+
+    Window->Filter->setText(QStringLiteral("varn"));
+    Window->Category->setCurrentIndex(3);  // heroes
+    const int health = Column("health");
+    Window->Columns->menu()->actions()[health]->setChecked(false);
+    Window->Table->sortByColumn(Column("cost"), Qt::DescendingOrder);
+    const int rows = Rows();
+    ASSERT_GT(rows, 0);
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Window->Filter->text(), QStringLiteral("varn"));
+        EXPECT_EQ(Window->Category->currentIndex(), 3);
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_TRUE(Window->Table->isColumnHidden(Column("health")));
+        EXPECT_FALSE(Window->Columns->menu()->actions()[Column("health")]->isChecked());
+        EXPECT_EQ(Window->Table->horizontalHeader()->sortIndicatorSection(), Column("cost"));
+        EXPECT_EQ(Window->Table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    };
+    Form->RadioButton6->click();
+    ASSERT_EQ(Window->Category->itemText(3), QStringLiteral("Hero"));
+    same("after the switch to English");
+    Form->Files.push_back((Dir / "Demo" / "Morvane_Demo.big").string());
+    const auto before = Form->Session.Db();
+    Form->Button4->click();
+    ASSERT_TRUE(mr::test::WaitFor([&] { return Form->Session.Db() != before && Form->Button1->isEnabled(); }, 20000));
+    QApplication::processEvents();
+    same("after a reload");
 }
 
 TEST_F(RosterWindowTest, DoubleClickShowsTheObjectAsUnitOneOrTwo) {
