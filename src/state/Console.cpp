@@ -14,11 +14,32 @@
 #include <unistd.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+// A tool of the web build runs as node's script: its program is the script
+// (process.argv[1]), not node itself. Writes the script's absolute path;
+// 0 where there is none (in a browser) or it does not fit.
+// clang-format off
+EM_JS(int, mr_script_path, (char* buffer, int size), {
+    if (typeof process === "undefined" || !process.argv || process.argv.length < 2) return 0;
+    var p = require("path").resolve(process.argv[1]);
+    if (lengthBytesUTF8(p) + 1 > size) return 0;
+    stringToUTF8(p, buffer, size);
+    return 1;
+});
+// clang-format on
+#endif
+
 namespace mr {
 
 std::filesystem::path ProgramFolder(const std::string& argv0) {
     std::error_code ec;
-#ifdef _WIN32
+#if defined(__EMSCRIPTEN__)
+    std::string script(4096, '\0');
+    if (mr_script_path(script.data(), int(script.size())) != 0)
+        return std::filesystem::path(script.c_str()).parent_path();
+#elif defined(_WIN32)
     std::wstring buffer(32768, L'\0');
     const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
     if (n > 0 && n < buffer.size()) return std::filesystem::path(buffer.substr(0, n)).parent_path();

@@ -36,6 +36,11 @@ TEST(ToolRoot, TheRunningProgramsFolderIsKnown) {
     ASSERT_FALSE(folder.empty());
     std::error_code ec;
     EXPECT_TRUE(fs::is_directory(folder, ec)) << PathText(folder);
+    // The folder of this very program (a node script in the web build), not of what runs it.
+    bool found = false;
+    for (const char* name : {"test_state", "test_state.exe", "test_state.js"})
+        found = found || fs::is_regular_file(folder / name, ec);
+    EXPECT_TRUE(found) << PathText(folder);
 }
 
 }  // namespace
