@@ -10,7 +10,7 @@ namespace mr {
 TCorrectionFiles CorrectionFiles(const TProgramState& st) {
     TCorrectionFiles f;
     // Before a language is applied (a failed start-up) the default is German.
-    f.German = st.Sprache != "Englisch";
+    f.German = st.Deutsch();
     const std::filesystem::path folder = st.Einstellungen() / "Strings";
     const char* language = f.German ? "German" : "English";
     f.Entries = folder / (std::string("Strings1") + language + ".txt");

@@ -110,7 +110,7 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     Refresh();
 }
 
-bool TMatchupWindow::Deutsch() const { return Form.Session.State.Sprache != "Englisch"; }
+bool TMatchupWindow::Deutsch() const { return Form.Session.State.Deutsch(); }
 
 void TMatchupWindow::Refresh() {
     const bool de = Deutsch();

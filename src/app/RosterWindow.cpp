@@ -140,7 +140,7 @@ private:
 
 namespace {
 
-bool Deutsch(const TForm1& form) { return form.Session.State.Sprache != "Englisch"; }
+bool Deutsch(const TForm1& form) { return form.Session.State.Deutsch(); }
 
 }  // namespace
 

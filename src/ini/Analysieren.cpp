@@ -258,7 +258,7 @@ std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes&
 }
 
 std::string LoadFinishedText(const TProgramState& State, const TLoadTimes& Times, const TLoadProblems& Problems) {
-    return LoadFinishedText(State.SS, State.Sprache == "Deutsch", Times, Problems, State.Locale.LongTimeFormat);
+    return LoadFinishedText(State.SS, State.Deutsch(), Times, Problems, State.Locale.LongTimeFormat);
 }
 
 }  // namespace mr

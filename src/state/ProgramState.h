@@ -34,7 +34,10 @@ struct TProgramState {
     std::string Ordner;      // the working folder over the main archive ("Ordner darüber"); empty when none
     bool Beobachten = true;  // the window reloads the data when one of its files is saved
     std::string Sprache;     // "Deutsch" or "Englisch": folder of the description files
-    TSprache SS;             // interface texts of the current language
+    // The one test of the interface language: German unless English is set
+    // (also before the settings are read, as the program starts German).
+    bool Deutsch() const { return Sprache != "Englisch"; }
+    TSprache SS;  // interface texts of the current language
 
     bool Geladen = false;   // a load has completed
     bool Analyse = false;   // an evaluation is on screen: level, stance, upgrades and Qyx re-evaluate at once

@@ -124,7 +124,7 @@ void LoadEnd(TSession& s, TView& v, TUi& ui, TLoadResult r, const TLoadTimes& st
     Beschreibung(s, v, ui);
     v.Button1.Enabled = true;
     times.NOW2 = std::chrono::system_clock::now();
-    s.LoadNotice = LoadMessage(s.Texts, times, s.LoadProblems(), s.State.Sprache == "Deutsch", fromFolder);
+    s.LoadNotice = LoadMessage(s.Texts, times, s.LoadProblems(), s.State.Deutsch(), fromFolder);
     // With problems the message heads their list: one notice that does not
     // stop the player, not a box and then a list.
     if (s.LoadProblems().Items.empty())

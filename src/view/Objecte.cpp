@@ -409,7 +409,7 @@ void Objecte(TSession& s, TView& v, TUi& ui, bool eins) {
         if (duration > 0)
             C.M5.push_back(SS.Dauer + ": " + K.SR(duration / 1000) + "s");
         else
-            C.M5.push_back(SS.Dauer + (st.Sprache == "Englisch" ? ": until switched off" : ": bis zum Ausschalten"));
+            C.M5.push_back(SS.Dauer + (st.Deutsch() ? ": bis zum Ausschalten" : ": until switched off"));
         C.M5.push_back("");
     }
     if (TAbilityEffects::Found(fx.OCL)) {

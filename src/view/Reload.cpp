@@ -134,7 +134,7 @@ std::string ReloadEnd(TSession& s, TView& v, TUi& ui, TLoadResult r, const TKept
 }
 
 std::vector<TRosterDiffEntry> DiffLoads(const TSession& before, const TSession& after) {
-    const bool deutsch = after.State.Sprache != "Englisch";
+    const bool deutsch = after.State.Deutsch();
     return DiffRosters(RosterTable(BuildRoster(before), deutsch), RosterTable(BuildRoster(after), deutsch));
 }
 

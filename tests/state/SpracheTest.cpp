@@ -1,5 +1,7 @@
 #include "state/Sprache.h"
 
+#include "state/ProgramState.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,4 +86,16 @@ TEST(Sprache, TextsWithTabsLineBreaksAndQuotes) {
 }
 
 }  // namespace
+// Every part of the program asks the state one question for the language;
+// before the settings are read (an empty setting) the answer is German, as
+// the window starts, where two tests once answered it differently.
+TEST(Sprache, TheProgramStateIsGermanUnlessEnglishIsSet) {
+    for (const auto& [setting, deutsch] :
+         {std::pair{"", true}, std::pair{"Deutsch", true}, std::pair{"Englisch", false}}) {
+        TProgramState st;
+        st.Sprache = setting;
+        EXPECT_EQ(st.Deutsch(), deutsch) << '"' << setting << '"';
+    }
+}
+
 }  // namespace mr
