@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
     app.add_option("FOLDER", folder, "The folder to pack; entry names are relative to it")->required();
     app.add_option("OUT.big", out, "The archive to write")->required();
     if (const int rc = mr::cli::Parse(app, mr::Utf8Arguments(argc, argv)); rc >= 0) return rc;
-    mr::SetFileMessagesGerman(false);
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(mr::FsPath(folder), ec)) {

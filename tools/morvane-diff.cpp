@@ -54,13 +54,12 @@ int main(int argc, char** argv) {
     app.add_flag("--all", all,
                  "Compare also the named units, hordes, heroes and buildings that no faction's build tree reaches");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
-    SetFileMessagesGerman(lang == "de");
     sheet.Bom = sheet.Bom || sheet.ExcelDe;
     const bool deutsch = lang == "de";
     const std::vector<std::string> inputs = {olds, news, oldEnglish, newEnglish, oldOver, newOver};
     if (const int rc = cli::CheckArchives("morvane-diff", inputs); rc >= 0) return rc;
-    if (const int rc = cli::CheckOutputPath("morvane-diff", output, inputs); rc >= 0) return rc;
-    return cli::Run("morvane-diff", [&] {
+    if (const int rc = cli::CheckOutputPath("morvane-diff", output, inputs, deutsch); rc >= 0) return rc;
+    return cli::Run("morvane-diff", deutsch, [&] {
         const std::filesystem::path root = ToolRoot(args[0]);
         TToolUi ui(std::cerr);
         // One version after the other: only one database is held at a time.

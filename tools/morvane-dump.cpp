@@ -243,7 +243,6 @@ int main(int argc, char** argv) {
     app.add_option("--object", objects, "Print this object (by object name); may be given again")
         ->allow_extra_args(false);
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
-    SetFileMessagesGerman(false);
     if (const int rc = cli::CheckArchives("morvane-dump", {main, english, over}); rc >= 0) return rc;
     try {
         TConsoleUi ui(&std::cerr);
@@ -267,7 +266,6 @@ int main(int argc, char** argv) {
         // Kept through a global pointer, it stays reachable, so the leak
         // check of the sanitizer build does not count it as lost.
         KeptDatabase = r.Db.release();
-        SetFileMessagesGerman(false);  // the tool's own messages are English
         cli::WriteStandardOutput(Out.str());
     } catch (const TCloseWindow&) {
         return cli::UsageError;  // the message is out already

@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     app.add_option("OUT.big", out, "The main archive to write")->required();
     app.add_option("OUT_ENGLISH.big", english, "The archive with the English string table to write");
     if (const int rc = mr::cli::Parse(app, mr::Utf8Arguments(argc, argv)); rc >= 0) return rc;
-    mr::SetFileMessagesGerman(false);
     // An archive's sizes are counted in 31 bits: a modification above 2 GiB
     // could not be read back. The generated main archive takes about 3,100
     // bytes per object (3,009 at 100 objects, 3,083 at 10,000, a few bytes

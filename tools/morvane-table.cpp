@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
     app.add_flag("--all", all,
                  "Also the named units, hordes, heroes and buildings that no faction's build tree reaches");
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
-    SetFileMessagesGerman(lang == "de");
     sheet.Bom = sheet.Bom || sheet.ExcelDe;
+    const bool de = lang == "de";
     if (const int rc = cli::CheckArchives("morvane-table", {main, english, over}); rc >= 0) return rc;
-    if (const int rc = cli::CheckOutputPath("morvane-table", output, {main, english, over}); rc >= 0) return rc;
-    return cli::Run("morvane-table", [&] {
+    if (const int rc = cli::CheckOutputPath("morvane-table", output, {main, english, over}, de); rc >= 0) return rc;
+    return cli::Run("morvane-table", de, [&] {
         TToolUi ui(std::cerr);
         TSession s;
         LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui, over);

@@ -234,7 +234,7 @@ void TForm1::FinishLoad(std::shared_ptr<TLoadOutcome> outcome) {
                     std::rethrow_exception(outcome->Error);
                 } catch (const mr::TCloseWindow&) {
                 } catch (const std::exception& e) {
-                    if (why.empty()) why = e.what();
+                    if (why.empty()) why = mr::ErrorText(e, s.State.Deutsch());
                 }
                 v.Label3.Caption = s.Texts.Format("NeuLadenFehler", {why});
                 return;
@@ -415,7 +415,7 @@ bool TForm1::Run(const THandler& handler) {
             Binding->Push(View);
             Requests();
         }
-        ShowError(e.what());
+        ShowError(mr::ErrorText(e, Session.State.Deutsch()));
         if (outer) emit Handled();
         return false;
     }

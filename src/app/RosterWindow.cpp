@@ -285,7 +285,7 @@ void TRosterWindow::Build() {
                 },
                 0, All->isChecked());
         } catch (const std::exception& e) {
-            Form.ShowError(e.what());
+            Form.ShowError(mr::ErrorText(e, Deutsch(Form)));
         }
     }
     BuiltFor = Form.Session.Db();

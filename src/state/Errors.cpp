@@ -1,15 +1,6 @@
 #include "state/Errors.h"
 
-#include <atomic>
-
 namespace mr {
-
-namespace {
-std::atomic<bool> German{true};
-}
-
-void SetFileMessagesGerman(bool deutsch) { German = deutsch; }
-bool FileMessagesGerman() { return German; }
 
 std::string SystemReasonText(std::error_code reason, bool de) {
     const std::error_condition c = reason.default_error_condition();

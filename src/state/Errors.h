@@ -37,11 +37,6 @@ inline TFileDetail Because(std::error_code reason) {
     return d;
 }
 
-// The language of file messages: the interface language, German until one
-// is applied (set by TSprache).
-void SetFileMessagesGerman(bool deutsch);
-bool FileMessagesGerman();
-
 // The message of a file problem in a language: the file in quotes, then
 // what is wrong and why.
 std::string FileProblemText(const std::string& file, TFileProblem problem, const TFileDetail& detail, bool deutsch);
@@ -49,12 +44,14 @@ std::string FileProblemText(const std::string& file, TFileProblem problem, const
 std::string SystemReasonText(std::error_code reason, bool deutsch);
 
 // A file of the program could not be read or written, or its content is not
-// what the program needs. The message names the file, in the interface
-// language of the moment it is thrown.
+// what the program needs. The message names the file; what() says it in
+// English (the tools' and the logs' language), Text in the language the
+// one who shows it passes (ErrorText below), as the code that throws knows
+// no language.
 class TFileError : public std::runtime_error {
 public:
     TFileError(std::string file, TFileProblem problem, TFileDetail detail = {})
-        : std::runtime_error(FileProblemText(file, problem, detail, FileMessagesGerman())),
+        : std::runtime_error(FileProblemText(file, problem, detail, false)),
           File(std::move(file)),
           Problem(problem),
           Detail(std::move(detail)) {}
@@ -72,6 +69,13 @@ public:
     TFileProblem Problem;
     TFileDetail Detail;
 };
+
+// The message of any error for the user: a file error's in the given
+// language, any other's as it stands.
+inline std::string ErrorText(const std::exception& e, bool deutsch) {
+    if (const auto* f = dynamic_cast<const TFileError*>(&e)) return f->Text(deutsch);
+    return e.what();
+}
 
 // Thrown by a load that has told the user it cannot open an archive: the
 // window closes and the program ends.

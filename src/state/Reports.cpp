@@ -14,7 +14,9 @@ std::string ReportKey(const TFileError& e) {
                                             : "\n" + e.File + "\n" + std::to_string(int(e.Problem));
 }
 
-void ReportOnce(TProgramState& st, TUi& ui, const TFileError& e) { ReportOnce(st, ui, e.what(), ReportKey(e)); }
+void ReportOnce(TProgramState& st, TUi& ui, const TFileError& e) {
+    ReportOnce(st, ui, e.Text(st.Deutsch()), ReportKey(e));
+}
 
 std::string SettingsKeptText(const std::filesystem::path& file, const std::filesystem::path& kept, bool de) {
     const std::string f = "\"" + PathText(file) + "\"", k = "\"" + PathText(kept) + "\"";
@@ -27,7 +29,7 @@ bool StoreSetting(TProgramState& st, TUi& ui, int index, const std::string& text
     const TSettingsFile settings(st.SettingsFile());
     try {
         if (auto kept = settings.SetLine(index, text))
-            ReportOnce(st, ui, SettingsKeptText(settings.File, *kept, FileMessagesGerman()));
+            ReportOnce(st, ui, SettingsKeptText(settings.File, *kept, st.Deutsch()));
         return true;
     } catch (const TFileError& e) {
         if (!e.Protected()) throw;

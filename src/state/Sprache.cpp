@@ -13,7 +13,6 @@ const std::string Separator(1, char(std::filesystem::path::preferred_separator))
 }  // namespace
 
 void TSprache::Deutsch() {
-    SetFileMessagesGerman(true);
     Fuer = "für";
     Von = "von";
     Bis = "bis";
@@ -92,7 +91,6 @@ void TSprache::Deutsch() {
 }
 
 void TSprache::Englisch() {
-    SetFileMessagesGerman(false);
     Fuer = "for";
     Von = "from";
     Bis = "to";

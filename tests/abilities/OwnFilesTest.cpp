@@ -221,12 +221,11 @@ TEST_F(OwnFilesTest, AFolderInPlaceOfAnOwnFileIsNamedWithTheReason) {
         fs::remove(f);
         fs::create_directories(f);
         for (bool de : {true, false}) {
-            SetFileMessagesGerman(de);
             try {
                 c.use();
                 ADD_FAILURE() << "no error";
             } catch (const TFileError& e) {
-                const std::string m = e.what();
+                const std::string m = e.Text(de);
                 EXPECT_EQ(e.Problem, TFileProblem::NotAFile) << m;
                 EXPECT_NE(m.find(PathText(f)), std::string::npos) << m;
                 EXPECT_NE(m.find(de ? "Ordner" : "folder"), std::string::npos) << m;
@@ -234,7 +233,6 @@ TEST_F(OwnFilesTest, AFolderInPlaceOfAnOwnFileIsNamedWithTheReason) {
         }
         EXPECT_TRUE(fs::is_directory(f));
     }
-    SetFileMessagesGerman(true);
 }
 
 TEST_F(OwnFilesTest, InvalidSettingsAreKeptAsBakBeforeAValidFileIsWritten) {
@@ -275,7 +273,7 @@ TEST_F(OwnFilesTest, AHugeSettingsLineIsQuotedCut) {
         s.Bool(s.Read(), TSettingsFile::QyxZeile);
         FAIL() << "no error";
     } catch (const TFileError& e) {
-        const std::string m = e.what();
+        const std::string m = e.Text(true);
         EXPECT_LT(m.size(), 500u);
         EXPECT_NE(m.find(std::string(QuotedLineMax, 'x') + "\xE2\x80\xA6 (4194304 Bytes)"), std::string::npos) << m;
     }

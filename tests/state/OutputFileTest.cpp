@@ -52,7 +52,6 @@ TEST(OutputFile, AFailedWriteLeavesTheOldFileAndNamesFileAndReason) {
 #else
     const TTempDir dir;
     const fs::path f = dir.Touch("table.csv", "the old table\r\n");
-    SetFileMessagesGerman(false);
     try {
         const test::TFileSizeLimit full(64);
         SaveOutput(f, std::string(4096, 'x'));
@@ -75,7 +74,6 @@ TEST(OutputFile, AFailedWriteLeavesTheOldFileAndNamesFileAndReason) {
         EXPECT_NE(std::string(e.what()).find("the disk is full"), std::string::npos) << e.what();
     }
     EXPECT_NO_THROW(SaveOutput("/dev/null", "gone"));
-    SetFileMessagesGerman(true);
 #endif
 }
 

@@ -1,6 +1,9 @@
 #include "state/Sprache.h"
 
+#include "FakeUi.h"
+#include "state/Errors.h"
 #include "state/ProgramState.h"
+#include "state/Reports.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,27 @@ TEST(Sprache, TheProgramStateIsGermanUnlessEnglishIsSet) {
         st.Sprache = setting;
         EXPECT_EQ(st.Deutsch(), deutsch) << '"' << setting << '"';
     }
+}
+
+// A file's message follows the language of the state that shows it, not of
+// the last language applied anywhere in the process: two sessions of
+// different languages side by side (the window and a tool's scratch
+// session, or two tests) each tell it in their own.
+TEST(Sprache, AFileMessageIsToldInTheLanguageOfTheStateThatShowsIt) {
+    const TFileError e("Einstellungen/Hinweis.txt", TFileProblem::Missing);
+    TProgramState german, english;
+    german.Sprache = "Deutsch";
+    english.Sprache = "Englisch";
+    TSprache texts;
+    texts.Deutsch();  // applying a language changes no other state's messages
+    test::TFakeUi ui;
+    ReportOnce(english, ui, e);
+    ReportOnce(german, ui, e);
+    ASSERT_EQ(ui.Messages.size(), 2u);
+    EXPECT_EQ(ui.Messages[0], FileProblemText(e.File, e.Problem, e.Detail, false));
+    EXPECT_EQ(ui.Messages[1], FileProblemText(e.File, e.Problem, e.Detail, true));
+    EXPECT_NE(ui.Messages[0], ui.Messages[1]);
+    EXPECT_EQ(ErrorText(e, false), e.what());
 }
 
 }  // namespace mr

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,9 +48,10 @@ inline int CheckArchives(const std::string& tool, const std::vector<std::string>
 }
 
 // The output (empty: standard output) is none of the inputs, by the
-// file's identity, and can be created: else the message and UsageError;
-// -1 when the work may start.
-inline int CheckOutputPath(const std::string& tool, const std::string& output, const std::vector<std::string>& inputs) {
+// file's identity, and can be created: else the message (German with
+// deutsch) and UsageError; -1 when the work may start.
+inline int CheckOutputPath(const std::string& tool, const std::string& output, const std::vector<std::string>& inputs,
+                           bool deutsch = false) {
     if (output.empty()) return -1;
     for (const std::string& in : inputs)
         if (SameFile(FsPath(output), FsPath(in))) {
@@ -60,7 +62,7 @@ inline int CheckOutputPath(const std::string& tool, const std::string& output, c
     try {
         CheckOutput(FsPath(output));
     } catch (const TFileError& e) {
-        std::cerr << tool << ": " << e.what() << "\n";
+        std::cerr << tool << ": " << e.Text(deutsch) << "\n";
         return UsageError;
     }
     return -1;
@@ -77,17 +79,23 @@ inline void Emit(const std::string& output, std::string_view bytes) {
 
 // Runs the tool's work and returns its exit code: the work's own, 2 when the
 // load has already told why it cannot open an archive, 1 after any other
-// fault, which is printed as "tool: what".
+// fault, which is printed as "tool: what" (a file's fault in German with
+// deutsch).
 template <class Work>
-int Run(const std::string& tool, Work&& work) {
+int Run(const std::string& tool, bool deutsch, Work&& work) {
     try {
         return work();
     } catch (const TCloseWindow&) {
         return UsageError;
     } catch (const std::exception& e) {
-        std::cerr << tool << ": " << e.what() << "\n";
+        std::cerr << tool << ": " << ErrorText(e, deutsch) << "\n";
         return WorkFailed;
     }
+}
+// The same with a file's fault in English.
+template <class Work>
+int Run(const std::string& tool, Work&& work) {
+    return Run(tool, false, std::forward<Work>(work));
 }
 
 // The table as "json" (an array of objects, one per row), "tsv"
