@@ -9,13 +9,17 @@
 #include <QVBoxLayout>
 
 #include "app/Controls.h"
+#include "state/Errors.h"
 #include "state/TextFile.h"
 #include "view/LoadReport.h"
 
 using mrapp::Q;
 
 TProblemsDialog::TProblemsDialog(QWidget* parent, const mr::TSession& session)
-    : QDialog(parent), Lines(mr::ProblemLines(session.Texts, session.LoadProblems())), Texts(session.Texts) {
+    : QDialog(parent),
+      Lines(mr::ProblemLines(session.Texts, session.LoadProblems())),
+      Texts(session.Texts),
+      Deutsch(session.State.Deutsch()) {
     setObjectName(QStringLiteral("ProblemsDialog"));
     setWindowTitle(Q(Texts("ProblemeTitel")));
     auto* lay = new QVBoxLayout(this);
@@ -55,7 +59,7 @@ bool TProblemsDialog::SaveTo(const QString& file) {
         mr::SaveLines(std::filesystem::path(file.toStdWString()), Lines);
         return true;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(mr::ErrorText(e, Deutsch)));
         return false;
     }
 }

@@ -28,4 +28,5 @@ public:
 private:
     std::vector<std::string> Lines;
     const mr::TWindowTexts& Texts;
+    bool Deutsch;  // the language of a failed save's message
 };
