@@ -105,7 +105,8 @@ TEST(Matchup, WorkedByHand) {
          20,
          1,
          100},
-        // The same swordsman on both sides falls at the same moment: 200 / 26.67 = 7.5 s.
+        // The same swordsman on both sides falls at the same moment: 40 SLASH x 75% = 30 per attack,
+        // 20 DPS; 200 / 20 = 10 s, 200 / 30 -> 7 hits.
         {"a unit against itself",
          swordsman,
          swordsman,

@@ -56,8 +56,9 @@ TEST(Text, EveryHighByteConvertsAloneAndInsideALine) {
     EXPECT_EQ(IniToUtf8(utf8), utf8);
 }
 
-// Only A to Z are lowered, at every place of texts of every length: the
-// lowering takes eight letters a step and overlaps its last step.
+// Only A to Z are lowered, at every place of texts of every length; letters
+// with accents, umlauts in either encoding and the neighbours of A, Z, a
+// and z stay.
 TEST(Text, LowerAZLowersOnlyAToZAtEveryLength) {
     const std::string all = "AZ@[`{az09_:\xC1\xDA\xC3\x84MNOPQRSTUVWXYBCDEFGHIJKL";
     for (std::size_t n = 0; n <= all.size(); ++n)
