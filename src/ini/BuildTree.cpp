@@ -59,7 +59,10 @@ private:
 
     void Expand(TObjecte* o) {
         ReachSet(o->CommandSet);
-        for (const TCommandSetUpgrade* m : o->CommandSetUpgrade) ReachSet(m->CommandSet);
+        for (const TCommandSetUpgrade* m : o->CommandSetUpgrade) {
+            ReachSet(m->CommandSet);
+            ReachSet(m->CommandSetAlt);
+        }
         for (const TMonitorConditionUpdate* m : o->MonitorConditionUpdate) {
             ReachSet(m->CommandSet1);
             ReachSet(m->CommandSet2);

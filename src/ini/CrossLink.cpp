@@ -572,7 +572,10 @@ void LinkObject(TDatabase& Db, TObjecte* O, const TLookup& Find) {
     }
     for (TUnpauseSpecialPowerUpgrade* M : O->UnpauseSpecialPowerUpgrade)
         M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
-    for (TCommandSetUpgrade* M : O->CommandSetUpgrade) M->CommandSet = Find(M->CommandSetName, Db.CommandSet);
+    for (TCommandSetUpgrade* M : O->CommandSetUpgrade) {
+        M->CommandSet = Find(M->CommandSetName, Db.CommandSet);
+        M->CommandSetAlt = Find(M->CommandSetAltName, Db.CommandSet);
+    }
     for (TAbilityModule* M : O->AbilityModule) {
         M->SpecialPower = Find(M->SpecialPowerTemplate, Db.SpecialPower);
         M->ModifierList = Find(M->AttributeModifier, Db.ModifierList);

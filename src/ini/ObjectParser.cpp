@@ -339,6 +339,7 @@ void Read(TLoadContext& C, std::string_view A, TWeaponModeSpecialPowerUpdate& m)
 
 void Read(TLoadContext&, std::string_view A, TCommandSetUpgrade& m) {
     Zeile2(A, "CommandSet", &m.CommandSetName);
+    Zeile2(A, "CommandSetAlt", &m.CommandSetAltName);
     ReadTriggers(A, m.Triggers);
 }
 

@@ -74,7 +74,9 @@ TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena)
     : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
 
 TCommandSetUpgrade::TCommandSetUpgrade(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade), CommandSet(NewEmptyCommandSet(arena)) {}
+    : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade),
+      CommandSet(NewEmptyCommandSet(arena)),
+      CommandSetAlt(NewEmptyCommandSet(arena)) {}
 
 TMonitorConditionUpdate::TMonitorConditionUpdate(TArena& arena)
     : TBehavior(TBehaviorKind::MonitorConditionUpdate),

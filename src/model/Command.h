@@ -230,6 +230,10 @@ public:
     explicit TCommandSetUpgrade(TArena& arena);
     std::string CommandSetName;  // "CommandSet"
     TCommandSet* CommandSet;     // starts on its own empty button
+    // "CommandSetAlt": switched in instead when the "TriggerAlt" upgrade is
+    // there too (a faction's tech that adds buttons to an upgraded building)
+    std::string CommandSetAltName;
+    TCommandSet* CommandSetAlt;  // starts on its own empty button
 };
 
 class TObjectCreationList {

@@ -88,7 +88,7 @@ TEST_F(RealModTest, TheRosterListsWhatPlayersField) {
         {"grellraider", {TCategory::Unit, "Grell"}},
         {"grellnightraiderhorde", {TCategory::Horde, "Grell"}},
         {"grellnightraider", {TCategory::Unit, "Grell"}},
-        {"grellbonethrower", {TCategory::Unit, "Grell"}},
+        {"grellbonethrower", {TCategory::Unit, "Grell"}},  // only with the siege works: the alternative set
         {"grellbroodmotherskaar", {TCategory::Hero, "Grell"}},
     };
     const std::vector<TRosterRow> rows = BuildRoster(Mod);
