@@ -18,9 +18,10 @@ if(MR_WITH_TOOLS AND EXISTS ${PROJECT_SOURCE_DIR}/tools/bigpack.cpp)
   file(GLOB_RECURSE _demo CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/demo/*)
   set(_main ${MR_WORKDIR}/Demo/Morvane_Demo.big)
   set(_eng ${MR_WORKDIR}/Demo/_____english_ini.big)
-  # The web build's bigpack is a node program, run by node.
+  # A cross build's bigpack runs through the build's emulator: node for the
+  # web build, wine for the Windows build.
   set(_run)
-  if(EMSCRIPTEN)
+  if(CMAKE_CROSSCOMPILING)
     set(_run ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
   add_custom_command(OUTPUT ${_main} ${_eng}
