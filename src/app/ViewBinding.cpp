@@ -103,6 +103,29 @@ QStringList ToQ(const std::vector<std::string>& lines) {
     return r;
 }
 
+void PushCheckList(QListWidget* l, const mr::TCheckListBoxView& c) {
+    if (int(c.Items.size()) != l->count()) {
+        l->clear();
+        for (std::size_t k = 0; k < c.Items.size(); ++k) new QListWidgetItem(l);
+    }
+    const QFontMetrics fm(l->font());
+    for (std::size_t k = 0; k < c.Items.size(); ++k) {
+        QListWidgetItem* it = l->item(int(k));
+        // The in-game name where the upgrade has one, its object name as tooltip.
+        const bool label = k < c.Labels.size() && !c.Labels[k].empty();
+        const QString text = Q(label ? c.Labels[k] : c.Items[k].Text);
+        it->setText(text);
+        it->setToolTip(Q(c.Items[k].Text));
+        Qt::ItemFlags f = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
+        if (c.Items[k].Enabled) f |= Qt::ItemIsEnabled;
+        it->setFlags(f);
+        it->setCheckState(c.Items[k].Checked ? Qt::Checked : Qt::Unchecked);
+        // The list's content is as wide as its scroll width: that sets the scroll range.
+        const int width = c.ScrollWidth > 0 ? c.ScrollWidth : fm.horizontalAdvance(text) + 30;
+        it->setSizeHint(QSize(width, 17));
+    }
+}
+
 void PushPane(QTextEdit* m, const std::vector<std::string>& lines, bool aligned) {
     m->setPlainText(JoinLines(lines));
     // The unit's panes line their values up; the correction panel's texts
@@ -257,26 +280,8 @@ void TViewBinding::Push(mr::TView& view) {
             }
             b->setCurrentIndex(c.ItemIndex);
         } else if constexpr (std::is_same_v<T, mr::TCheckListBoxView>) {
-            auto* l = static_cast<QListWidget*>(w);
-            if (c.Items != was.Items || c.ScrollWidth != was.ScrollWidth) {
-                if (int(c.Items.size()) != l->count()) {
-                    l->clear();
-                    for (std::size_t k = 0; k < c.Items.size(); ++k) new QListWidgetItem(l);
-                }
-                const QFontMetrics fm(l->font());
-                for (std::size_t k = 0; k < c.Items.size(); ++k) {
-                    QListWidgetItem* it = l->item(int(k));
-                    const QString text = Q(c.Items[k].Text);
-                    it->setText(text);
-                    Qt::ItemFlags f = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
-                    if (c.Items[k].Enabled) f |= Qt::ItemIsEnabled;
-                    it->setFlags(f);
-                    it->setCheckState(c.Items[k].Checked ? Qt::Checked : Qt::Unchecked);
-                    // The list's content is as wide as its scroll width: that sets the scroll range.
-                    const int width = c.ScrollWidth > 0 ? c.ScrollWidth : fm.horizontalAdvance(text) + 30;
-                    it->setSizeHint(QSize(width, 17));
-                }
-            }
+            if (c.Items != was.Items || c.ScrollWidth != was.ScrollWidth || c.Labels != was.Labels)
+                PushCheckList(static_cast<QListWidget*>(w), c);
         } else if constexpr (std::is_same_v<T, mr::TCheckBoxView>) {
             static_cast<QAbstractButton*>(w)->setChecked(c.Checked);
         } else if constexpr (std::is_same_v<T, mr::TMemoView>) {

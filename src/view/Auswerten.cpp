@@ -55,6 +55,22 @@ void MergeHorde(TObjecte& W, const TObjecte& found) {
     W.Upgrades.insert(W.Upgrades.end(), H->Upgrades.begin(), H->Upgrades.end());
 }
 
+// The in-game names of a check list's upgrades, in the language shown now.
+void LabelUpgrades(const TDatabase& Db, TCheckListBoxView& list) {
+    list.Labels.clear();
+    for (const TCheckListItem& i : list.Items) {
+        const std::string name = LowerAZ(i.Text);
+        const TUpgrade* u = Suchen(name, Db.UpgradeList);
+        list.Labels.emplace_back(u != nullptr && u->Name == name && u->Lotr != nullptr ? u->Lotr->Wert
+                                                                                       : std::string_view());
+    }
+}
+
+// What the check list shows of item k.
+const std::string& Shown(const TCheckListBoxView& list, std::size_t k) {
+    return k < list.Labels.size() && !list.Labels[k].empty() ? list.Labels[k] : list.Items[k].Text;
+}
+
 // The first evaluation of a unit that is a member of playable hordes
 // offers the horde: a player builds the horde, not its member. One such
 // horde is ticked and named in the horde field; several are listed in the
@@ -264,8 +280,10 @@ void Auswerten(TSession& s, TView& v, TUi& ui) {
     }
 
     for (auto [list, name] : {std::pair{&v.CheckListBox1, "CheckListBox1"}, {&v.CheckListBox2, "CheckListBox2"}}) {
+        LabelUpgrades(*s.Db(), *list);
         int widest = 0;
-        for (const TCheckListItem& i : list->Items) widest = std::max(widest, ui.TextWidth(name, i.Text));
+        for (std::size_t k = 0; k < list->Items.size(); ++k)
+            widest = std::max(widest, ui.TextWidth(name, Shown(*list, k)));
         list->ScrollWidth = widest + 50;
     }
     st.ButtonBool = false;

@@ -63,6 +63,9 @@ struct TComboBoxView : TControlView {
 struct TCheckListBoxView : TControlView {
     TCheckList Items;
     int ScrollWidth = 0;
+    // Per item, the upgrade's in-game name (empty without one): the window
+    // shows it and the object name as tooltip.
+    TStringList Labels;
     bool operator==(const TCheckListBoxView&) const = default;
 };
 

@@ -24,6 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "model/Upgrade.h"
+#include "model/Lotr.h"
+#include "model/Database.h"
+#include "search/Names.h"
 #include "state/TextFile.h"
 
 namespace {
@@ -101,6 +105,31 @@ TEST_F(UnitTest, ValuesOfAPaneStartInOneColumn) {
         EXPECT_GT(ValueColumns(f.Memo1)[0][0], fm.horizontalAdvance(english ? QStringLiteral("Attack Duration")
                                                                             : QStringLiteral("Geschwindigkeit")));
     }
+    EXPECT_TRUE(f.Errors.empty());
+}
+
+// The upgrade list shows the upgrades' in-game names, the object name as
+// tooltip; the ticks stay with the object names.
+TEST_F(UnitTest, UpgradeListShowsInGameNames) {
+    TTestForm& f = *Form;
+    Show(QStringLiteral("VarnSwordsman"), QStringLiteral("VarnSwordsmanHorde"));
+    ASSERT_GT(f.CheckListBox1->count(), 0);
+    int named = 0;
+    for (int k = 0; k < f.CheckListBox1->count(); ++k) {
+        const QListWidgetItem* it = f.CheckListBox1->item(k);
+        const std::string object = it->toolTip().toStdString();
+        EXPECT_EQ(object, f.View.CheckListBox1.Items[std::size_t(k)].Text);
+        const mr::TUpgrade* u = mr::Suchen(object, f.Session.Db()->UpgradeList);
+        ASSERT_NE(u, nullptr) << object;
+        if (u->Lotr != nullptr && !u->Lotr->Wert.empty()) {
+            EXPECT_EQ(it->text().toStdString(), u->Lotr->Wert);
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+    // Ticking by its in-game name ticks the upgrade of that object name.
+    f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(f.View.CheckListBox1.Items[0].Checked);
     EXPECT_TRUE(f.Errors.empty());
 }
 

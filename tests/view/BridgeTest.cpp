@@ -324,9 +324,13 @@ TEST_F(BridgeTest, WidthsComeFromThePagesFonts) {
     for (const auto& c : cases) EXPECT_EQ(ui.TextWidth(c.Control, c.Text), c.Width) << c.Control << " " << c.Text;
 
     Show("VarnSwordsman");
+    // The list is as wide as what it shows: the upgrades' in-game names.
     int widest = 0;
-    for (const TCheckListItem& i : B.View().CheckListBox1.Items)
-        widest = std::max(widest, ui.TextWidth("CheckListBox1", i.Text));
+    const TCheckListBoxView& list = B.View().CheckListBox1;
+    ASSERT_EQ(list.Labels.size(), list.Items.size());
+    for (std::size_t k = 0; k < list.Items.size(); ++k)
+        widest = std::max(widest,
+                          ui.TextWidth("CheckListBox1", list.Labels[k].empty() ? list.Items[k].Text : list.Labels[k]));
     ASSERT_GT(widest, 0);
     EXPECT_EQ(B.View().CheckListBox1.ScrollWidth, widest + 50);
 
