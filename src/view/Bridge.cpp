@@ -642,9 +642,9 @@ json TBridge::AgainstAll() {
 
 json TBridge::Roster(const json& r) {
     if (!S->Db()) throw std::logic_error("the roster needs loaded data");
-    const bool all = r.value("all", true);
-    (void)all;  // every row, until the core knows what a player can field
-    RosterRows = BuildRoster(*S);
+    const json all = r.value("all", json(false));
+    if (!all.is_boolean()) throw TBadRequest("\"all\" is neither true nor false");
+    RosterRows = BuildRoster(*S, {}, 0, all.get<bool>());
     const TTable table = RosterTable(RosterRows, S->State.Sprache == "Deutsch");
     // The cells as the roster's JSON file has them, in column order.
     json rows = json::array();

@@ -343,9 +343,11 @@ TEST_F(BridgeTest, RosterAgainstAllAndMatchupAsData) {
     Start();
     EXPECT_EQ(Call({{"op", "matchup"}})["ready"], false);
 
-    const json roster = Call({{"op", "roster"}, {"all", true}});
     LoadDemo();
-    const TTable table = RosterTable(BuildRoster(S), true);
+    EXPECT_LT(Call({{"op", "roster"}, {"all", false}})["rows"].size(),
+              Call({{"op", "roster"}, {"all", true}})["rows"].size());
+    const json roster = Call({{"op", "roster"}, {"all", false}});
+    const TTable table = RosterTable(BuildRoster(S, {}, 0, false), true);
     EXPECT_EQ(roster["columns"], json(table.Columns));
     ASSERT_EQ(roster["rows"].size(), table.Rows.size());
     const json expected = TableJson(table);
