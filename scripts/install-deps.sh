@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 #
-#   bash scripts/install-deps.sh [--app|--startup|--fuzz|--windows|--web]
+#   bash scripts/install-deps.sh [--app|--startup|--fuzz|--windows|--web|--page]
 #
 # Without an option: what the build, the tests and scripts/check.sh need.
 set -euo pipefail
@@ -23,6 +23,12 @@ fi
 # The web build (scripts/test-web.sh): emscripten and node to run its
 # programs, and GoogleTest's sources to build the tests for WebAssembly.
 if [ "${1:-}" = "--web" ]; then pkgs+=(emscripten nodejs googletest); fi
+# The web page (scripts/web-build.sh, scripts/web-test.sh): Chromium for its
+# browser tests, and npm for its packages where node did not bring one.
+if [ "${1:-}" = "--page" ]; then
+  pkgs+=(chromium nodejs)
+  command -v npm >/dev/null || pkgs+=(npm)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --web
+bash scripts/install-deps.sh --page
 # emcc finds acorn through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 cmake --preset web >/dev/null

@@ -6,7 +6,9 @@ import { resolve } from "node:path";
 import { defineConfig, type Plugin } from "vite";
 import { viteSingleFile } from "vite-plugin-singlefile";
 
-// Where the web preset puts the module; MR_WEB_MODULE overrides it.
+// Where the web preset puts the module; MR_WEB_MODULE overrides it
+// (MR_WEB_MODULE=stub builds the page around a stand-in that answers with
+// fixed texts, for laying the page out without emscripten).
 const moduleDir = resolve(process.env.MR_WEB_MODULE ?? resolve(__dirname, "../build/web/web/bridge"));
 const moduleFiles = ["morvane-web.js", "morvane-web.wasm"];
 

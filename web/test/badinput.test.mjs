@@ -51,13 +51,13 @@ for (const c of cases)
 test("an archive cut short in its entries loads what is whole and lists the cut entries", async () => {
   const whole = await bytes();
   const loads = Number(await s.page.getAttribute("body", "data-loads"));
-  await s.page.setInputFiles('[data-control="MainArchive"]', { name: "cut.big", mimeType: "application/octet-stream", buffer: whole.subarray(0, Math.floor(whole.length / 2)) });
+  await s.page.setInputFiles('[data-control="MainArchive"]', { name: "half.big", mimeType: "application/octet-stream", buffer: whole.subarray(0, whole.length >> 1) });
   await s.page.waitForFunction((n) => Number(document.body.dataset.loads) > n, loads);
   await idle(s.page);
   // The load message counts the places, the problem list names the cut entries.
   assert.match(await s.page.textContent("#loadMessage"), /\d/);
   assert.equal(await s.page.isVisible("#problemList"), true);
-  const cut = await s.page.$$eval('#problemList li', (li) => li.map((x) => x.textContent));
+  const cut = await s.page.$$eval("#problemList li", (li) => li.map((x) => x.textContent));
   assert.ok(cut.some((l) => /outside the archive/.test(l)), cut.join("\n"));
   await loadFiles(s.page, demo.main, demo.english);
   await evaluatedStill();

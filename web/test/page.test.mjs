@@ -146,9 +146,15 @@ test("against all ranks every opponent; a row chosen becomes unit 2", async () =
     .filter((x) => x !== "")
     .map(Number);
   assert.deepEqual(times, [...times].sort((a, b) => a - b));
+  // An opponent other than the unit 2 shown now.
   const before = await memoText("Memo11");
-  const pick = s.page.locator("#againstAllTable tbody tr:not(.spacer)").nth(1);
-  const name = await pick.locator("td").nth(1).textContent();
+  const shown = s.page.locator("#againstAllTable tbody tr:not(.spacer)");
+  let pick, name;
+  for (let i = 0; i < (await shown.count()) && !pick; ++i) {
+    name = await shown.nth(i).locator("td").nth(1).textContent();
+    if (name && !before.includes(name)) pick = shown.nth(i);
+  }
+  assert.ok(pick, "every opponent is unit 2");
   await pick.click();
   await idle(s.page);
   const after = await memoText("Memo11");
