@@ -45,7 +45,9 @@ void DateiPfad(TProgramState& st, TUi& ui, const TDateiPfadHooks& hooks) {
                 }
             }
         } else {
-            ui.ShowMessage(st.SS.Datei);
+            // An archive the settings name but that is gone is named, so
+            // that the player knows which file was looked for.
+            ui.ShowMessage(p.empty() ? st.SS.Datei : st.SS.Datei + "\n\n\"" + p + "\"");
             if (auto f = ui.OpenFile(TOpenDialog::DataFile)) {
                 chosen = TSettingsFile::Hauptdatei;
                 choice = *f;

@@ -98,7 +98,8 @@ TEST_F(DateiPfadTest, MissingMainArchive_AskedStoredAndFoundInTheNestedCall) {
     Dir.Touch("Mods/_____english_ini.big.bak");
     Ui.Files = {PathText(chosen)};
     DateiPfad(St, Ui, Hooks);
-    EXPECT_EQ(Ui.Messages, std::vector<std::string>{St.SS.Datei});
+    // The first start: the message names the archive the shipped settings look for.
+    EXPECT_EQ(Ui.Messages, std::vector<std::string>{St.SS.Datei + "\n\n\"Demo/Morvane_Demo.big\""});
     EXPECT_EQ(Ui.Dialogs, std::vector<TOpenDialog>{TOpenDialog::DataFile});
     EXPECT_EQ(SettingsLines()[0], PathText(chosen));
     EXPECT_EQ(St.Datei, PathText(chosen));
