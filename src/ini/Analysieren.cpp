@@ -103,28 +103,40 @@ void OpenArchive(const std::string& Datei, TBig& Big, TLoadProblems& Problems, c
     }
 }
 
-// The main archive in directory order, each known entry to its parser. The
-// bar moves at most one position per entry: with fewer than 1000 entries
-// it ends near the number of entries, with more it steps every
-// (entries / 1000) entries.
+// An entry in a subfolder of the object folder. The game reads the
+// folder's own files before those of its subfolders, so that a file there
+// may hold the parents every faction's files copy.
+bool InObjectSubfolder(std::string_view n) {
+    static constexpr std::string_view kObject = "data\\ini\\object\\";
+    return n.starts_with(kObject) && n.find('\\', kObject.size()) != std::string_view::npos;
+}
+
+// The main archive in directory order, each known entry to its parser, the
+// object subfolders' entries after all others. The bar moves at most one
+// position per entry: with fewer than 1000 entries it ends near the number
+// of entries, with more it steps every (entries / 1000) entries.
 void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui, std::size_t IncludeBudget = 0) {
     TLineStream L(Big, &C.Problems);
     if (IncludeBudget != 0) L.IncludeBudget = IncludeBudget;
     C.L = &L;
     const std::int32_t count = std::int32_t(Big.Inis.size());
     int progress = 1;
-    for (std::int32_t i0 = 0; i0 < count; ++i0) {
-        if (progress < ProgressMax && i0 >= ProgressEntry(count, progress)) {
-            Ui.Progress(progress, ProgressMax);
-            ++progress;
+    std::int32_t walked = 0;
+    for (const bool subfolders : {false, true})
+        for (std::int32_t i0 = 0; i0 < count; ++i0) {
+            const std::string_view name = Big.Inis[std::size_t(i0)].Name;
+            if (InObjectSubfolder(name) != subfolders) continue;
+            if (progress < ProgressMax && walked++ >= ProgressEntry(count, progress)) {
+                Ui.Progress(progress, ProgressMax);
+                ++progress;
+            }
+            const TEntryKind kind = EntryKind(name);
+            if (kind == TEntryKind::None) continue;
+            L.Hilf1(i0);
+            ReadEntry(kind, C, P);
+            // Dropping the lines also lets a later "#include" of this entry read it afresh.
+            L.Release();
         }
-        const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
-        if (kind == TEntryKind::None) continue;
-        L.Hilf1(i0);
-        ReadEntry(kind, C, P);
-        // Dropping the lines also lets a later "#include" of this entry read it afresh.
-        L.Release();
-    }
     C.L = nullptr;
 }
 
