@@ -248,9 +248,10 @@ void Read(TLoadContext& C, std::string_view A, TWeaponSet& m) {
     ReadSetConditions(A, m.Conditions);
     if (A.starts_with("Weapon")) {
         auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
-        m.WeaponList.push_back(slot);
         Zeile2C(A, "Weapon", &slot->Position);
         Zeile2D(A, "Weapon", &slot->WeaponName);
+        // "Weapon = SECONDARY None" leaves the slot empty, as the game reads it.
+        if (slot->WeaponName != "none") m.WeaponList.push_back(slot);
     }
 }
 

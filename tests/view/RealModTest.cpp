@@ -164,6 +164,7 @@ TEST_F(RealModTest, EveryFighterFightsWithTheGamesFigures) {
         EXPECT_NEAR(a.AttackDuration, c.AttackDuration, 1e-9);
         EXPECT_DOUBLE_EQ(a.Range, c.Range);
         EXPECT_NEAR(a.DamageRateTotal, c.Damage * 1000 / c.AttackDuration * c.Members, 1e-9);
+        EXPECT_EQ(f.Notes, std::vector<std::string>());  // a slot written "None" is no missing weapon
     }
 
     // Every row's figures are finite and none below 0; a playable unit, horde
@@ -262,6 +263,10 @@ TEST_F(RealModTest, TheReportAndTheMatchupFollowSlotsAndFilters) {
     const TStringList sapper = Section(Report({Main, English, "--unit", "TessarSapper", "--lang", "en"}), "Memo1");
     for (const char* line : {"Damagetype\tSLASH (ALL -STRUCTURE)", "Damagetype\tSIEGE (NONE +STRUCTURE)"})
         EXPECT_NE(std::find(sapper.begin(), sapper.end(), line), sapper.end()) << line;
+    const TStringList brood =
+        Section(Report({Main, English, "--unit", "GrellBroodmotherSkaar", "--lang", "en"}), "Memo1");
+    EXPECT_EQ(std::count_if(brood.begin(), brood.end(), [](const std::string& l) { return l.starts_with("Weapon"); }),
+              0);
 
     TFigureBench bench(Mod);
     const std::optional<TFigures> hammer = bench.Evaluate({"tessarsapper", "", 0, 1, {}});
