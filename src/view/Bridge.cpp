@@ -165,6 +165,13 @@ void Set(TCheckBoxView& c, std::string_view control, std::string_view property, 
     if (property != "checked") Unknown(control, property);
     c.Checked = Value<bool>(value, control, property);
 }
+// The correction panel's panes take what the user types, as in the window;
+// every other pane is the program's.
+void Set(TMemoView& c, std::string_view control, std::string_view property, const json& value) {
+    if (property != "lines" || (control != "Memo16" && control != "Memo17" && control != "Memo19"))
+        Unknown(control, property);
+    c.Lines = Value<TMemo>(value, control, property);
+}
 void Set(TPageControlView& c, std::string_view control, std::string_view property, const json& value) {
     if (property != "pageIndex") Unknown(control, property);
     c.PageIndex = Value<int>(value, control, property);

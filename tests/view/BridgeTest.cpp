@@ -107,18 +107,23 @@ TEST(BridgeView, SetTakesWhatAUserChangesAndRefusesTheRestWhole) {
                     {"ListBox1", {{"index", 1}}},
                     {"CheckListBox1", {{"checked", {true}}}},
                     {"CheckBox11", {{"checked", true}}},
-                    {"PageControl3", {{"pageIndex", 1}}}});
+                    {"PageControl3", {{"pageIndex", 1}}},
+                    {"Memo16", {{"lines", {"Schildstoß", "zweite Zeile"}}}}});
     EXPECT_EQ(v.Edit1.Text, "VarnArcher");
     EXPECT_EQ(v.Edit1.SelStart, 3);
     EXPECT_EQ(v.ListBox1.ItemIndex, 1);
     EXPECT_TRUE(v.CheckListBox1.Items[0].Checked);
     EXPECT_TRUE(v.CheckBox11.Checked);
     EXPECT_EQ(v.PageControl3.PageIndex, 1);
+    // The correction panel's panes take typed lines.
+    EXPECT_EQ(v.Memo16.Lines, (TMemo{"Schildstoß", "zweite Zeile"}));
 
     const json wrong[] = {
         {{"Edit9", {{"text", "x"}}}},            // no such control
         {{"Edit1", {{"caption", "x"}}}},         // the program's to set
         {{"Memo1", {{"lines", {"x"}}}}},         // a pane is the program's
+        {{"Memo18", {{"lines", {"x"}}}}},        // the correction panel's shown text too
+        {{"Memo17", {{"lines", "x"}}}},          // lines, not one text
         {{"Edit1", {{"text", 5}}}},              // the wrong kind of value
         {{"ListBox1", {{"index", 2}}}},          // outside the lines
         {{"CheckListBox1", {{"checked", {}}}}},  // not one tick per item
