@@ -453,6 +453,7 @@ TObjectBlock TObjectParser::Nesting(std::string_view A) {
                 std::int32_t k = 0;
                 while (k < Depth && k < kNest && TObjectBlock(Nest[k]) != TObjectBlock::Module) ++k;
                 Depth = k;
+                if (Horde > Depth) Horde = 0;  // the horde container was that module
             }
             break;
         case TWhere::Module:
@@ -473,12 +474,12 @@ constexpr std::string_view kObject = "Object ";
 constexpr std::string_view kChildObject = "ChildObject ";
 constexpr std::string_view kObjectReskin = "ObjectReskin ";
 
-// "End" closes the innermost block for the nesting, and every open
-// record block at once (the horde container one level of its two); no
-// reader has a keyword that "End" could carry.
+// "End" closes the innermost block for the nesting (the horde container
+// with its own "End"), and every open record block at once; no reader has a
+// keyword that "End" could carry.
 void TObjectParser::CloseBlocks() {
     if (Depth > 0) --Depth;
-    if (Horde > 0) --Horde;
+    if (Depth < Horde) Horde = 0;
     Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
     BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
     BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
@@ -492,7 +493,7 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A)
     // Horde container: the member unit, the places and the formation. These
     // values are read only inside it.
     if (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain"))
-        Horde = 2;
+        Horde = std::max<std::int32_t>(Depth, 1);
     if (Horde > 0) {
         static constexpr std::string_view kInitialPayload = "InitialPayload";
         if (A.starts_with(kInitialPayload)) {
@@ -585,7 +586,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
     const auto header = [&A] { return A.find('=') == std::string_view::npos; };
     if (MayCarry(A, kObject) && A.starts_with(kObject) && header()) {
         NewObject(C, FirstWord(A.substr(kObject.size())), {});
-        Depth = 0;
+        Depth = Horde = 0;
     } else if (((MayCarry(A, kChildObject) && A.starts_with(kChildObject)) ||
                 (MayCarry(A, kObjectReskin) && A.starts_with(kObjectReskin))) &&
                header()) {
@@ -593,7 +594,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         const std::size_t blank = rest.find(' ');
         std::string_view parent = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank + 1));
         NewObject(C, rest.substr(0, blank), FirstWord(parent));
-        Depth = 0;
+        Depth = Horde = 0;
     }
     // Lines before the first header of a file belong to no object; after it
     // every line belongs to the last object read.

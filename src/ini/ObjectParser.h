@@ -50,7 +50,7 @@ public:
 
     // Block state of the load.
     bool ObjectAnfang = false;   // a header has been seen in this file
-    std::int32_t Horde = 0;      // inside a horde container while > 0
+    std::int32_t Horde = 0;      // the nesting depth of the open horde container; 0: none
     bool Stance = false;         // inside the stances module
     bool Armor1 = false;         // inside an "ArmorSet" block
     bool ArmorUpgrade = false;   // inside an ArmorUpgrade module

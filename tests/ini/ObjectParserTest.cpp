@@ -298,14 +298,14 @@ TEST_F(ObjectFields, TheFirstCommandSetLineWins) {
 
 using HordeSection = ObjectLoad;
 
-TEST_F(HordeSection, ANestedBlockDoesNotEndTheHordeContainer) {
+TEST_F(HordeSection, ANestedBlockDoesNotEndTheHordeContainerItsOwnEndDoes) {
     Load(R"(
         Object Varn_Horde
             Slots = 99
             Behavior = HordeContain ModuleTag_Horde
                 InitialPayload = Varn_Spearman 5
                 Slots = 5
-                Behavior = SomethingInside ModuleTag_Inner
+                FormationRow
                     Flag = Yes
                 End
                 FrontAngle = 45
@@ -320,11 +320,13 @@ TEST_F(HordeSection, ANestedBlockDoesNotEndTheHordeContainer) {
                 InitialPayload=Ashen_Rider
                 Slots = 3
             End
-            Slots = 4                 ; still open: only one End so far
-            ArmorSet
-                Armor = AshenArmor
+            Behavior = TransportContain ModuleTag_Wagon
+                Slots = 10            ; another module's places, not the horde's
             End
-            Slots = 7                 ; the second End closed it
+            Slots = 4                 ; the container's own End closed it
+        End
+        Object Varn_Cart
+            Slots = 8                 ; a new object opens no horde container
         End
     )");
     TObjecte& v = Object("Varn_Horde");
@@ -337,7 +339,8 @@ TEST_F(HordeSection, ANestedBlockDoesNotEndTheHordeContainer) {
 
     TObjecte& a = Object("Ashen_Riders");
     EXPECT_EQ(a.Einheit, "Ashen_Rider");
-    EXPECT_EQ(a.Anzahl->Wert, 4);
+    EXPECT_EQ(a.Anzahl->Wert, 3);
+    EXPECT_EQ(Object("Varn_Cart").Anzahl->Wert, 0);
     EXPECT_EQ(Parser.Horde, 0);
 }
 
