@@ -80,4 +80,12 @@ TCategory CategoryOf(const TObjecte& O, const TDatabase& Db) {
     return TCategory::Other;
 }
 
+TCategory FieldCategory(const TObjecte& O, const TDatabase& Db) {
+    const TCategory c = CategoryOf(O, Db);
+    if (c != TCategory::Other || !O.Playable) return c;
+    const std::string_view K = CategoryKey(O, Db.GameDataList2);
+    const bool fights = K.find("CAN_ATTACK") != std::string_view::npos || K.find("MONSTER") != std::string_view::npos;
+    return fights ? TCategory::Unit : c;
+}
+
 }  // namespace mr

@@ -146,5 +146,10 @@ std::string CategoryName(TCategory c, bool deutsch);
 // The finder's category of a database object (the first that applies of
 // hero, horde, unit, structure, unattackable, other).
 TCategory CategoryOf(const TObjecte& O, const TDatabase& Db);
+// The category a player meets the object in, for the roster and against
+// all: CategoryOf, but an object a faction can field whose kinds say it
+// fights (CAN_ATTACK, MONSTER) and that names no other category is a unit
+// (a troll, a beast a player recruits). The finder keeps CategoryOf.
+TCategory FieldCategory(const TObjecte& O, const TDatabase& Db);
 
 }  // namespace mr

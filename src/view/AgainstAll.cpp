@@ -63,6 +63,13 @@ std::vector<TOpponent> Opponents(const TDatabase& Db) {
             else
                 r.push_back({o->Name, ""});
         }
+    // Fighters a faction fields that name no unit kind (a recruited beast).
+    for (std::size_t i = 1; i < Db.ObjectList.size(); ++i) {
+        const TObjecte* o = Db.ObjectList[i];
+        if (o->Playable && CategoryOf(*o, Db) == TCategory::Other && FieldCategory(*o, Db) == TCategory::Unit &&
+            seen.insert(o).second)
+            r.push_back({o->Name, ""});
+    }
     return r;
 }
 

@@ -117,7 +117,7 @@ std::vector<TRosterRow> BuildRoster(const TSession& s, const TRosterProgress& pr
     const TDatabase& Db = *s.Db();
     for (std::size_t i = 1; i < Db.ObjectList.size(); ++i) {
         const TObjecte* o = Db.ObjectList[i];
-        const TCategory c = CategoryOf(*o, Db);
+        const TCategory c = FieldCategory(*o, Db);
         if (!Listed(c)) continue;
         // What a faction's build tree reaches; with all, also whatever else
         // a player could meet by its in-game name.

@@ -90,6 +90,7 @@ TEST_F(RealModTest, TheRosterListsWhatPlayersField) {
         {"grellnightraider", {TCategory::Unit, "Grell"}},
         {"grellbonethrower", {TCategory::Unit, "Grell"}},  // only with the siege works: the alternative set
         {"grellbroodmotherskaar", {TCategory::Hero, "Grell"}},
+        {"grelltunneltroll", {TCategory::Unit, "Grell"}},  // recruited, its kinds name no unit kind
     };
     const std::vector<TRosterRow> rows = BuildRoster(Mod);
     std::map<std::string, std::pair<TCategory, std::string>> got;
@@ -207,11 +208,11 @@ TEST_F(RealModTest, AgainstAllMeetsOnlyWhatPlayersField) {
     std::set<std::string> names;
     for (const TOpponent& o : Opponents(*Mod.Db())) names.insert(LowerAZ(o.Horde.empty() ? o.Unit : o.Horde));
     const std::set<std::string> expected = {
-        "tessarmason",      "tessarpikeman",        "tessarpikemanhorde",  "tessarbowman",     "tessarbowmanhorde",
-        "tessarsapper",     "tessarsentinel",       "tessarsentinelhorde", "tessarlancer",     "tessarlancerhorde",
-        "tessarguard",      "tessarstonewarden",    "tessarwardenkael",    "grelldigger",      "grellhunter",
-        "grellhunterhorde", "grellraider",          "grellraiderhorde",    "grellnightraider", "grellnightraiderhorde",
-        "grellbonethrower", "grellbroodmotherskaar"};
+        "tessarmason",      "tessarpikeman",         "tessarpikemanhorde",  "tessarbowman",     "tessarbowmanhorde",
+        "tessarsapper",     "tessarsentinel",        "tessarsentinelhorde", "tessarlancer",     "tessarlancerhorde",
+        "tessarguard",      "tessarstonewarden",     "tessarwardenkael",    "grelldigger",      "grellhunter",
+        "grellhunterhorde", "grellraider",           "grellraiderhorde",    "grellnightraider", "grellnightraiderhorde",
+        "grellbonethrower", "grellbroodmotherskaar", "grelltunneltroll"};
     EXPECT_EQ(names, expected);
 
     TFigureBench bench(Mod);
