@@ -341,6 +341,7 @@ void Read(TLoadContext& C, std::string_view A, TWeaponModeSpecialPowerUpdate& m)
 void Read(TLoadContext&, std::string_view A, TCommandSetUpgrade& m) {
     Zeile2(A, "CommandSet", &m.CommandSetName);
     Zeile2(A, "CommandSetAlt", &m.CommandSetAltName);
+    Zeile2(A, "TriggerAlt", &m.TriggerAlt);
     ReadTriggers(A, m.Triggers);
 }
 
@@ -561,6 +562,8 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A)
             break;
         case 'T':
             ReadWords(A, "TriggeredBy", O.Upgrades);
+            // The upgrade that switches a command-set upgrade to its alternative set.
+            ReadWords(A, "TriggerAlt", O.Upgrades);
             break;
         case 'U':
             ReadWords(A, "UpgradeRequired", O.Upgrades);

@@ -234,6 +234,7 @@ public:
     // there too (a faction's tech that adds buttons to an upgraded building)
     std::string CommandSetAltName;
     TCommandSet* CommandSetAlt;  // starts on its own empty button
+    std::string TriggerAlt;      // "TriggerAlt", lower case
 };
 
 class TObjectCreationList {

@@ -156,8 +156,14 @@ void ChooseCommandSet(TObjecte& Z, const TCheckList& Upgrades) {
             Z.CommandSet = M->CommandSet2;
     }
     const TStringList ticked = CheckListBoxToStringList(Upgrades);
-    for (const TCommandSetUpgrade* U : Z.CommandSetUpgrade)
-        if (Vergleichen(U->Triggers, ticked)) Z.CommandSet = U->CommandSet;
+    for (const TCommandSetUpgrade* U : Z.CommandSetUpgrade) {
+        if (!Vergleichen(U->Triggers, ticked)) continue;
+        // With its TriggerAlt upgrade there too, the alternative set is in force.
+        const bool alt = !U->TriggerAlt.empty() && !U->CommandSetAltName.empty() &&
+                         std::any_of(ticked.begin(), ticked.end(),
+                                     [&](const std::string& t) { return LowerAZ(t) == U->TriggerAlt; });
+        Z.CommandSet = alt ? U->CommandSetAlt : U->CommandSet;
+    }
 }
 
 // The fixed ability buttons of the unit's command set, placed and captioned.

@@ -21,6 +21,7 @@
 #include "model/Records.h"
 #include "search/Names.h"
 #include "view/AgainstAll.h"
+#include "view/Auswerten.h"
 #include "view/Evaluate.h"
 #include "view/Roster.h"
 
@@ -277,6 +278,34 @@ TEST_F(RealModTest, TheReportAndTheMatchupFollowSlotsAndFilters) {
     // 150 SIEGE through the den's 100 %; 70 SLASH through the hide's 80 %.
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *barracks).DamagePerAttack, 150);
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *hunter).DamagePerAttack, 56);
+}
+
+// A command-set upgrade with an alternative set: with its TriggerAlt
+// upgrade ticked too, the den's buttons are the alternative set's.
+TEST_F(RealModTest, TheAlternativeCommandSetIsInForceWithItsTrigger) {
+    TView v;
+    v.Edit1.Text = "GrellDen";
+    Button1Click(Mod, v, Ui);
+    const auto tick = [&](const std::string& name) {
+        bool found = false;
+        for (TCheckListItem& i : v.CheckListBox1.Items)
+            if (LowerAZ(i.Text) == LowerAZ(name)) {
+                i.Checked = found = true;
+            }
+        ASSERT_TRUE(found) << name;
+        CheckListBox1ClickCheck(Mod, v, Ui);
+    };
+    const auto slotShown = [&](int slot) {
+        for (const TButtonView* b : v.CBL1())
+            if (b->Visible && b->Slot == slot) return true;
+        return false;
+    };
+    tick("Upgrade_GrellDenLevel2");
+    EXPECT_TRUE(slotShown(3));   // the night raiders of the second level
+    EXPECT_FALSE(slotShown(2));  // no bone throwers yet
+    tick("Upgrade_GrellSiegeWorks");
+    EXPECT_TRUE(slotShown(2));
+    EXPECT_TRUE(slotShown(3));
 }
 
 }  // namespace
