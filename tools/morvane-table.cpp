@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
     app.add_option("--output", output,
                    "Write to this file instead of standard output; it is replaced only once the table is whole");
     TSheetOptions sheet;
-    app.add_flag("--bom", sheet.Bom, "csv and tsv: begin with a UTF-8 byte-order mark");
-    app.add_flag("--excel-de", sheet.ExcelDe,
-                 "csv and tsv for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal "
-                 "point");
+    cli::AddSheetOptions(app, sheet, "csv and tsv");
     bool all = false;
     app.add_flag("--all", all,
                  "Also the named units, hordes, heroes and buildings that no faction's build tree reaches");

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "app/Controls.h"
 #include "app/Form1.h"
 #include "app/RosterWindow.h"
 #include "state/TextFile.h"
@@ -18,8 +19,6 @@
 #include "view/Roster.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A folder and every folder below it (links to folders are not followed),
 // and the files in them, so that a save of any file is seen.
@@ -56,7 +55,7 @@ void TForm1::WatchSources() {
     QStringList paths;
     for (const std::string* source : {&Session.State.Datei, &Session.State.Datei2, &Session.State.Ordner}) {
         if (source->empty()) continue;
-        const QFileInfo info(Q(*source));
+        const QFileInfo info(mrapp::Q(*source));
         if (info.isDir())
             AddFolder(paths, info.absoluteFilePath());
         else if (info.exists())

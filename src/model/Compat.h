@@ -127,11 +127,11 @@ inline std::from_chars_result FromCharsByStrtod(const char* first, const char* l
 // std::to_chars of a double in a format and precision through snprintf.
 inline std::to_chars_result ToCharsByPrintf(char* first, char* last, double value, std::chars_format fmt,
                                             int precision) {
-    const char* spec = fmt == std::chars_format::fixed        ? "%.*f"
-                       : fmt == std::chars_format::scientific ? "%.*e"
-                                                              : "%.*g";
+    const char* pattern = fmt == std::chars_format::fixed        ? "%.*f"
+                          : fmt == std::chars_format::scientific ? "%.*e"
+                                                                 : "%.*g";
     char buf[512];
-    const int n = std::snprintf(buf, sizeof buf, spec, precision, value);
+    const int n = std::snprintf(buf, sizeof buf, pattern, precision, value);
     if (n < 0 || n >= int(sizeof buf) || n > last - first) return {last, std::errc::value_too_large};
     std::memcpy(first, buf, std::size_t(n));
     return {first + n, std::errc{}};

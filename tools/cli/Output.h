@@ -98,6 +98,14 @@ int Run(const std::string& tool, Work&& work) {
     return Run(tool, false, std::forward<Work>(work));
 }
 
+// "--bom" and "--excel-de" of the tools that write tables; formats names
+// the formats they apply to ("csv", "csv and tsv").
+inline void AddSheetOptions(CLI::App& app, TSheetOptions& sheet, const std::string& formats) {
+    app.add_flag("--bom", sheet.Bom, formats + ": begin with a UTF-8 byte-order mark");
+    app.add_flag("--excel-de", sheet.ExcelDe,
+                 formats + " for German spreadsheets: a byte-order mark, \";\" between fields, \",\" as decimal point");
+}
+
 // The table as "json" (an array of objects, one per row), "tsv"
 // (tab-separated) or else CSV (RFC 4180), with the spreadsheet choices.
 inline std::string TableText(const TTable& table, const std::string& format, const TSheetOptions& sheet = {}) {
