@@ -4,9 +4,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
 #include "view/Handlers.h"
+#include "view/UnitChoice.h"
 
 namespace mr {
 
@@ -26,38 +26,10 @@ TKeptUnit KeepUnit(const TView& v, bool eins) {
     return u;
 }
 
-// The kept choices of one unit, each as its control would run it; what
-// the new data no longer offers is passed over.
+// The kept choices of one unit; what the new data no longer offers is
+// passed over.
 void RestoreUnit(TSession& s, TView& v, TUi& ui, const TKeptUnit& u, bool eins) {
-    TComboBoxView& level = eins ? v.ComboBox1 : v.ComboBox12;
-    if (u.Level >= 0 && u.Level < int(level.Items.size()) && level.ItemIndex != u.Level) {
-        level.ItemIndex = u.Level;
-        ComboBox1Change(s, v, ui);
-    }
-    TComboBoxView& stance = eins ? v.ComboBox6 : v.ComboBox11;
-    if (u.Stance >= 0 && u.Stance < int(stance.Items.size()) && stance.ItemIndex != u.Stance) {
-        stance.ItemIndex = u.Stance;
-        CheckListBox1ClickCheck(s, v, ui);
-    }
-    for (const std::string& name : u.Upgrades)
-        for (TCheckListItem& i : (eins ? v.CheckListBox1 : v.CheckListBox2).Items)
-            if (i.Text == name && i.Enabled && !i.Checked) {
-                i.Checked = true;
-                CheckListBox1ClickCheck(s, v, ui);
-                break;
-            }
-    for (const int slot : u.Abilities) {
-        const std::vector<TButtonView*> cbl = eins ? v.CBL1() : v.CBL2();
-        for (const int n : TView::AbilityButtonNumbers()) {
-            const TButtonView& b = v.Button(n);
-            if (std::find(cbl.begin(), cbl.end(), &b) == cbl.end() || !b.Visible || b.Slot != slot || b.Down) continue;
-            Button15Click(s, v, ui, n);
-            // An object button's run is deferred to the window's timer; a
-            // reload carries it out at once.
-            if (v.Timer2) Timer2Timer(s, v, ui);
-            break;
-        }
-    }
+    ApplyUnitChoice(s, v, ui, TUnitChoice{u.Level, u.Stance, u.Upgrades, u.Abilities}, eins);
 }
 
 bool Exists(const TSession& s, const std::string& name) {

@@ -19,6 +19,7 @@
 #include "view/Handlers.h"
 #include "view/LoadReport.h"
 #include "view/MatchupReport.h"
+#include "view/UnitChoice.h"
 
 namespace mr {
 
@@ -30,52 +31,25 @@ void Tick(TView& v, bool eins, bool checked) {
 }
 
 // The steps of one unit after the first evaluation, each as the window's
-// control would run it.
+// control would run it; what the unit does not offer stops the report.
 void UnitSteps(TSession& s, TView& v, TUi& ui, const TReportUnit& u, bool eins) {
     const std::string suffix = eins ? "" : "2";
-    TComboBoxView& level = eins ? v.ComboBox1 : v.ComboBox12;
-    if (u.Level > 0) {
-        if (std::size_t(u.Level) > level.Items.size())
-            throw TReportUsage("--level" + suffix + " " + std::to_string(u.Level) + ": the unit has " +
-                               std::to_string(level.Items.size()) + " levels");
-        level.ItemIndex = u.Level - 1;
-        ComboBox1Change(s, v, ui);
-    }
-    TComboBoxView& stance = eins ? v.ComboBox6 : v.ComboBox11;
-    if (stance.ItemIndex != u.Stance) {
-        stance.ItemIndex = u.Stance;
-        CheckListBox1ClickCheck(s, v, ui);
-    }
-    for (const std::string& name : u.Upgrades) {
-        TCheckList& items = (eins ? v.CheckListBox1 : v.CheckListBox2).Items;
-        TCheckListItem* found = nullptr;
-        for (TCheckListItem& i : items)
-            if (LowerFull(i.Text) == LowerFull(name)) {
-                found = &i;
-                break;
-            }
-        if (found == nullptr) throw TReportUsage("--upgrade" + suffix + " " + name + ": not in the unit's check list");
-        if (!found->Enabled)
-            throw TReportUsage("--upgrade" + suffix + " " + name + ": granted by a level, choose the level instead");
-        found->Checked = true;
-        CheckListBox1ClickCheck(s, v, ui);
-    }
-    const std::vector<int>& numbers = TView::AbilityButtonNumbers();
-    for (int slot : u.Abilities) {
-        const std::vector<TButtonView*> cbl = eins ? v.CBL1() : v.CBL2();
-        int number = 0;
-        for (const int n : numbers) {
-            TButtonView& b = v.Button(n);
-            if (std::find(cbl.begin(), cbl.end(), &b) != cbl.end() && b.Visible && b.Slot == slot) {
-                number = n;
-                break;
-            }
+    const TUnitChoice c{u.Level - 1, u.Stance, u.Upgrades, u.Abilities, true};
+    ApplyUnitChoice(s, v, ui, c, eins, [&](TChoiceMiss what, std::size_t k) {
+        switch (what) {
+            case TChoiceMiss::Level:
+                throw TReportUsage("--level" + suffix + " " + std::to_string(u.Level) + ": the unit has " +
+                                   std::to_string((eins ? v.ComboBox1 : v.ComboBox12).Items.size()) + " levels");
+            case TChoiceMiss::Upgrade:
+                throw TReportUsage("--upgrade" + suffix + " " + u.Upgrades[k] + ": not in the unit's check list");
+            case TChoiceMiss::GrantedUpgrade:
+                throw TReportUsage("--upgrade" + suffix + " " + u.Upgrades[k] +
+                                   ": granted by a level, choose the level instead");
+            case TChoiceMiss::Ability:
+                throw TReportUsage("--ability" + suffix + " " + std::to_string(u.Abilities[k]) +
+                                   ": no ability button shows that slot");
         }
-        if (number == 0)
-            throw TReportUsage("--ability" + suffix + " " + std::to_string(slot) +
-                               ": no ability button shows that slot");
-        Button15Click(s, v, ui, number);
-    }
+    });
 }
 
 }  // namespace
