@@ -1,8 +1,11 @@
 #include "ini/Analysieren.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "archive/Big.h"
 #include "archive/LineStream.h"
@@ -103,18 +106,34 @@ void OpenArchive(const std::string& Datei, TBig& Big, TLoadProblems& Problems, c
     }
 }
 
-// An entry in a subfolder of the object folder. The game reads the
-// folder's own files before those of its subfolders, so that a file there
-// may hold the parents every faction's files copy.
-bool InObjectSubfolder(std::string_view n) {
+// The order in which the main archive's entries are read. The game reads
+// the object folder's own files before those of its subfolders, so that a
+// file there may hold the parents every faction's files copy, and within
+// each of the two in the order of their names regardless of letter case,
+// whatever order the archive's directory has: a child copies a parent read
+// before it. The names are lowered already; the other entries keep the
+// directory's order, as their parsers do not depend on one another.
+std::vector<std::int32_t> WalkOrder(const TBig& Big) {
     static constexpr std::string_view kObject = "data\\ini\\object\\";
-    return n.starts_with(kObject) && n.find('\\', kObject.size()) != std::string_view::npos;
+    const auto group = [&](std::int32_t i) {
+        const std::string_view n = Big.Inis[std::size_t(i)].Name;
+        if (!n.starts_with(kObject)) return 0;
+        return n.find('\\', kObject.size()) == std::string_view::npos ? 1 : 2;
+    };
+    std::vector<std::int32_t> order(Big.Inis.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::int32_t(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        const int ga = group(a), gb = group(b);
+        if (ga != gb) return ga < gb;
+        return ga != 0 && Big.Inis[std::size_t(a)].Name < Big.Inis[std::size_t(b)].Name;
+    });
+    return order;
 }
 
-// The main archive in directory order, each known entry to its parser, the
-// object subfolders' entries after all others. The bar moves at most one
-// position per entry: with fewer than 1000 entries it ends near the number
-// of entries, with more it steps every (entries / 1000) entries.
+// The main archive in the game's order (WalkOrder), each known entry to
+// its parser. The bar moves at most one position per entry: with fewer
+// than 1000 entries it ends near the number of entries, with more it steps
+// every (entries / 1000) entries.
 void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui, std::size_t IncludeBudget = 0) {
     TLineStream L(Big, &C.Problems);
     if (IncludeBudget != 0) L.IncludeBudget = IncludeBudget;
@@ -122,21 +141,18 @@ void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui, std::size_t Incl
     const std::int32_t count = std::int32_t(Big.Inis.size());
     int progress = 1;
     std::int32_t walked = 0;
-    for (const bool subfolders : {false, true})
-        for (std::int32_t i0 = 0; i0 < count; ++i0) {
-            const std::string_view name = Big.Inis[std::size_t(i0)].Name;
-            if (InObjectSubfolder(name) != subfolders) continue;
-            if (progress < ProgressMax && walked++ >= ProgressEntry(count, progress)) {
-                Ui.Progress(progress, ProgressMax);
-                ++progress;
-            }
-            const TEntryKind kind = EntryKind(name);
-            if (kind == TEntryKind::None) continue;
-            L.Hilf1(i0);
-            ReadEntry(kind, C, P);
-            // Dropping the lines also lets a later "#include" of this entry read it afresh.
-            L.Release();
+    for (const std::int32_t i0 : WalkOrder(Big)) {
+        if (progress < ProgressMax && walked++ >= ProgressEntry(count, progress)) {
+            Ui.Progress(progress, ProgressMax);
+            ++progress;
         }
+        const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
+        if (kind == TEntryKind::None) continue;
+        L.Hilf1(i0);
+        ReadEntry(kind, C, P);
+        // Dropping the lines also lets a later "#include" of this entry read it afresh.
+        L.Release();
+    }
     C.L = nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "ObjectParserTestUtil.h"
+#include "ini/Analysieren.h"
 #include "ini/CrossLink.h"
+#include "../state/FakeUi.h"
 
 namespace mr::testing {
 namespace {
@@ -204,6 +206,32 @@ TEST_F(Inheritance, AParentNotReadBeforeTheChildIsALoadProblem) {
         EXPECT_NE(Problems.Items[i].Reason.find(children[i]), std::string::npos) << Problems.Items[i].Reason;
         EXPECT_EQ(Problems.Items[i].Line, lines[i]);
     }
+}
+
+// The files are read in the game's order, not the archive directory's:
+// the object folder's own files first, then its subfolders', each by name
+// in any letter case. Packed the other way round, every child here would
+// be read before its parent.
+TEST(InheritanceOrder, FilesAreReadByNameWithTheFolderOwnFilesFirst) {
+    test::TFakeUi ui;
+    const TLoadResult r = LoadImage(
+        PackBig(
+            {{"data\\ini\\object\\men\\Archers.ini", "ChildObject Men_Archer Men_Base\r\n  MaxHealth = 300\r\nEnd\r\n"},
+             {"data\\ini\\object\\men\\a_bases.ini", "ChildObject Men_Base Root_Base\r\n  BuildCost = 120\r\nEnd\r\n"},
+             {"data\\ini\\object\\Zeta.ini", "ChildObject Root_Base Any_Base\r\n  KindOf = +CAVALRY\r\nEnd\r\n"},
+             {"data\\ini\\object\\Any.ini",
+              "Object Any_Base\r\n  KindOf = INFANTRY\r\n  CommandPoints = 4\r\nEnd\r\n"}},
+            TBigOrder::AsGiven),
+        {}, ui);
+    EXPECT_TRUE(r.Problems.Items.empty()) << r.Problems.Items.front().Reason;
+    const TObjecte* archer = nullptr;
+    for (const TObjecte* o : r.Db->ObjectList)
+        if (o->Name == "men_archer") archer = o;
+    ASSERT_NE(archer, nullptr);
+    EXPECT_EQ(archer->Health->Wert, 300);
+    EXPECT_EQ(archer->BuildCost->Wert, 120);
+    EXPECT_EQ(archer->CP->Wert, 4);
+    EXPECT_EQ(archer->KindOf, "INFANTRY CAVALRY");
 }
 
 // KindOf is a flag list: "+X" adds to the kinds held so far, "-X" removes,
