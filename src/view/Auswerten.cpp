@@ -331,12 +331,43 @@ void SuchenClick(TSession& s, TView& v, TUi& ui) {
     Button1Click(s, v, ui);
 }
 
+namespace {
+
+// A unit was shown, and a name field has changed since: the panes are of
+// the shown units, the level, stance and upgrade boxes too.
+bool NamedAnew(const TSession& s, const TView& v) {
+    return !s.State.Analyse && s.Db() && !s.Loading && s.Object1 != nullptr && !v.Edit1.Text.empty();
+}
+
+}  // namespace
+
 void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui) {
-    if (s.State.Analyse) Auswerten(s, v, ui);
+    if (NamedAnew(s, v)) PairHordes(s, v);
+    if (s.State.Analyse || NamedAnew(s, v)) Auswerten(s, v, ui);
 }
 
 void ComboBox1Change(TSession& s, TView& v, TUi& ui) {
-    if (s.State.Analyse) Auswerten(s, v, ui);
+    if (s.State.Analyse) return Auswerten(s, v, ui);
+    if (!NamedAnew(s, v)) return;
+    PairHordes(s, v);
+    // A unit set up anew starts at its first level; the level the box
+    // showed is taken over where the unit has it.
+    TComboBoxView* boxes[2] = {&v.ComboBox1, &v.ComboBox12};
+    const int wanted[2] = {v.ComboBox1.ItemIndex, v.ComboBox12.ItemIndex};
+    const bool anew[2] = {!SameNoCase(NameKey(s, v, true), s.State.Eingabe1),
+                          !SameNoCase(NameKey(s, v, false), s.State.Eingabe2)};
+    Auswerten(s, v, ui);
+    bool again = false;
+    for (std::size_t u = 0; u < 2; ++u) {
+        TComboBoxView& box = *boxes[u];
+        if (!anew[u] || wanted[u] <= 0 || box.Items.empty()) continue;
+        const int level = std::min(wanted[u], int(box.Items.size()) - 1);
+        if (box.ItemIndex != level) {
+            box.ItemIndex = level;
+            again = true;
+        }
+    }
+    if (again) Auswerten(s, v, ui);
 }
 
 void Timer2Timer(TSession& s, TView& v, TUi& ui) {

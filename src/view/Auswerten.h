@@ -38,9 +38,13 @@ void PairHordes(TSession& s, TView& v);
 void SuchenClick(TSession& s, TView& v, TUi& ui);
 
 // An upgrade was ticked or a stance chosen (either unit): evaluates again
-// when an evaluation is on screen.
+// when an evaluation is on screen. When a name field has changed since
+// (a name typed, or picked from a list, not yet shown), the boxes still
+// hold the shown unit's choices: the named units are shown, as Enter
+// shows them, so that the boxes and the panes never tell different things.
 void CheckListBox1ClickCheck(TSession& s, TView& v, TUi& ui);
-// A level was chosen (either unit): the same.
+// A level was chosen (either unit): the same; a unit named anew is shown
+// at the level chosen, or at its highest when it has fewer.
 void ComboBox1Change(TSession& s, TView& v, TUi& ui);
 
 // The deferred evaluation after an object button: Timer2 runs once.

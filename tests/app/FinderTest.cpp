@@ -14,11 +14,18 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QTabWidget>
 
+#include <functional>
+
 #include "AppFixture.h"
+#include "app/RosterWindow.h"
 #include "model/Command.h"
 #include "model/Database.h"
+#include "model/Objecte.h"
 #include "search/Finder.h"
 
 namespace {
@@ -348,3 +355,125 @@ TEST_F(FinderWindowTest, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level the bonus pane is written for ("Boni für Level 3"), 0 when it
+// has no level block.
+int PaneLevel(QTextEdit* m) {
+    const QString head = QStringLiteral("Boni für Level ");
+    for (const QString& line : m->toPlainText().split(QChar('\n')))
+        if (line.startsWith(head)) return line.mid(head.size()).toInt();
+    return 0;
+}
+
+// The level box against the bonus pane: the same level, one the shown
+// unit has, and the box lists that unit's levels.
+void ExpectBoxAndPaneAgree(mr::test::TTestForm& f, const char* when) {
+    SCOPED_TRACE(when);
+    const QString box = f.ComboBox1->currentText();
+    EXPECT_EQ(box.isEmpty() ? 0 : box.section(QChar(' '), 1).toInt(), PaneLevel(f.Memo2)) << box.toStdString();
+    ASSERT_NE(f.Session.Object1, nullptr);
+    EXPECT_EQ(f.ComboBox1->count(), int(f.Session.Object1->ExperienceLevel.size()));
+    EXPECT_LT(f.ComboBox1->currentIndex(), f.ComboBox1->count());
+}
+
+}  // namespace
+
+// Orren at his fifth level, then another unit by every way a player
+// switches: the level box and the bonus pane show one level of the unit
+// shown, also when a level is chosen before the new name was shown.
+TEST_F(FinderWindowTest, TheLevelBoxAndTheBonusPaneAgreeAfterASwitchOfUnit) {
+    mr::test::TTestForm& f = *Form;
+    auto show = [&](const QString& name) {
+        f.Edit1->setFocus();
+        f.Edit1->selectAll();
+        Type(f.Edit1, name);
+        Enter(f.Edit1);
+    };
+    show(QStringLiteral("ashenwarcamp"));
+    show(QStringLiteral("varnswordsman"));
+    auto orrenAtFive = [&] {
+        show(QStringLiteral("varnmarshalorren"));
+        f.ComboBox1->setFocus();
+        Key(f.ComboBox1, Qt::Key_End, QString());
+        ASSERT_EQ(f.ComboBox1->currentText(), QStringLiteral("Level 5"));
+        ASSERT_EQ(PaneLevel(f.Memo2), 5);
+    };
+    // A line picked in a list names the unit without showing it: a level
+    // chosen then shows the named unit at that level, or at its highest.
+    auto chooseLevel = [&](int key, const QString& unit, int level) {
+        f.ComboBox1->setFocus();
+        Key(f.ComboBox1, key, QString());
+        EXPECT_EQ(f.Session.Object1->Name, unit.toStdString());
+        EXPECT_EQ(PaneLevel(f.Memo2), level);
+        ExpectBoxAndPaneAgree(f, "a level chosen after the switch");
+    };
+    struct TSwitch {
+        const char* How;
+        std::function<void()> Switch;
+        QString Unit;
+        int Key, Level;  // the level key pressed after the switch, and the level then shown
+    };
+    const TSwitch switches[] = {
+        {"typed and Enter", [&] { show(QStringLiteral("varnseerilva")); }, QStringLiteral("varnseerilva"), Qt::Key_Up,
+         1},
+        {"a line of the finder",
+         [&] {
+             f.Edit1->setFocus();
+             f.Edit1->selectAll();
+             Type(f.Edit1, QStringLiteral("varnswo"));
+             ClickRow(f.ListBox1, 0);
+         },
+         QStringLiteral("varnswordsman"), Qt::Key_Up, 3},  // Level 4 of the five: the swordsman's highest, 3
+        {"a line of the history",
+         [&] {
+             f.Button2->click();
+             const int row = int(Lines(f.ListBox1).indexOf(QRegularExpression(QStringLiteral("ashenwarcamp .*"))));
+             ASSERT_GE(row, 0) << Lines(f.ListBox1).join(QChar('|')).toStdString();
+             ClickRow(f.ListBox1, row);
+         },
+         QStringLiteral("ashenwarcamp"), Qt::Key_Up, 0},  // no levels
+        {"a hero of the faction list",
+         [&] {
+             f.Button3->click();
+             ClickRow(f.ListBox1, 0);  // factionvarn: its heroes
+             ClickRow(f.ListBox1, 1);
+         },
+         QStringLiteral("varnseerilva"), Qt::Key_Up, 3},
+        {"a typed name, Level 2 chosen",
+         [&] {
+             f.Edit1->setFocus();
+             f.Edit1->selectAll();
+             Type(f.Edit1, QStringLiteral("varnknight"));
+             f.ComboBox1->setFocus();
+             Key(f.ComboBox1, Qt::Key_Home, QString());
+         },
+         QStringLiteral("varnknight"), Qt::Key_Down, 2},
+    };
+    for (const TSwitch& s : switches) {
+        SCOPED_TRACE(s.How);
+        orrenAtFive();
+        s.Switch();
+        ExpectBoxAndPaneAgree(f, "after the switch");
+        chooseLevel(s.Key, s.Unit, s.Level);
+    }
+
+    // A roster row: shown at once, at its first level.
+    orrenAtFive();
+    f.Client->findChild<QPushButton*>(QStringLiteral("ButtonRoster"))->click();
+    auto* roster = f.findChild<TRosterWindow*>(QStringLiteral("RosterWindow"));
+    ASSERT_NE(roster, nullptr);
+    roster->Filter->setText(QStringLiteral("varnarcher"));
+    ASSERT_GE(roster->Proxy()->rowCount(), 1);
+    QTableView* table = roster->Table;
+    const QPoint at = table->visualRect(roster->Proxy()->index(0, 0)).center();
+    Mouse(table->viewport(), QEvent::MouseButtonPress, at);
+    Mouse(table->viewport(), QEvent::MouseButtonRelease, at);
+    Mouse(table->viewport(), QEvent::MouseButtonDblClick, at);
+    Mouse(table->viewport(), QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("varnarcher"));
+    EXPECT_EQ(PaneLevel(f.Memo2), 1);
+    ExpectBoxAndPaneAgree(f, "a roster row");
+    EXPECT_TRUE(f.Errors.empty());
+}
