@@ -1,0 +1,56 @@
+#include "state/TextTable.h"
+
+#include "model/Text.h"
+#include "state/ShippedTexts.h"
+#include "state/TextFile.h"
+
+namespace mr {
+
+std::string TTextTable::operator()(std::string_view key) const {
+    auto it = Items.find(key);
+    return it != Items.end() ? it->second : std::string(key);
+}
+
+std::string TTextTable::Format(std::string_view key, std::initializer_list<std::string> args) const {
+    if (Items.find(key) == Items.end()) {
+        // Without its text the key and the values still say what happened.
+        std::string t(key);
+        for (const std::string& a : args) t += " " + a;
+        return t;
+    }
+    std::string t = (*this)(key);
+    std::size_t n = 0;
+    for (const std::string& a : args) {
+        const std::string mark = "{" + std::to_string(n++) + "}";
+        for (std::size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + a.size()))
+            t.replace(at, mark.size(), a);
+    }
+    return t;
+}
+
+void AddTexts(TTextTable& t, const TStringList& lines) {
+    for (const std::string& line : lines) {
+        const std::size_t eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+        std::string text = line.substr(eq + 1);
+        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
+        t.Items[line.substr(0, eq)] = std::move(text);
+    }
+}
+
+TStringList ShippedLines(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path language = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    const std::optional<std::string_view> bytes = ShippedDescription(language.string(), name);
+    if (!bytes) return {};
+    std::string_view v = *bytes;
+    if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
+    return SplitLines(v);
+}
+
+void AddTextFile(TTextTable& t, const std::filesystem::path& folder, std::string_view name) {
+    AddTexts(t, ShippedLines(folder, name));
+    AddTexts(t, LoadLinesOrNone(folder / name));
+}
+
+}  // namespace mr
