@@ -21,6 +21,7 @@ public:
     void Run() {
         for (const std::string& n : P->StartingObjectNames) Reach(Suchen(n, Db.ObjectList));
         for (TObjecte* h : P->BuildableHeroesMP) Reach(h);
+        for (const std::string& n : P->BuildableRingHeroesMPList) Reach(Suchen(n, Db.ObjectList));
         Reach(P->SpellBookMP);
         while (!Todo.empty()) {
             TObjecte* o = Todo.back();
@@ -67,7 +68,11 @@ private:
             ReachSet(m->CommandSet1);
             ReachSet(m->CommandSet2);
         }
-        for (const TOCLSpecialPower* m : o->OCLSpecialPower) ReachList(m->ObjectCreationList);
+        for (const TOCLSpecialPower* m : o->OCLSpecialPower) {
+            ReachList(m->ObjectCreationList);
+            for (const std::string& n : m->UpgradeOCLs) ReachList(Suchen(n, Db.ObjectCreationList));
+        }
+        for (const std::string& n : o->Fielded) Reach(Suchen(n, Db.ObjectList));
         for (const TToggleMountedSpecialAbilityUpdate* m : o->ToggleMountedSpecialAbilityUpdate)
             Reach(m->MountedTemplate);
         if (!o->Einheit.empty()) Reach(Suchen(LowerAZ(o->Einheit), Db.ObjectList));

@@ -191,6 +191,7 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
         Zeile2K(a0, "DisplayName", &p->DisplayName);
         Zeile2(a0, "SpellBookMp", &p->SpellBookMPName);
         ReadWords(a0, "BuildableHeroesMP", p->BuildableHeroesMPList);
+        ReadWords(a0, "BuildableRingHeroesMP", p->BuildableRingHeroesMPList);
         ReadWords(a0, "InitialUpgrades", p->InitialUpgrades);
         Zeile4(a0, "PlayableSide", &p->PlayableSide);
         // "StartingBuilding", "StartingUnit0", "StartingUnit1", ...: each key

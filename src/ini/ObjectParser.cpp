@@ -115,6 +115,7 @@ constexpr TBlockWord kBlockWords[] = {
     {"FormationRow", TObjectBlock::Part, TWhere::Module},
     {"FireWeaponNugget", TObjectBlock::Part, TWhere::Module},
     {"GridDecalTemplate", TObjectBlock::Part, TWhere::Module},
+    {"ComboHorde", TObjectBlock::Part, TWhere::Module},
 };
 
 // The two texts are equal in any letter case; Word holds letters only.
@@ -135,7 +136,7 @@ bool IsWord(std::string_view A, std::string_view Word) { return SameWord(A, Word
 // tenth of the load's instructions).
 constexpr std::size_t kBlockSlots = 256;
 constexpr std::size_t BlockSlot(std::size_t Length, char First, char Last) {
-    return (Length + std::size_t(First | 0x20) * 2 + std::size_t(Last | 0x20) * 6) % kBlockSlots;
+    return (Length + std::size_t(First | 0x20) * 4 + std::size_t(Last | 0x20) * 5) % kBlockSlots;
 }
 constexpr std::array<std::uint8_t, kBlockSlots> kBlockSlot = [] {
     std::array<std::uint8_t, kBlockSlots> r{};
@@ -184,6 +185,25 @@ void ReadTriggers(std::string_view A, TTriggers& T) {
         default:
             break;
     }
+}
+
+// The horde container's further members: each "UnitType:NAME" of a rank
+// line, the banner carriers, and the horde a combination makes (the Result
+// of a ComboHorde block).
+void ReadHordeMembers(std::string_view A, TStringList& Fielded) {
+    if (A.starts_with("RankInfo")) {
+        static constexpr std::string_view kType = "UnitType:";
+        for (std::size_t at = A.find(kType); at != std::string_view::npos; at = A.find(kType, at)) {
+            at += kType.size();
+            const std::size_t end = std::min(A.find(' ', at), A.size());
+            if (end == at) continue;
+            std::string name(A.substr(at, end - at));
+            LowerAZInPlace(name);
+            if (std::find(Fielded.begin(), Fielded.end(), name) == Fielded.end()) Fielded.push_back(std::move(name));
+        }
+    }
+    ReadWords(A, "BannerCarriersAllowed", Fielded);
+    ReadWords(A, "Result", Fielded);
 }
 
 // Appends a new record to the object's list, opens its block and makes it
@@ -320,6 +340,11 @@ void Read(TLoadContext& C, std::string_view A, TToggleMountedSpecialAbilityUpdat
 void Read(TLoadContext&, std::string_view A, TOCLSpecialPower& m) {
     Zeile2(A, "SpecialPowerTemplate", &m.SpecialPowerTemplate);
     Zeile2(A, "OCL", &m.OCL);
+    if (A.starts_with("UpgradeOCL")) {
+        TStringList words;
+        ReadWords(A, "UpgradeOCL", words);
+        if (words.size() >= 2) m.UpgradeOCLs.push_back(std::move(words[1]));
+    }
     Zeile4(A, "UpdateModuleStartsAttack", &m.UpdateModuleStartsAttack);
     Zeile4(A, "StartsPaused", &m.StartsPaused);
 }
@@ -481,7 +506,7 @@ constexpr std::string_view kObjectReskin = "ObjectReskin ";
 void TObjectParser::CloseBlocks() {
     if (Depth > 0) --Depth;
     if (Depth < Horde) Horde = 0;
-    Stance = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
+    Stance = Spawn = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
     BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
     BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
     BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
@@ -503,10 +528,14 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A)
             if (!rest.empty() && rest[0] == '=') O.Einheit.assign(FirstWord(rest.substr(1)));
         }
         ReadNumbers(C, A, {&O.Anzahl, &O.FlankedDelay, &O.FrontAngle});
+        ReadHordeMembers(A, O.Fielded);
         Zeile2(A, "AttributeModifiers", &O.FormationModifierName);
         Zeile2(A, "AlternateFormation", &O.AlternateFormation);
         Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
     }
+
+    if (StartsWithNoBlanks(A, "Behavior=SpawnBehavior")) Spawn = true;
+    if (Spawn) ReadWords(A, "SpawnTemplateName", O.Fielded);
 
     if (StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
     if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);

@@ -52,6 +52,7 @@ public:
     bool ObjectAnfang = false;   // a header has been seen in this file
     std::int32_t Horde = 0;      // the nesting depth of the open horde container; 0: none
     bool Stance = false;         // inside the stances module
+    bool Spawn = false;          // inside a spawn module
     bool Armor1 = false;         // inside an "ArmorSet" block
     bool ArmorUpgrade = false;   // inside an ArmorUpgrade module
     bool Loco = false;           // inside a "LocomotorSet" block

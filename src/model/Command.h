@@ -93,6 +93,9 @@ public:
 
     std::string OCL;
     TObjectCreationList* ObjectCreationList;
+    // The lists an upgrade puts in place of OCL ("UpgradeOCL = UPGRADE
+    // LIST"), lower case; the build tree walks them.
+    TStringList UpgradeOCLs;
 };
 
 // Common part of three module kinds; never a module of its own.
@@ -275,7 +278,10 @@ public:
     bool PlayableSide = false;
     TDouble* StartMoney;                // "StartMoney", 0
     TStringList BuildableHeroesMPList;  // lower case
-    TStringList InitialUpgrades;        // lower case; ticked on unit set-up
+    // The heroes a faction recruits once it holds the ring, lower case;
+    // the build tree walks them.
+    TStringList BuildableRingHeroesMPList;
+    TStringList InitialUpgrades;  // lower case; ticked on unit set-up
     std::vector<TObjecte*> BuildableHeroesMP;
     // The objects a player of the faction starts with: "StartingBuilding"
     // and every "StartingUnit..." line, lower case, in the order read.

@@ -76,8 +76,13 @@ public:
     std::string CommandSetName;  // the first CommandSet line of the block
     std::string StancesName;
     std::string DeathOCLName;
-    std::string Experience;   // reserved
-    std::string Einheit;      // a horde's member unit, case as written
+    std::string Experience;  // reserved
+    std::string Einheit;     // a horde's member unit, case as written
+    // Further objects a player brings onto the field with this one, lower
+    // case: a horde's other member types (RankInfo) and banner carriers, the
+    // horde a combination with another makes (ComboHorde's Result), what
+    // its spawn module spawns. The build tree walks them.
+    TStringList Fielded;
     std::string ChildObject;  // the parent's name, lower case
     std::string AlternateFormation;
     std::string FormationModifierName;

@@ -24,6 +24,9 @@ namespace {
 // seer's power drops a flare whose death calls the spirits. Both factions
 // hire the sellsword. The scout rides out as a mounted form. The statue, the
 // watcher's tower and the copy of the pikeman are reached by no faction.
+// The pikes horde brings its second rank's archers and its banner carrier,
+// and joins another horde into the combined horde; the seer's power, once
+// upgraded, calls a giant; the camp spawns wolves; the south's ring hero.
 const char* const kObjects =
     "Object Keep\n  KindOf = STRUCTURE\n  CommandSet = KeepSet\nEnd\n"
     "Object Yard\n  KindOf = STRUCTURE\n  CommandSet = YardSet\n"
@@ -32,9 +35,20 @@ const char* const kObjects =
     "Object Pikeman\n  KindOf = INFANTRY\nEnd\n"
     "ChildObject PikemanCopy Pikeman\nEnd\n"
     "Object PikeHorde\n  KindOf = HORDE INFANTRY\n"
-    "  Behavior = HordeContain ModuleTag_Horde\n    Slots = 5\n    InitialPayload = Pikeman 5\n  End\nEnd\n"
+    "  Behavior = HordeContain ModuleTag_Horde\n    Slots = 5\n    InitialPayload = Pikeman 5\n"
+    "    RankInfo = RankNumber:1 UnitType:Pikeman Position:0:0\n"
+    "    ComboHorde\n      Target = OtherHorde\n      Result = PikeArcherHorde\n    End\n"
+    "    RankInfo = RankNumber:2 UnitType:Archer Position:0:9 UnitType:Pikeman Position:9:9\n"
+    "    BannerCarriersAllowed = Bannerman\n  End\nEnd\n"
+    "Object Archer\n  KindOf = INFANTRY\nEnd\n"
+    "Object Bannerman\n  KindOf = INFANTRY\nEnd\n"
+    "Object PikeArcherHorde\n  KindOf = HORDE INFANTRY\nEnd\n"
+    "Object Giant\n  KindOf = MONSTER\nEnd\n"
+    "Object Wolf\n  KindOf = MONSTER\nEnd\n"
+    "Object RingLord\n  KindOf = HERO\nEnd\n"
     "Object Seer\n  KindOf = HERO INFANTRY\n"
     "  Behavior = OCLSpecialPower ModuleTag_Call\n    SpecialPowerTemplate = PowerCall\n    OCL = OCL_Flare\n"
+    "    UpgradeOCL = Upgrade_Call OCL_Giant\n"
     "  End\nEnd\n"
     "Object Flare\n  KindOf = UNATTACKABLE\n"
     "  Behavior = DeathSpawnBehavior ModuleTag_Spawn\n    OCL = FINAL OCL_Spirits\n  End\nEnd\n"
@@ -44,7 +58,8 @@ const char* const kObjects =
     "    MountedTemplate = ScoutMounted\n  End\nEnd\n"
     "Object ScoutMounted\n  KindOf = CAVALRY\nEnd\n"
     "Object Sellsword\n  KindOf = INFANTRY\nEnd\n"
-    "Object Camp\n  KindOf = STRUCTURE\n  CommandSet = CampSet\nEnd\n"
+    "Object Camp\n  KindOf = STRUCTURE\n  CommandSet = CampSet\n"
+    "  Behavior = SpawnBehavior ModuleTag_Wolves\n    SpawnNumber = 2\n    SpawnTemplateName = Wolf\n  End\nEnd\n"
     "Object Statue\n  KindOf = STRUCTURE\nEnd\n"
     "Object Tower\n  KindOf = STRUCTURE\nEnd\n";
 
@@ -62,12 +77,14 @@ const char* const kButtons =
 
 const char* const kCreationLists =
     "ObjectCreationList OCL_Flare\n  CreateObject\n    ObjectNames = Flare\n    Count = 1\n  End\nEnd\n"
+    "ObjectCreationList OCL_Giant\n  CreateObject\n    ObjectNames = Giant\n  End\nEnd\n"
     "ObjectCreationList OCL_Spirits\n  CreateObject\n    ObjectNames = Spirit\n    Count = 3\n  End\nEnd\n";
 
 const char* const kFactions =
     "PlayerTemplate FactionNorth\n  PlayableSide = Yes\n  StartingBuilding = Keep\n"
     "  BuildableHeroesMP = Seer\nEnd\n"
-    "PlayerTemplate FactionSouth\n  PlayableSide = Yes\n  StartingUnit0 = Camp\nEnd\n"
+    "PlayerTemplate FactionSouth\n  PlayableSide = Yes\n  StartingUnit0 = Camp\n"
+    "  BuildableRingHeroesMP = RingLord\nEnd\n"
     "PlayerTemplate FactionWatcher\n  PlayableSide = No\n  StartingBuilding = Tower\nEnd\n";
 
 class BuildTreeTest : public ::testing::Test {
@@ -105,20 +122,26 @@ TEST_F(BuildTreeTest, EachFactionReachesWhatItsTreeBuilds) {
         const char* Object;
         V By;
     } cases[] = {
-        {"keep", north},          // the starting building
-        {"yard", north},          // built by the keep's set
-        {"pikehorde", north},     // only through the set the yard's upgrade switches in
-        {"pikeman", north},       // the member of a reached horde
-        {"seer", north},          // a buildable hero
-        {"flare", north},         // created by the hero's power
-        {"spirit", north},        // created by the carrier's death
-        {"sellsword", both},      // each faction once, in their order
-        {"camp", south},          // a starting unit line
-        {"scout", south},         //
-        {"scoutmounted", south},  // the mounted form
-        {"statue", none},         // built by nobody
-        {"tower", none},          // a faction no player can choose
-        {"pikemancopy", none},    // a copy is not the unit
+        {"keep", north},             // the starting building
+        {"yard", north},             // built by the keep's set
+        {"pikehorde", north},        // only through the set the yard's upgrade switches in
+        {"pikeman", north},          // the member of a reached horde
+        {"archer", north},           // a member type of its second rank
+        {"bannerman", north},        // its banner carrier
+        {"pikearcherhorde", north},  // what it makes combined with another horde
+        {"giant", north},            // the hero's power, upgraded
+        {"wolf", south},             // spawned by the camp
+        {"ringlord", south},         // a ring hero
+        {"seer", north},             // a buildable hero
+        {"flare", north},            // created by the hero's power
+        {"spirit", north},           // created by the carrier's death
+        {"sellsword", both},         // each faction once, in their order
+        {"camp", south},             // a starting unit line
+        {"scout", south},            //
+        {"scoutmounted", south},     // the mounted form
+        {"statue", none},            // built by nobody
+        {"tower", none},             // a faction no player can choose
+        {"pikemancopy", none},       // a copy is not the unit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Object);
