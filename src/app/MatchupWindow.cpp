@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -91,9 +92,12 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     l2->addWidget(Summary);
     AllProgress = new QProgressBar(all);
     AllProgress->setObjectName(QStringLiteral("AgainstAllProgress"));
-    AllProgress->setRange(0, 0);  // busy: the opponents are evaluated in parallel
+    AllProgress->setRange(0, 0);  // busy until the opponents are counted
     AllProgress->hide();
     l2->addWidget(AllProgress);
+    AllTick = new QTimer(this);
+    AllTick->setInterval(50);
+    connect(AllTick, &QTimer::timeout, this, [this] { ShowProgress(); });
     AllTable = new QTableWidget(0, 8, all);
     AllTable->setObjectName(QStringLiteral("AgainstAllTable"));
     AllTable->verticalHeader()->hide();
@@ -220,12 +224,26 @@ struct TMatchupWindow::TJob {
     int Number = 0;
     std::vector<mr::TAgainstAllRow> Rows;
     std::exception_ptr Error;
+    mr::TAgainstAllProgress Progress;
 };
 
-TMatchupWindow::~TMatchupWindow() { WaitForAgainstAll(); }
+TMatchupWindow::~TMatchupWindow() { StopAgainstAll(); }
 
 void TMatchupWindow::WaitForAgainstAll() {
     if (Worker.joinable()) Worker.join();
+}
+
+void TMatchupWindow::StopAgainstAll() {
+    if (Current) Current->Progress.Stop = true;
+    WaitForAgainstAll();
+}
+
+void TMatchupWindow::ShowProgress() {
+    if (!Current) return;
+    const int total = int(Current->Progress.Total), done = int(Current->Progress.Done);
+    if (total <= 0) return;
+    if (AllProgress->maximum() != total) AllProgress->setRange(0, total);
+    AllProgress->setValue(std::min(done, total));
 }
 
 void TMatchupWindow::StartAgainstAll() {
@@ -235,9 +253,12 @@ void TMatchupWindow::StartAgainstAll() {
     job->Unit1 = Form.Session.Figures1;
     job->Number = Requested;
     Current = job;
+    AllProgress->setRange(0, 0);
+    AllProgress->setFormat(Deutsch() ? QStringLiteral("%v von %m Gegnern") : QStringLiteral("%v of %m opponents"));
+    AllTick->start();
     Worker = std::thread([this, job] {
         try {
-            job->Rows = mr::AgainstAll(job->Session, job->Unit1);
+            job->Rows = mr::AgainstAll(job->Session, job->Unit1, 0, &job->Progress);
         } catch (...) {
             job->Error = std::current_exception();
         }
@@ -250,12 +271,15 @@ void TMatchupWindow::AgainstAllDone(const std::shared_ptr<TJob>& job) {
     if (job != Current) return;
     WaitForAgainstAll();
     Current.reset();
-    if (job->Number != Requested) {
-        // Unit 1 changed meanwhile: these rows are for an older one.
-        StartAgainstAll();
+    AllTick->stop();
+    AllProgress->hide();
+    if (job->Number != Requested || job->Progress.Stop) {
+        // Unit 1 changed meanwhile, or the computation was stopped: these
+        // rows are for an older one or not all there. The page shown
+        // computes the newest.
+        if (Tabs->currentIndex() == 1) FillAgainstAll();
         return;
     }
-    AllProgress->hide();
     if (job->Error) {
         AllDone = false;
         try {
@@ -276,6 +300,7 @@ void TMatchupWindow::FillAgainstAll() {
     const bool shown = s.Object1 != nullptr && s.Db() != nullptr;
     if (!shown || (AllDone && AllFor == s.Figures1 && !Current)) return ShowAgainstAll();
     if (Current && Wanted == s.Figures1) return;  // on its way
+    if (Current) Current->Progress.Stop = true;   // for an older unit 1: its end starts the newest
     // The rows shown are for another unit 1: they go while the new ones are
     // computed.
     Wanted = s.Figures1;

@@ -17,6 +17,7 @@ class QChartView;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 class TForm1;
 
@@ -36,16 +37,18 @@ public:
     QChartView* Chart;
     // Page "Gegen alle".
     QLabel* Summary;
-    QProgressBar* AllProgress;  // shown while the rows are computed
+    QProgressBar* AllProgress;  // shown while the rows are computed: the opponents done of all
     QTableWidget* AllTable;
 
     // Unit 1 against all runs beside the window, as the load does: the
-    // window answers meanwhile. A request while it runs replaces the one
-    // running: its rows are dropped and the newest unit 1 is computed.
+    // window answers meanwhile and counts the opponents done. A request
+    // while it runs replaces the one running: that one stops, its rows are
+    // dropped and the newest unit 1 is computed.
     bool AgainstAllRunning() const { return Current != nullptr; }
-    // Waits until the rows are computed (a switch of the language changes
-    // the texts of the database the computation reads).
-    void WaitForAgainstAll();
+    // Stops the computation and waits for its thread (a switch of the
+    // language changes the texts of the database the computation reads);
+    // the page computes its rows again when it is shown.
+    void StopAgainstAll();
 
 private:
     TForm1& Form;
@@ -58,9 +61,12 @@ private:
     struct TJob;
     void AgainstAllDone(const std::shared_ptr<TJob>& job);
     void ShowAgainstAll();
+    void ShowProgress();
+    void WaitForAgainstAll();
     bool AllDone = false;
     mr::TFigures AllFor;  // unit 1 as the rows were computed for
     std::vector<mr::TAgainstAllRow> Rows;
+    QTimer* AllTick;  // reads the count of the running computation
     std::thread Worker;
     std::shared_ptr<TJob> Current;  // the computation running, whose end is awaited
     mr::TFigures Wanted;            // unit 1 as last asked for

@@ -33,7 +33,7 @@ void TForm1::ConnectCommands() {
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (!on) return;
             // The switch changes the texts of the database against all reads.
-            if (MatchupWindow != nullptr) MatchupWindow->WaitForAgainstAll();
+            if (MatchupWindow != nullptr) MatchupWindow->StopAgainstAll();
             Run(mr::RadioGroup2ChangeBounds);
         });
 }

@@ -73,9 +73,11 @@ std::vector<TOpponent> Opponents(const TDatabase& Db) {
     return r;
 }
 
-std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1, unsigned threads) {
+std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1, unsigned threads,
+                                       TAgainstAllProgress* progress) {
     if (!s.Db()) return {};
     const std::vector<TOpponent> all = Opponents(*s.Db());
+    if (progress != nullptr) progress->Total = all.size();
     std::vector<std::optional<TAgainstAllRow>> rows(all.size());
     threads = WorkThreads(threads);
     threads = unsigned(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(all.size(), 1)));
@@ -90,9 +92,11 @@ std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1,
         try {
             const std::size_t from = all.size() * t / threads, to = all.size() * (t + 1) / threads;
             for (std::size_t i = from; i < to; ++i) {
+                if (progress != nullptr && progress->Stop) return;
                 const TOpponent& o = all[i];
                 if (const std::optional<TFigures> f = benches[t]->Evaluate({o.Unit, o.Horde, 0, 1, {}}))
                     rows[i] = Row(o, unit1, *f);
+                if (progress != nullptr) ++progress->Done;
             }
         } catch (...) {
             errors[t] = std::current_exception();
@@ -104,6 +108,7 @@ std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1,
     for (std::thread& th : pool) th.join();
     for (const std::exception_ptr& e : errors)
         if (e) std::rethrow_exception(e);
+    if (progress != nullptr && progress->Stop) return {};
 
     std::vector<TAgainstAllRow> r;
     r.reserve(rows.size());

@@ -3,6 +3,7 @@
 // a player can field (ini/BuildTree.h), each at its start settings through the same evaluation as
 // the window, ranked from the best matchup to the worst.
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,20 @@ struct TAgainstAllRow {
     std::optional<double> CostEfficiency;  // unit 1's: the opponent's cost destroyed per 100 of its own
 };
 
+// How far a computation beside the window is: the opponents done of all,
+// counted as the threads go. Stop set ends it early; its rows are then
+// not all there and are dropped.
+struct TAgainstAllProgress {
+    std::atomic<std::size_t> Done{0}, Total{0};
+    std::atomic<bool> Stop{false};
+};
+
 // The matchups of unit 1 (its figures, with whatever it was shown with)
 // against every opponent, ranked (SortAgainstAll). Threads: how many to
 // use, 0 for as many as the machine has (at most the opponents); the rows
 // are the same for any number.
-std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1, unsigned threads = 0);
+std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1, unsigned threads = 0,
+                                       TAgainstAllProgress* progress = nullptr);
 
 // The ranking: unit 1's cost efficiency from high to low (none last), then
 // wins before draws, stalemates and losses, quick wins and slow losses

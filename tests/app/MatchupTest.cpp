@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QChart>
@@ -198,6 +199,14 @@ TEST_F(AgainstAllBesideTheWindowTest, TheWindowAnswersAndTheNewestUnitWins) {
     ASSERT_TRUE(w.AgainstAllRunning());
     EXPECT_FALSE(w.AllProgress->isHidden());
 
+    // The bar counts the opponents done of all, as the load counts its entries.
+    const int opponents = int(mr::Opponents(*f.Session.Db()).size());
+    ASSERT_TRUE(mr::test::WaitFor([&] { return w.AllProgress->value() > 0 || !w.AgainstAllRunning(); }, 60000));
+    ASSERT_TRUE(w.AgainstAllRunning()) << "computed before the bar counted";
+    EXPECT_EQ(w.AllProgress->maximum(), opponents);
+    EXPECT_LE(w.AllProgress->value(), opponents);
+    EXPECT_EQ(w.AllProgress->text(), QStringLiteral("%1 von %2 Gegnern").arg(w.AllProgress->value()).arg(opponents));
+
     // A key typed into the main window is handled at once, as is "Suchen"
     // for another unit 1, while the rows are computed.
     f.Edit1->setFocus();
@@ -216,6 +225,18 @@ TEST_F(AgainstAllBesideTheWindowTest, TheWindowAnswersAndTheNewestUnitWins) {
     EXPECT_TRUE(w.Summary->text().startsWith(QString::fromStdString(mr::SideName(f.Session.Figures1))))
         << w.Summary->text().toStdString();
     EXPECT_NE(f.Session.Figures1.ObjectName, "Gen0Soldier");
+    EXPECT_TRUE(f.Errors.empty());
+
+    // A switch of the language while the rows are computed stops them; the
+    // page computes them again in the new language.
+    f.Edit1->setText(QStringLiteral("Gen3Soldier"));
+    f.Button1->click();
+    ASSERT_TRUE(w.AgainstAllRunning());
+    f.RadioButton6->click();
+    ASSERT_TRUE(mr::test::WaitFor([&] { return !w.AgainstAllRunning(); }, 60000));
+    EXPECT_TRUE(w.Summary->text().contains(QStringLiteral(" against %1 opponents.").arg(w.AllTable->rowCount())))
+        << w.Summary->text().toStdString();
+    EXPECT_EQ(w.AllTable->horizontalHeaderItem(7)->text(), QStringLiteral("Cost efficiency"));
     EXPECT_TRUE(f.Errors.empty());
 }
 

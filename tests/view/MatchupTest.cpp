@@ -137,6 +137,24 @@ TEST_F(MatchupViewTest, AgainstAllRanksTheDemo) {
     }
 }
 
+// The progress a window shows: every opponent counted once, on any number
+// of threads; a computation asked to stop gives no rows.
+TEST_F(MatchupViewTest, AgainstAllCountsTheOpponentsDoneAndStopsWhenAsked) {
+    Show({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde"});
+    const std::size_t opponents = Opponents(*S.Db()).size();
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        TAgainstAllProgress progress;
+        EXPECT_EQ(AgainstAll(S, S.Figures1, threads, &progress).size(), opponents);
+        EXPECT_EQ(progress.Total, opponents);
+        EXPECT_EQ(progress.Done, opponents);
+    }
+    TAgainstAllProgress stopped;
+    stopped.Stop = true;
+    EXPECT_TRUE(AgainstAll(S, S.Figures1, 3, &stopped).empty());
+    EXPECT_EQ(stopped.Done, 0u);
+}
+
 // A row picked in the table becomes unit 2; unit 1 keeps its level.
 TEST_F(MatchupViewTest, PickedOpponentBecomesUnitTwo) {
     Show({"--unit", "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--level", "3"});
