@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +138,117 @@ private:
     QString Text, CategoryName, FactionName;
 };
 
+// The name columns kept in view while the table scrolls sideways: a
+// second view over the left of the table, on the same model and selection,
+// showing only those columns and scrolling up and down with the table.
+// The table keeps them too, under the cover, first in its order; sorting,
+// widths and hidden columns follow the table.
+class TFrozenColumns : public QObject {
+public:
+    static constexpr int Count = 2;  // object and in-game name
+
+    TFrozenColumns(QTableView* table, QObject* parent) : QObject(parent), Table(table) {
+        View = new QTableView(table);
+        View->setObjectName(QStringLiteral("RosterNames"));
+        View->setModel(table->model());
+        View->setSelectionModel(table->selectionModel());
+        View->setSelectionBehavior(table->selectionBehavior());
+        View->setEditTriggers(table->editTriggers());
+        View->setFocusPolicy(Qt::NoFocus);
+        View->verticalHeader()->hide();
+        View->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->defaultSectionSize());
+        View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        View->setVerticalScrollMode(table->verticalScrollMode());
+        View->horizontalHeader()->setSectionsClickable(true);
+        View->horizontalHeader()->setSortIndicatorShown(true);
+        // A line at its right edge, where the other columns slide under it.
+        View->setStyleSheet(QStringLiteral("QTableView { border: none; border-right: 1px solid palette(dark); }"));
+        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table->viewport()->stackUnder(View);
+        table->viewport()->installEventFilter(this);
+
+        QHeaderView* head = table->horizontalHeader();
+        connect(View->verticalScrollBar(), &QAbstractSlider::valueChanged, table->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(table->verticalScrollBar(), &QAbstractSlider::valueChanged, View->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        // The cover lays its rows out later than the table: it takes the
+        // table's place once it can.
+        connect(View->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
+                [this] { View->verticalScrollBar()->setValue(Table->verticalScrollBar()->value()); });
+        connect(head, &QHeaderView::sectionResized, this, [this](int k, int, int width) {
+            if (k < Count) View->setColumnWidth(k, width);
+            Place();
+        });
+        connect(View->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int k, int, int width) {
+            if (k < Count && Table->columnWidth(k) != width) Table->setColumnWidth(k, width);
+        });
+        // A click on a name head sorts the table, as a click on its own head does.
+        connect(View->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+            const QHeaderView* h = Table->horizontalHeader();
+            const bool again = h->sortIndicatorSection() == k && h->sortIndicatorOrder() == Qt::AscendingOrder;
+            Table->sortByColumn(k, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+        });
+        connect(head, &QHeaderView::sortIndicatorChanged, this, [this](int k, Qt::SortOrder order) {
+            View->horizontalHeader()->setSortIndicator(k < Count ? k : -1, order);
+        });
+        // Other columns stay right of the names.
+        connect(head, &QHeaderView::sectionMoved, this, [this] { KeepFirst(); });
+        connect(View, &QTableView::doubleClicked, table, &QTableView::doubleClicked);
+        // A cell reached with the keyboard is scrolled out from under the names.
+        connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+            if (!i.isValid() || i.column() < Count || !View->isVisible()) return;
+            const int hidden = View->width() - Table->columnViewportPosition(i.column());
+            if (hidden > 0) Table->horizontalScrollBar()->setValue(Table->horizontalScrollBar()->value() - hidden);
+        });
+        connect(table->model(), &QAbstractItemModel::modelReset, this, [this] { Follow(); });
+        Follow();
+    }
+
+    // The table's columns changed (shown, hidden, filled anew).
+    void Follow() {
+        const int columns = View->model()->columnCount();
+        for (int k = 0; k < columns; ++k) {
+            View->setColumnHidden(k, k >= Count || Table->isColumnHidden(k));
+            if (k < Count) View->setColumnWidth(k, Table->columnWidth(k));
+        }
+        const QHeaderView* h = Table->horizontalHeader();
+        View->horizontalHeader()->setSortIndicator(h->sortIndicatorSection() < Count ? h->sortIndicatorSection() : -1,
+                                                   h->sortIndicatorOrder());
+        KeepFirst();
+        Place();
+    }
+
+    QTableView* View;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == Table->viewport() && e->type() == QEvent::Resize) Place();
+        return false;
+    }
+
+private:
+    void KeepFirst() {
+        QHeaderView* h = Table->horizontalHeader();
+        for (int k = 0; k < Count && k < h->count(); ++k)
+            if (h->visualIndex(k) != k) h->moveSection(h->visualIndex(k), k);
+    }
+    // Over the names of the table: as wide as they are, as high as the
+    // table's header and rows (not its scroll bar).
+    void Place() {
+        int width = 0;
+        for (int k = 0; k < Count && k < View->model()->columnCount(); ++k)
+            if (!Table->isColumnHidden(k)) width += Table->columnWidth(k);
+        const int frame = Table->frameWidth(), line = 1;
+        View->setGeometry(frame, frame, width + line,
+                          Table->viewport()->height() + Table->horizontalHeader()->height());
+        View->setVisible(width > 0);
+    }
+
+    QTableView* Table;
+};
+
 }  // namespace mrapp
 
 namespace {
@@ -187,6 +300,8 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionsMovable(true);
     layout->addWidget(Table, 1);
+    Names = new mrapp::TFrozenColumns(Table, this);
+    Frozen = Names->View;
 
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString& t) { FilterModel->SetText(t); });
     connect(Category, &QComboBox::currentIndexChanged, this,
@@ -335,7 +450,10 @@ void TRosterWindow::Fill() {
         a->setCheckable(true);
         a->setChecked(again ? was.Hidden.count(Shown.Columns[k]) == 0 : mr::RosterColumnShownAtFirst(Shown.Columns[k]));
         Table->setColumnHidden(column, !a->isChecked());
-        connect(a, &QAction::toggled, this, [this, column](bool on) { Table->setColumnHidden(column, !on); });
+        connect(a, &QAction::toggled, this, [this, column](bool on) {
+            Table->setColumnHidden(column, !on);
+            Names->Follow();
+        });
     }
     // By object name until the user chooses.
     const auto sorted = std::find(Shown.Columns.begin(), Shown.Columns.end(), was.SortColumn);
@@ -344,6 +462,7 @@ void TRosterWindow::Fill() {
     else
         Table->sortByColumn(0, Qt::AscendingOrder);
     Table->resizeColumnsToContents();
+    Names->Follow();
 }
 
 void TRosterWindow::FillFactions(bool deutsch, const QString& chosen) {

@@ -25,6 +25,7 @@ class QToolButton;
 class TForm1;
 
 namespace mrapp {
+class TFrozenColumns;
 class TRosterModel;
 class TRosterFilter;
 }  // namespace mrapp
@@ -55,6 +56,7 @@ public:
     QPushButton* Export;   // "Export CSV…"
     QCheckBox* All;        // "Show all": also the named objects no faction fields
     QTableView* Table;
+    QTableView* Frozen;  // the name columns over the table's left, in view while it scrolls sideways
     QSortFilterProxyModel* Proxy() const;
     const mr::TTable& Data() const { return Shown; }
 
@@ -85,4 +87,5 @@ private:
     bool Built = false;
     mrapp::TRosterModel* Model;
     mrapp::TRosterFilter* FilterModel;
+    mrapp::TFrozenColumns* Names;
 };

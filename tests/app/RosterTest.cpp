@@ -9,6 +9,10 @@
 #include <QMenu>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QPushButton>
@@ -158,6 +162,122 @@ TEST_F(RosterWindowTest, DoubleClickShowsTheObjectAsUnitOneOrTwo) {
     EXPECT_EQ(Form->Edit3->text(), QStringLiteral("varnmarshalorren"));
     EXPECT_FALSE(Form->Memo11->toPlainText().isEmpty());
     EXPECT_EQ(Form->Edit1->text(), QStringLiteral("varnswordsman"));  // unit 1 stays
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Click(QWidget* w, QPoint at) {
+    Mouse(w, QEvent::MouseButtonPress, at);
+    Mouse(w, QEvent::MouseButtonRelease, at);
+}
+void Wheel(QWidget* w, QPoint delta) {
+    const QPoint at = w->rect().center();
+    QWheelEvent e(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+// Scrolled sideways to the last columns and down, the object and in-game
+// names stay at the left beside the rows they name; their heads sort, a
+// double-click on a name evaluates the row, and a hidden name column and a
+// switch of the language are followed.
+TEST_F(RosterWindowTest, TheNameColumnsStayInViewWhileScrollingSideways) {
+    Window->resize(700, 300);  // narrower than the columns, lower than the rows
+    QApplication::processEvents();
+    QTableView* table = Window->Table;
+    QTableView* names = Window->Frozen;
+    ASSERT_NE(names, nullptr);
+    auto shownColumns = [&] {
+        QStringList r;
+        for (int c = 0; c < names->model()->columnCount(); ++c)
+            if (!names->isColumnHidden(c)) r << Window->Data().Columns[std::size_t(c)].c_str();
+        return r;
+    };
+    EXPECT_EQ(shownColumns(), (QStringList{QStringLiteral("object"), QStringLiteral("in_game_name")}));
+    auto covers = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(names->isVisible());
+        int width = 0;
+        for (int c : {0, 1})
+            if (!table->isColumnHidden(c)) width += table->columnWidth(c);
+        EXPECT_EQ(names->viewport()->width(), width);
+        EXPECT_EQ(names->geometry().left(), table->frameWidth());
+        EXPECT_EQ(names->verticalScrollBar()->value(), table->verticalScrollBar()->value());
+    };
+    covers("at the start");
+
+    for (int k = 0; k < 40 && table->horizontalScrollBar()->value() < table->horizontalScrollBar()->maximum(); ++k)
+        Wheel(table->viewport(), QPoint(-120, 0));
+    for (int k = 0; k < 3; ++k) Wheel(table->viewport(), QPoint(0, -120));
+    QApplication::processEvents();
+    ASSERT_GT(table->horizontalScrollBar()->value(), table->columnWidth(0) + table->columnWidth(1));
+    ASSERT_GT(table->verticalScrollBar()->value(), 0);
+    covers("scrolled to the right and down");
+    // The name at the left is the one of the row beside it.
+    const QPoint left(names->columnWidth(0) / 2, names->viewport()->height() / 2);
+    const QModelIndex row = names->indexAt(left);
+    ASSERT_TRUE(row.isValid());
+    EXPECT_EQ(row.column(), 0);
+    const int last = table->horizontalHeader()->logicalIndexAt(table->viewport()->width() - 5);
+    EXPECT_EQ(table->indexAt(QPoint(table->viewport()->width() - 5, left.y())),
+              Window->Proxy()->index(row.row(), last));
+
+    // Left with the keyboard to the first column after the names: it comes
+    // out from under them.
+    table->setFocus();
+    table->setCurrentIndex(Window->Proxy()->index(row.row(), last));
+    const int third = table->horizontalHeader()->logicalIndex(2);
+    for (int k = 0; k < 80 && table->currentIndex().column() != third; ++k) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(table, &press);
+    }
+    ASSERT_EQ(table->currentIndex().column(), third);
+    EXPECT_GE(table->columnViewportPosition(third), names->viewport()->width());
+
+    // A click on the in-game name's head sorts the table by it.
+    QHeaderView* head = names->horizontalHeader();
+    const QPoint inGame(head->sectionViewportPosition(1) + head->sectionSize(1) / 2, head->height() / 2);
+    Click(head->viewport(), inGame);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    Click(head->viewport(), inGame);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(head->sortIndicatorSection(), 1);
+
+    // The filter and the double-click reach the names too.
+    Window->Filter->setText(QStringLiteral("varnarcher"));
+    ASSERT_EQ(names->model()->rowCount(), Rows());
+    const QPoint first = names->visualRect(names->model()->index(0, 0)).center();
+    Click(names->viewport(), first);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0, QModelIndex()));
+    Mouse(names->viewport(), QEvent::MouseButtonDblClick, first);
+    Mouse(names->viewport(), QEvent::MouseButtonRelease, first);
+    EXPECT_EQ((Form->CheckBox11->isChecked() ? Form->Edit2 : Form->Edit1)->text(), Cell(0, "object"));
+
+    // The in-game name hidden: the names' cover shrinks to the object name.
+    Window->Columns->menu()->actions()[Column("in_game_name")]->setChecked(false);
+    EXPECT_EQ(shownColumns(), QStringList{QStringLiteral("object")});
+    covers("the in-game name hidden");
+    // A switch of the language builds the rows anew: the names follow.
+    Form->RadioButton6->click();
+    Window->Open();
+    QApplication::processEvents();
+    EXPECT_EQ(shownColumns(), QStringList{QStringLiteral("object")});
+    EXPECT_EQ(names->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Object"));
+    covers("after the switch to English");
+}
+
+// Not a check: a picture of the window scrolled sideways for the README.
+TEST_F(RosterWindowTest, Screenshot) {
+    Window->resize(1100, 560);
+    Window->Table->sortByColumn(Column("health"), Qt::DescendingOrder);
+    QApplication::processEvents();
+    Window->Table->horizontalScrollBar()->setValue(Window->Table->columnViewportPosition(Column("speed")));
+    QApplication::processEvents();
+    EXPECT_TRUE(Window->grab().save(QString::fromUtf8(MR_BINARY_DIR) + QStringLiteral("/screenshot_roster.png")));
 }
 
 // "Alle anzeigen" adds the named objects no faction fields (the ash pit
