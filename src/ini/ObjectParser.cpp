@@ -129,43 +129,101 @@ bool SameWord(std::string_view A, std::string_view Word) {
 // The line is the single word Word, in any letter case ("End", "EndScript").
 bool IsWord(std::string_view A, std::string_view Word) { return SameWord(A, Word); }
 
-// The table's entries by a hash of a word's length and its first and last
-// letters (any letter case), checked to meet no two entries: a line's first
-// word is compared with one entry at most, and nearly every line of an
-// object is turned away without a comparison (a look at every entry took a
-// tenth of the load's instructions).
-constexpr std::size_t kBlockSlots = 256;
-constexpr std::size_t BlockSlot(std::size_t Length, char First, char Last) {
-    return (Length + std::size_t(First | 0x20) * 4 + std::size_t(Last | 0x20) * 5) % kBlockSlots;
+// The first four bytes of a text as one number, letters in lower case (a
+// blank stays a blank); the text has four bytes at least.
+constexpr std::uint32_t Prefix4(const char* P) {
+    return (std::uint32_t(std::uint8_t(P[0])) | std::uint32_t(std::uint8_t(P[1])) << 8 |
+            std::uint32_t(std::uint8_t(P[2])) << 16 | std::uint32_t(std::uint8_t(P[3])) << 24) |
+           0x20202020U;
 }
-constexpr std::array<std::uint8_t, kBlockSlots> kBlockSlot = [] {
-    std::array<std::uint8_t, kBlockSlots> r{};
-    for (std::size_t i = 0; i < std::size(kBlockWords); ++i) {
-        const std::string_view w = kBlockWords[i].Word;
-        r[BlockSlot(w.size(), w.front(), w.back())] = std::uint8_t(i + 1);
-    }
-    return r;
-}();
-static_assert(std::count_if(kBlockSlot.begin(), kBlockSlot.end(), [](std::uint8_t k) { return k != 0; }) ==
-                  std::ptrdiff_t(std::size(kBlockWords)),
-              "two block words share a slot: choose other factors in BlockSlot");
 
-// The table entry of the line's first word (up to a blank or "="), or null.
+// The text begins with Word in any letter case (Word holds letters only
+// and the text is no shorter), compared eight bytes a step; the last step
+// overlaps the one before it rather than read past either text.
+inline bool BeginsWithWord(const char* A, std::string_view Word) {
+    const std::size_t n = Word.size();
+    if (n < 8) return Prefix4(A) == Prefix4(Word.data()) && Prefix4(A + n - 4) == Prefix4(Word.data() + n - 4);
+    constexpr std::uint64_t kLower = 0x2020202020202020ULL;
+    for (std::size_t k = 0; k + 8 < n; k += 8)
+        if ((Load8(A + k) | kLower) != (Load8(Word.data() + k) | kLower)) return false;
+    return (Load8(A + n - 8) | kLower) == (Load8(Word.data() + n - 8) | kLower);
+}
+
+// The block words by their first four letters, through a multiplying hash
+// with a factor chosen where no two different prefixes meet; a slot holds
+// the prefix and the (at most two) words that begin with it. A line whose
+// first four letters begin no block word, nearly every line of an object,
+// is turned away by one comparison; one that does is compared with the
+// slot's words and the byte after them, without looking for the end of its
+// first word. (A hash of the word's length and its first and last letters
+// needed that end first: 3 % of the load's instructions, callgrind, the
+// generated modification of 34 MB; a look at every entry took a tenth.)
+constexpr std::size_t kPrefixBits = 7;
+constexpr std::size_t PrefixSlot(std::uint32_t Prefix, std::uint32_t Factor) {
+    return std::size_t((Prefix * Factor) >> (32 - kPrefixBits));
+}
+struct TPrefixSlot {
+    std::uint32_t Prefix = 0;             // 0: no block word
+    std::array<std::uint8_t, 2> Words{};  // entries of kBlockWords plus one; 0: none
+};
+struct TPrefixTable {
+    std::uint32_t Factor = 0;
+    std::array<TPrefixSlot, std::size_t(1) << kPrefixBits> Slots{};
+    bool Fits = true;  // every word found a place
+};
+constexpr TPrefixTable PrefixTable(std::uint32_t Factor) {
+    TPrefixTable t;
+    t.Factor = Factor;
+    for (std::size_t i = 0; i < std::size(kBlockWords); ++i) {
+        const std::uint32_t p = Prefix4(kBlockWords[i].Word.data());
+        TPrefixSlot& slot = t.Slots[PrefixSlot(p, Factor)];
+        if (slot.Prefix != 0 && slot.Prefix != p) t.Fits = false;
+        slot.Prefix = p;
+        if (slot.Words[0] == 0)
+            slot.Words[0] = std::uint8_t(i + 1);
+        else if (slot.Words[1] == 0)
+            slot.Words[1] = std::uint8_t(i + 1);
+        else
+            t.Fits = false;
+    }
+    return t;
+}
+constexpr TPrefixTable kBlockPrefixes = [] {
+    for (std::uint32_t factor = 0x9E3779B1U;; factor += 2)
+        if (const TPrefixTable t = PrefixTable(factor); t.Fits) return t;
+}();
+static_assert(std::all_of(std::begin(kBlockWords), std::end(kBlockWords),
+                          [](const TBlockWord& w) { return w.Word.size() >= 4; }),
+              "a block word of fewer than four letters: the prefix test would turn it away");
+
+// The line's first four letters begin a block word: the test before the
+// call, which spares nearly every line the call.
+inline bool MayOpenBlock(std::string_view A) {
+    if (A.size() < 4) return false;
+    const std::uint32_t prefix = Prefix4(A.data());
+    return kBlockPrefixes.Slots[PrefixSlot(prefix, kBlockPrefixes.Factor)].Prefix == prefix;
+}
+
+// The line's first word (up to a blank or "=") is W.
+inline bool FirstWordIs(std::string_view A, std::string_view W) {
+    return A.size() >= W.size() && BeginsWithWord(A.data(), W) &&
+           (A.size() == W.size() || A[W.size()] == ' ' || A[W.size()] == '=');
+}
+
+// The table entry of the line's first word, or null; MayOpenBlock(A) holds.
 const TBlockWord* BlockWordOf(std::string_view A) {
-    const std::size_t end = std::size_t(FindEither(A.data(), A.data() + A.size(), ' ', '=') - A.data());
-    if (end == 0) return nullptr;
-    const std::string_view word = A.substr(0, end);
-    const std::uint8_t slot = kBlockSlot[BlockSlot(word.size(), word.front(), word.back())];
-    if (slot == 0) return nullptr;
-    const TBlockWord& w = kBlockWords[slot - 1];
-    if (!SameWord(word, w.Word)) return nullptr;
+    const TPrefixSlot& slot = kBlockPrefixes.Slots[PrefixSlot(Prefix4(A.data()), kBlockPrefixes.Factor)];
+    const TBlockWord* w = nullptr;
+    for (const std::uint8_t k : slot.Words)
+        if (k != 0 && FirstWordIs(A, kBlockWords[k - 1].Word)) w = &kBlockWords[k - 1];
+    if (w == nullptr) return nullptr;
     // A module needs its kind after the word.
-    if (w.Kind == TObjectBlock::Module) {
-        std::string_view rest = Trim(A.substr(end));
+    if (w->Kind == TObjectBlock::Module) {
+        std::string_view rest = Trim(A.substr(w->Word.size()));
         if (!rest.empty() && rest[0] == '=') rest = Trim(rest.substr(1));
         if (rest.empty()) return nullptr;
     }
-    return &w;
+    return w;
 }
 
 // Trigger, skipped for lines that cannot carry any of its keywords
@@ -463,7 +521,8 @@ TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name, std::
 }
 
 // The block the line opens, pushed on the object's nesting; None for a
-// field, an "End" or a block word where it opens nothing.
+// field, an "End" or a block word where it opens nothing. MayOpenBlock(A)
+// holds.
 TObjectBlock TObjectParser::Nesting(std::string_view A) {
     const TBlockWord* w = BlockWordOf(A);
     if (w == nullptr) return TObjectBlock::None;
@@ -636,7 +695,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         CloseBlocks();
         return;
     }
-    const TObjectBlock opens = Nesting(A);
+    const TObjectBlock opens = MayOpenBlock(A) ? Nesting(A) : TObjectBlock::None;
     if (opens == TObjectBlock::Script) {
         Script = true;
         return;

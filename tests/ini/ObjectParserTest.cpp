@@ -3,6 +3,11 @@
 
 #include "ObjectParserTestUtil.h"
 
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace mr::testing {
 namespace {
 
@@ -226,6 +231,89 @@ TEST_F(ObjectFields, OnlyBlockWordsOpenBlocksAndTheObjectsKindOfSurvivesItsArt) 
     }
     EXPECT_EQ(Parser.Depth, 0);
     EXPECT_FALSE(Parser.Script);
+}
+
+// Every block word of the game opens its block in any letter case, alone,
+// with a name or with "= value" after it; the word with a letter more or
+// one less, one letter changed, or followed by another character, is a
+// field. Each object has
+// as many "End" lines after the word as it had blocks open before it: its
+// KindOf after them is read only when the word opened nothing.
+TEST_F(ObjectFields, EachBlockWordOpensItsBlockAndNoNearWordDoes) {
+    struct Word {
+        const char* Text;
+        const char* Where;  // the lines that open the blocks the word stands in
+        int Open;           // how many they open
+    };
+    const std::string module = "Behavior = AIUpdateInterface ModuleTag_AI\n";
+    const std::string states = "Draw = W3DScriptedModelDraw ModuleTag_Draw\nAnimationState = IDLE\n";
+    const Word words[] = {
+        {"ReplaceModule", "", 0},
+        {"AddModule", "", 0},
+        {"InheritableModule", "", 0},
+        {"OverrideableByLikeKind", "", 0},
+        {"ArmorSet", "", 0},
+        {"WeaponSet", "", 0},
+        {"LocomotorSet", "", 0},
+        {"UnitSpecificSounds", "", 0},
+        {"UnitSpecificFX", "", 0},
+        {"Prerequisites", "", 0},
+        {"ThreatBreakdown", "", 0},
+        {"ModelConditionState", module.c_str(), 1},
+        {"DefaultModelConditionState", module.c_str(), 1},
+        {"ConditionState", module.c_str(), 1},
+        {"DefaultConditionState", module.c_str(), 1},
+        {"AnimationState", module.c_str(), 1},
+        {"IdleAnimationState", module.c_str(), 1},
+        {"TransitionState", module.c_str(), 1},
+        {"Turret", module.c_str(), 1},
+        {"AltTurret", module.c_str(), 1},
+        {"FormationRow", module.c_str(), 1},
+        {"FireWeaponNugget", module.c_str(), 1},
+        {"GridDecalTemplate", module.c_str(), 1},
+        {"ComboHorde", module.c_str(), 1},
+        {"Animation", states.c_str(), 2},
+    };
+    const auto upper = [](std::string t) {
+        for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const auto lower = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    struct Case {
+        std::string Name, Lines, KindOf;
+    };
+    std::vector<Case> cases;
+    for (const Word& w : words) {
+        const std::string t = w.Text;
+        const std::pair<std::string, bool> lines[] = {
+            {t, true},
+            {upper(t) + " Tag_1", true},
+            {lower(t) + " = NAME", true},
+            {t + "=NAME", true},
+            {t + "s = 1", false},
+            {t + "_2", false},
+            {t.substr(0, t.size() - 1), false},
+            {t.substr(0, t.size() - 1) + " = 1", false},
+            {"X" + t, false},
+            {std::string(t).replace(t.size() / 2, 1, "Q"), false},
+        };
+        for (const auto& [line, opens] : lines) {
+            std::string ends;
+            for (int k = 0; k < w.Open; ++k) ends += "End\n";
+            cases.push_back(
+                {"Case_" + std::to_string(cases.size()), w.Where + line + "\n" + ends, opens ? "BEFORE" : "AFTER"});
+        }
+    }
+    std::string text;
+    for (const Case& c : cases) text += "Object " + c.Name + "\nKindOf = BEFORE\n" + c.Lines + "KindOf = AFTER\nEnd\n";
+    Load(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        EXPECT_EQ(Object(c.Name).KindOf, c.KindOf);
+    }
 }
 
 // A block of the object itself never stands inside a module: a module
