@@ -27,7 +27,10 @@ bool Contains(sv s, char what) { return s.find(what) != npos; }
 // The game's tokenizer reads "=" between the words of a value as it reads a
 // blank ("Modifier = PRODUCTION = CONST %").
 void SplitFirstWord(sv t, sv& first, sv& rest) {
-    const auto blank = t.find_first_of(" =");
+    // Not find_first_of: it looks for every byte of the text in the set
+    // with a call of its own, 1 % of the load's instructions.
+    const auto end = FindEither(t.data(), t.data() + t.size(), ' ', '=');
+    const auto blank = end == t.data() + t.size() ? npos : std::size_t(end - t.data());
     first = t.substr(0, blank);
     if (blank == npos) {
         rest = t;
