@@ -11,9 +11,11 @@
 
 #include "ViewFixture.h"
 #include "abilities/Hinweis.h"
+#include "model/Text.h"
 #include "state/TextFile.h"
 #include "view/AbilityHandlers.h"
 #include "view/Auswerten.h"
+#include "view/Finder.h"
 #include "view/Handlers.h"
 #include "model/Compat.h"
 
@@ -79,6 +81,50 @@ TEST_F(AuswertenTest, ChoicesSurviveUntilTheNameKeyChanges) {
     EXPECT_EQ(V.ComboBox1.ItemIndex, 0);
     EXPECT_FALSE(V.CheckListBox1.Items[1].Checked);
     EXPECT_FALSE(Has(V.Memo1.Lines, "Anzahl\t\t5"));
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+// A name field changed since the evaluation (the finder sets it and clears
+// Analyse): a level or stance then chosen shows the named unit, the level
+// taken over where it has it, its highest otherwise; the other unit keeps
+// its own.
+TEST_F(AuswertenTest, AChoiceAfterANewNameShowsTheNamedUnit) {
+    V.CheckBox14.Checked = true;
+    CheckBox14Change(S, V, Ui);
+    V.Edit3.Text = "VarnMarshalOrren";
+    Show("VarnMarshalOrren");
+    V.ComboBox1.ItemIndex = 3;
+    V.ComboBox12.ItemIndex = 4;
+    ComboBox1Change(S, V, Ui);
+    ASSERT_EQ(V.Memo12.Lines.front(), "Boni für Level 5");
+    struct TCase {
+        const char* Unit;
+        int Level;          // index chosen in the box of unit 2, as it listed Orren's levels
+        int Shown;          // index then shown
+        std::size_t Items;  // the new unit's levels
+    };
+    for (const TCase& c : {TCase{"VarnSwordsman", 4, 2, 3}, TCase{"VarnSeerIlva", 1, 1, 3},
+                           TCase{"AshenWarCamp", 2, -1, 0}, TCase{"VarnMarshalOrren", 3, 3, 5}}) {
+        SCOPED_TRACE(c.Unit);
+        SetEditText(S, V, Ui, 3, c.Unit);
+        ASSERT_FALSE(S.State.Analyse);
+        V.ComboBox12.ItemIndex = c.Level;
+        ComboBox1Change(S, V, Ui);
+        EXPECT_EQ(S.Object2->Name, LowerAZ(c.Unit));
+        EXPECT_EQ(V.ComboBox12.Items.size(), c.Items);
+        EXPECT_EQ(V.ComboBox12.ItemIndex, c.Shown);
+        EXPECT_EQ(V.Memo12.Lines.front(),
+                  c.Shown < 0 ? "Boni für Stance: Normal" : "Boni für Level " + std::to_string(c.Shown + 1));
+        EXPECT_EQ(V.ComboBox1.ItemIndex, 3);  // unit 1 as it was
+        EXPECT_EQ(V.Memo2.Lines.front(), "Boni für Level 4");
+    }
+    // A stance chosen after a new name: the named unit in that stance.
+    SetEditText(S, V, Ui, 1, "VarnArcher");
+    V.ComboBox6.ItemIndex = 2;
+    CheckListBox1ClickCheck(S, V, Ui);
+    EXPECT_EQ(S.Object1->Name, "varnarcher");
+    EXPECT_TRUE(Has(V.Memo2.Lines, "Boni für Stance: Defensiv"));
+    EXPECT_EQ(V.ComboBox1.ItemIndex, 0);
     EXPECT_TRUE(Ui.Messages.empty());
 }
 
