@@ -237,6 +237,13 @@ TEST_F(RosterWindowTest, TheNameColumnsStayInViewWhileScrollingSideways) {
     ASSERT_EQ(table->currentIndex().column(), third);
     EXPECT_GE(table->columnViewportPosition(third), names->viewport()->width());
 
+    // A column moved before the names goes right of them: the cover stays over the names.
+    QHeaderView* tableHead = table->horizontalHeader();
+    tableHead->moveSection(tableHead->visualIndex(Column("health")), 0);
+    EXPECT_EQ(tableHead->logicalIndex(0), 0);
+    EXPECT_EQ(tableHead->logicalIndex(1), 1);
+    EXPECT_EQ(tableHead->logicalIndex(2), Column("health"));
+
     // A click on the in-game name's head sorts the table by it.
     QHeaderView* head = names->horizontalHeader();
     const QPoint inGame(head->sectionViewportPosition(1) + head->sectionSize(1) / 2, head->height() / 2);
