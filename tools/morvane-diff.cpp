@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             TSession s;
             LoadForTool(s, main, english, deutsch, root, ui, over);
             TProgressLine progress(std::string("morvane-diff: roster of the ") + which + " version");
-            return RosterTable(BuildRoster(s, std::ref(progress), 0, all), deutsch);
+            return RosterTable(BuildRoster(s, std::ref(progress), 0, all), s.Texts);
         };
         const TTable before = roster(olds, oldEnglish, oldOver, "old");
         const TTable after = roster(news, newEnglish, newOver, "new");

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         TSession s;
         LoadForTool(s, main, english, lang == "de", ToolRoot(args[0]), ui, over);
         TProgressLine progress("morvane-table: roster");
-        const TTable table = RosterTable(BuildRoster(s, std::ref(progress), 0, all), lang == "de");
+        const TTable table = RosterTable(BuildRoster(s, std::ref(progress), 0, all), s.Texts);
         cli::Emit(output, cli::TableText(table, format, sheet));
         return 0;
     });

@@ -141,9 +141,9 @@ void TMatchupWindow::FillMatchup() {
     const char sep = Form.Session.State.Locale.DecimalSeparator;
     const mr::TFigures &A = s.Figures1, &B = s.Figures2;
     const mr::TMatchup m = mr::Matchup(A, B);
-    Outcome->setText(Q(mr::MatchupOutcome(m, A, B, de, sep)));
+    Outcome->setText(Q(mr::MatchupOutcome(m, A, B, s.Texts, sep)));
 
-    const std::vector<mr::TMatchupRow> rows = mr::MatchupRows(m, A, B, de, sep);
+    const std::vector<mr::TMatchupRow> rows = mr::MatchupRows(m, A, B, s.Texts, sep);
     Table->setHorizontalHeaderLabels({QString(), de ? QStringLiteral("Einheit 1") : QStringLiteral("Unit 1"),
                                       de ? QStringLiteral("Einheit 2") : QStringLiteral("Unit 2")});
     Table->setRowCount(int(rows.size()));
@@ -321,7 +321,7 @@ void TMatchupWindow::ShowAgainstAll() {
     const bool shown = s.Object1 != nullptr && s.Db() != nullptr;
     // The core's table: its headings, texts and sort keys; the rank keeps the row's place in Rows.
     const std::vector<mr::TAgainstAllRow> none;
-    const mr::TAgainstAllTable table = mr::AgainstAllTable(shown ? Rows : none, A, de, sep);
+    const mr::TAgainstAllTable table = mr::AgainstAllTable(shown ? Rows : none, A, s.Texts, sep);
     QStringList headings;
     for (const std::string& c : table.Columns) headings << Q(c);
     AllTable->setHorizontalHeaderLabels(headings);

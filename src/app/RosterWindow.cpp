@@ -84,11 +84,11 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (Table == nullptr || o != Qt::Horizontal) return {};
         const std::string& column = Table->Columns[std::size_t(section)];
-        if (role == Qt::DisplayRole) return Q(mr::RosterHeading(column, Deutsch));
+        if (role == Qt::DisplayRole) return Texts != nullptr ? Q(mr::RosterHeading(column, *Texts)) : Q(column);
         if (role == Qt::ToolTipRole) return Q(column);
         return {};
     }
-    bool Deutsch = true;
+    const mr::TTextTable* Texts = nullptr;  // the session's, in the interface language
 
     const std::set<std::string>* Changed = nullptr;  // the object names of the changed rows
 
@@ -407,7 +407,7 @@ void TRosterWindow::Build() {
     BuiltDeutsch = deutsch;
     BuiltAll = All->isChecked();
     Built = true;
-    Shown = mr::RosterTable(Rows, deutsch);
+    Shown = mr::RosterTable(Rows, Form.Session.Texts);
     Fill();
 }
 
@@ -430,14 +430,14 @@ void TRosterWindow::Fill() {
     const bool again = Filled;
     const TChoices was = Kept;
     const bool deutsch = Deutsch(Form);
-    Model->Deutsch = deutsch;
+    Model->Texts = &Form.Session.Texts;
     Model->Set(&Shown, Form.Session.State.Locale.DecimalSeparator);
     Category->blockSignals(true);
     Category->clear();
     Category->addItem(deutsch ? QStringLiteral("Alle Kategorien") : QStringLiteral("All categories"));
     for (const mr::TCategory c :
          {mr::TCategory::Unit, mr::TCategory::Horde, mr::TCategory::Hero, mr::TCategory::Structure})
-        Category->addItem(Q(mr::CategoryName(c, deutsch)));
+        Category->addItem(Q(mr::CategoryName(c, Form.Session.Texts)));
     Category->setCurrentIndex(again && was.Category >= 0 && was.Category < Category->count() ? was.Category : 0);
     Category->blockSignals(false);
     FilterModel->SetCategory(Category->currentIndex() <= 0 ? QString() : Category->currentText());
@@ -446,7 +446,7 @@ void TRosterWindow::Fill() {
     menu->clear();
     for (std::size_t k = 0; k < Shown.Columns.size(); ++k) {
         const int column = int(k);
-        QAction* a = menu->addAction(Q(mr::RosterHeading(Shown.Columns[k], deutsch)));
+        QAction* a = menu->addAction(Q(mr::RosterHeading(Shown.Columns[k], Form.Session.Texts)));
         a->setCheckable(true);
         a->setChecked(again ? was.Hidden.count(Shown.Columns[k]) == 0 : mr::RosterColumnShownAtFirst(Shown.Columns[k]));
         Table->setColumnHidden(column, !a->isChecked());

@@ -50,22 +50,22 @@ bool Hits(const std::string& Filter, const TFigures& Target) {
     return Filter.empty() || PassesObjectFilter(Filter, Target.KindOf, Target.ObjectName);
 }
 
-std::string CategoryName(TCategory c, bool deutsch) {
+std::string CategoryName(TCategory c, const TTextTable& texts) {
     switch (c) {
         case TCategory::Unit:
-            return deutsch ? "Einheit" : "Unit";
+            return texts("KategorieEinheit");
         case TCategory::Horde:
-            return "Horde";
+            return texts("KategorieHorde");
         case TCategory::Hero:
-            return deutsch ? "Held" : "Hero";
+            return texts("KategorieHeld");
         case TCategory::Structure:
-            return deutsch ? "Gebäude" : "Structure";
+            return texts("KategorieGebaeude");
         case TCategory::Egg:
-            return deutsch ? "Nicht angreifbar" : "Unattackable";
+            return texts("KategorieNichtAngreifbar");
         case TCategory::Other:
             break;
     }
-    return deutsch ? "Sonstiges" : "Other";
+    return texts("KategorieSonstiges");
 }
 
 TCategory CategoryOf(const TObjecte& O, const TDatabase& Db) {

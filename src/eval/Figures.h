@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Forward.h"
+#include "state/TextTable.h"
 
 namespace mr {
 
@@ -141,7 +142,7 @@ std::vector<TWeaponFigure> Weapons(const TFigures& F);
 bool Hits(const std::string& Filter, const TFigures& Target);
 
 // "Hero", "Horde", "Unit", ... in the interface language.
-std::string CategoryName(TCategory c, bool deutsch);
+std::string CategoryName(TCategory c, const TTextTable& texts);
 
 // The finder's category of a database object (the first that applies of
 // hero, horde, unit, structure, unattackable, other).

@@ -212,64 +212,6 @@ TMatchup Matchup(const TFigures& A, const TFigures& B, bool curve) {
 
 namespace {
 
-struct TWords {
-    const char *Unit, *Members, *Cost, *HealthPerMember, *EffectiveHealth, *Damage, *Dot, *DamagePerAttack,
-        *AttacksPerSecond, *DpsPerMember, *Dps, *TimeToKill, *HitsToKillOne, *CostEfficiency, *Note, *NoWeapon,
-        *NoAttackDuration, *CannotBeDamaged, *NoArmor, *Survivors, *Weapon, *CannotHit;
-};
-
-const TWords& Words(bool deutsch) {
-    static const TWords de{"Einheit",
-                           "Mitglieder",
-                           "Baukosten",
-                           "Leben pro Mitglied",
-                           "Leben gesamt",
-                           "Schaden",
-                           "Schaden über Zeit",
-                           "Schaden pro Angriff",
-                           "Angriffe pro Sekunde",
-                           "DPS pro Mitglied",
-                           "DPS gesamt",
-                           "Zeit zum Besiegen",
-                           "Treffer pro Mitglied",
-                           "Kosteneffizienz",
-                           "Hinweis",
-                           "keine Waffe",
-                           "greift nie an (keine Angriffsdauer)",
-                           "kann nicht beschädigt werden",
-                           "keine Rüstung: nimmt vollen Schaden",
-                           "Überlebende",
-                           "Waffe",
-                           "kann dieses Ziel mit keiner Waffe treffen"};
-    static const TWords en{"Unit",
-                           "Members",
-                           "Build cost",
-                           "Health per member",
-                           "Total health",
-                           "Damage",
-                           "Damage over time",
-                           "Damage per attack",
-                           "Attacks per second",
-                           "DPS per member",
-                           "Total DPS",
-                           "Time to kill",
-                           "Hits per member",
-                           "Cost efficiency",
-                           "Note",
-                           "no weapon",
-                           "never attacks (no attack duration)",
-                           "cannot be damaged",
-                           "no armor: takes full damage",
-                           "Survivors",
-                           "Weapon",
-                           "no weapon can hit this target"};
-    return deutsch ? de : en;
-}
-
-}  // namespace
-
-namespace {
-
 using TRows = std::vector<TMatchupRow>;
 
 // A number as the table shows it.
@@ -290,7 +232,7 @@ std::string WeaponText(const TMatchupSide& s) {
 }
 
 // The damage types of both attacks, each against the other's armor.
-void DamageRows(TRows& r, const TMatchupSide& a, const TMatchupSide& b, const TWords& w, const TShow& SR) {
+void DamageRows(TRows& r, const TMatchupSide& a, const TMatchupSide& b, const TTextTable& w, const TShow& SR) {
     struct TKey {
         std::string Type;
         bool Dot;
@@ -308,7 +250,7 @@ void DamageRows(TRows& r, const TMatchupSide& a, const TMatchupSide& b, const TW
                     return SR(h.Damage) + " × " + SR(100 * h.Share) + "% = " + SR(h.Dealt);
             return std::string();
         };
-        r.push_back({std::string(k.Dot ? w.Dot : w.Damage) + " " + k.Type, cell(a), cell(b)});
+        r.push_back({w(k.Dot ? "MatchupSchadenUeberZeit" : "MatchupSchaden") + " " + k.Type, cell(a), cell(b)});
     }
 }
 
@@ -320,80 +262,75 @@ std::string Survivors(const TFight& f, int side, const TShow& SR) {
 }
 
 // Why figures are missing: one row per reason.
-void NoteRows(TRows& r, const TMatchup& m, const TFigures& A, const TFigures& B, const TWords& w) {
+void NoteRows(TRows& r, const TMatchup& m, const TFigures& A, const TFigures& B, const TTextTable& w) {
     const TMatchupSide &a = m.Side[0], &b = m.Side[1];
-    auto note = [&](bool TMatchupSide::*flag, const char* text) {
-        if (a.*flag || b.*flag) r.push_back({w.Note, a.*flag ? text : "", b.*flag ? text : ""});
+    const std::string label = w("MatchupHinweis");
+    auto note = [&](bool TMatchupSide::*flag, const char* key) {
+        if (a.*flag || b.*flag) {
+            const std::string text = w(key);
+            r.push_back({label, a.*flag ? text : "", b.*flag ? text : ""});
+        }
     };
     // A side whose figures say why it has no weapon needs no second row for it.
     const bool noA = a.NoWeapon && A.Notes.empty(), noB = b.NoWeapon && B.Notes.empty();
-    if (noA || noB) r.push_back({w.Note, noA ? w.NoWeapon : "", noB ? w.NoWeapon : ""});
-    note(&TMatchupSide::CannotHit, w.CannotHit);
-    note(&TMatchupSide::NoAttackDuration, w.NoAttackDuration);
-    note(&TMatchupSide::CannotBeDamaged, w.CannotBeDamaged);
-    note(&TMatchupSide::NoArmor, w.NoArmor);
+    if (noA || noB) r.push_back({label, noA ? w("MatchupKeineWaffe") : "", noB ? w("MatchupKeineWaffe") : ""});
+    note(&TMatchupSide::CannotHit, "MatchupTrifftNicht");
+    note(&TMatchupSide::NoAttackDuration, "GreiftNieAn");
+    note(&TMatchupSide::CannotBeDamaged, "MatchupNichtBeschaedigbar");
+    note(&TMatchupSide::NoArmor, "MatchupKeineRuestung");
     // What the data has that the figures leave out.
     for (std::size_t i = 0; i < std::max(A.Notes.size(), B.Notes.size()); ++i)
-        r.push_back({w.Note, i < A.Notes.size() ? A.Notes[i] : "", i < B.Notes.size() ? B.Notes[i] : ""});
+        r.push_back({label, i < A.Notes.size() ? A.Notes[i] : "", i < B.Notes.size() ? B.Notes[i] : ""});
 }
 
 }  // namespace
 
-std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch,
+std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, const TTextTable& w,
                                      char separator) {
-    const TWords& w = Words(deutsch);
     const TShow SR{separator};
     const TMatchupSide &a = m.Side[0], &b = m.Side[1];
     TRows r;
-    r.push_back({w.Unit, SideName(A), SideName(B)});
-    r.push_back({w.Members, SR(a.Members), SR(b.Members)});
-    r.push_back({w.Cost, SR(A.Cost), SR(B.Cost)});
-    r.push_back({w.HealthPerMember, SR(a.HealthPerMember), SR(b.HealthPerMember)});
-    r.push_back({w.EffectiveHealth, SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
+    r.push_back({w("MatchupEinheit"), SideName(A), SideName(B)});
+    r.push_back({w("MatchupMitglieder"), SR(a.Members), SR(b.Members)});
+    r.push_back({w("MatchupBaukosten"), SR(A.Cost), SR(B.Cost)});
+    r.push_back({w("MatchupLebenProMitglied"), SR(a.HealthPerMember), SR(b.HealthPerMember)});
+    r.push_back({w("MatchupLebenGesamt"), SR(a.EffectiveHealth), SR(b.EffectiveHealth)});
     // The weapon each side fires at the other, where its set has several.
-    if (!A.OtherWeapons.empty() || !B.OtherWeapons.empty()) r.push_back({w.Weapon, WeaponText(a), WeaponText(b)});
+    if (!A.OtherWeapons.empty() || !B.OtherWeapons.empty())
+        r.push_back({w("MatchupWaffe"), WeaponText(a), WeaponText(b)});
     DamageRows(r, a, b, w, SR);
-    r.push_back({w.DamagePerAttack, SR(a.DamagePerAttack), SR(b.DamagePerAttack)});
-    r.push_back({w.AttacksPerSecond, SR(a.AttacksPerSecond), SR(b.AttacksPerSecond)});
-    r.push_back({w.DpsPerMember, SR(a.DpsPerMember), SR(b.DpsPerMember)});
-    r.push_back({w.Dps, SR(a.Dps), SR(b.Dps)});
-    r.push_back({w.TimeToKill, SR(a.TimeToKill, " s"), SR(b.TimeToKill, " s")});
-    r.push_back({w.HitsToKillOne, SR(a.HitsToKillOne, ""), SR(b.HitsToKillOne, "")});
-    r.push_back({w.CostEfficiency, SR(a.CostEfficiency, ""), SR(b.CostEfficiency, "")});
-    r.push_back({w.Survivors, Survivors(m.Fight, 0, SR), Survivors(m.Fight, 1, SR)});
+    r.push_back({w("MatchupSchadenProAngriff"), SR(a.DamagePerAttack), SR(b.DamagePerAttack)});
+    r.push_back({w("MatchupAngriffeProSekunde"), SR(a.AttacksPerSecond), SR(b.AttacksPerSecond)});
+    r.push_back({w("MatchupDpsProMitglied"), SR(a.DpsPerMember), SR(b.DpsPerMember)});
+    r.push_back({w("MatchupDpsGesamt"), SR(a.Dps), SR(b.Dps)});
+    r.push_back({w("MatchupZeitZumBesiegen"), SR(a.TimeToKill, " s"), SR(b.TimeToKill, " s")});
+    r.push_back({w("MatchupTrefferProMitglied"), SR(a.HitsToKillOne, ""), SR(b.HitsToKillOne, "")});
+    r.push_back({w("MatchupKosteneffizienz"), SR(a.CostEfficiency, ""), SR(b.CostEfficiency, "")});
+    r.push_back({w("MatchupUeberlebende"), Survivors(m.Fight, 0, SR), Survivors(m.Fight, 1, SR)});
     NoteRows(r, m, A, B, w);
     return r;
 }
 
-std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch, char separator) {
+std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures& B, const TTextTable& w,
+                           char separator) {
     auto SR = [&](double x) { return SRunden(Finite(x), separator); };
     const TFight& f = m.Fight;
     const std::string time = SR(f.Time) + " s";
     switch (f.Winner) {
         case TWinner::Nobody:
-            return deutsch ? "Kein Sieger: keine Seite kann die andere besiegen."
-                           : "No winner: neither side can defeat the other.";
+            return w("MatchupKeinSieger");
         case TWinner::Draw:
-            return deutsch ? "Unentschieden: beide Seiten fallen nach " + time + "."
-                           : "Draw: both sides fall after " + time + ".";
+            return w.Format("MatchupUnentschieden", {time});
         case TWinner::Side1:
         case TWinner::Side2:
             break;
     }
     const bool one = f.Winner == TWinner::Side1;
     const std::string winner = SideName(one ? A : B), loser = SideName(one ? B : A);
-    const std::string left = SR(f.SurvivingMembers), health = SR(f.SurvivingHealth), pct = SR(f.SurvivingPercent);
     // A winner of health 0 was never hit: it has no health to count.
-    if (m.Side[one ? 0 : 1].CannotBeDamaged)
-        return deutsch ? winner + " besiegt " + loser + " in " + time + "; " + winner + " kann nicht beschädigt werden."
-                       : winner + " defeats " + loser + " in " + time + "; " + winner + " cannot be damaged.";
-    if (deutsch)
-        return winner + " besiegt " + loser + " in " + time + " mit " + left +
-               (f.SurvivingMembers == 1 ? " Überlebendem" : " Überlebenden") + " und " + health + " Leben (" + pct +
-               "% des Anfangs).";
-    return winner + " defeats " + loser + " in " + time + " with " + left +
-           (f.SurvivingMembers == 1 ? " survivor" : " survivors") + " and " + health + " health (" + pct +
-           "% of the start).";
+    if (m.Side[one ? 0 : 1].CannotBeDamaged) return w.Format("MatchupSiegUnbeschaedigt", {winner, loser, time});
+    return w.Format(f.SurvivingMembers == 1 ? "MatchupSiegEinUeberlebender" : "MatchupSieg",
+                    {winner, loser, time, SR(f.SurvivingMembers), SR(f.SurvivingHealth), SR(f.SurvivingPercent)});
 }
 
 }  // namespace mr

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "eval/Figures.h"
+#include "state/TextTable.h"
 
 namespace mr {
 
@@ -91,7 +92,8 @@ TMatchupSide MatchupSide(const TFigures& own, const TFigures& other);
 // The fight of two sides whose figures against each other are known.
 TFight Fight(const TMatchupSide& a, const TMatchupSide& b, bool curve = true);
 
-// --- As text, in the interface language; numbers with the separator given ---
+// --- As text, in the interface language of the texts given (the matchup's
+// keys of "Vergleich.txt"); numbers with the separator given ---
 
 // One row of the matchup table: what, unit 1, unit 2.
 struct TMatchupRow {
@@ -101,11 +103,12 @@ struct TMatchupRow {
 // The table: the names, then per side the damage per type against the
 // other's armor and every figure above; a missing figure shows "—" and the
 // reason stands in a row of its own.
-std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch,
+std::vector<TMatchupRow> MatchupRows(const TMatchup& m, const TFigures& A, const TFigures& B, const TTextTable& texts,
                                      char separator);
 
 // The outcome of the fight in one sentence.
-std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures& B, bool deutsch, char separator);
+std::string MatchupOutcome(const TMatchup& m, const TFigures& A, const TFigures& B, const TTextTable& texts,
+                           char separator);
 
 // The name of a side as a table shows it: the in-game name, else the
 // horde's or the unit's object name.

@@ -1,5 +1,8 @@
 #include "state/TextTable.h"
 
+#include <charconv>
+#include <vector>
+
 #include "model/Text.h"
 #include "state/ShippedTexts.h"
 #include "state/TextFile.h"
@@ -18,12 +21,22 @@ std::string TTextTable::Format(std::string_view key, std::initializer_list<std::
         for (const std::string& a : args) t += " " + a;
         return t;
     }
-    std::string t = (*this)(key);
-    std::size_t n = 0;
-    for (const std::string& a : args) {
-        const std::string mark = "{" + std::to_string(n++) + "}";
-        for (std::size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + a.size()))
-            t.replace(at, mark.size(), a);
+    // One pass over the text: a value that holds "{1}" (a unit's name) stays as it is.
+    const std::string text = (*this)(key);
+    const std::vector<std::string> values(args);
+    std::string t;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        std::size_t n = 0;
+        const char* from = text.data() + at + 1;
+        const char* to = close == std::string::npos ? from : text.data() + close;
+        auto [end, ec] = std::from_chars(from, to, n);
+        if (close != std::string::npos && close > at + 1 && ec == std::errc() && end == to && n < values.size()) {
+            t += values[n];
+            at = close;
+        } else {
+            t += text[at];
+        }
     }
     return t;
 }

@@ -129,27 +129,26 @@ void SortAgainstAll(std::vector<TAgainstAllRow>& rows) {
     });
 }
 
-std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deutsch) {
+std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, const TTextTable& texts) {
     switch (r.Winner) {
         case TWinner::Side1:
             return SideName(unit1);
         case TWinner::Side2:
             return r.InGameName.empty() ? r.Name : r.InGameName;
         case TWinner::Draw:
-            return deutsch ? "Unentschieden" : "Draw";
+            return texts("SiegerUnentschieden");
         case TWinner::Nobody:
             break;
     }
-    return deutsch ? "Keiner" : "Nobody";
+    return texts("SiegerKeiner");
 }
 
-TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
-                                 char separator) {
+TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1,
+                                 const TTextTable& texts, char separator) {
     TAgainstAllTable t;
-    t.Columns = deutsch ? std::vector<std::string>{"#",      "Name",     "Name im Spiel", "Kategorie",
-                                                   "Sieger", "Zeit (s)", "Überlebende",   "Kosteneffizienz"}
-                        : std::vector<std::string>{"#",      "Name",     "In-game name", "Category",
-                                                   "Winner", "Time (s)", "Survivors",    "Cost efficiency"};
+    for (const char* key : {"GegenAlleRang", "GegenAlleName", "GegenAlleNameImSpiel", "GegenAlleKategorie",
+                            "GegenAlleSieger", "GegenAlleZeit", "GegenAlleUeberlebende", "GegenAlleKosteneffizienz"})
+        t.Columns.push_back(texts(key));
     auto SR = [&](double x) { return SRunden(x, separator); };
     t.Rows.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -160,8 +159,8 @@ TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const 
             {SR(double(i + 1)), double(i)},
             {r.Name, {}},
             {r.InGameName, {}},
-            {CategoryName(r.Category, deutsch), {}},
-            {WinnerText(r, unit1, deutsch), double(OutcomeRank(r.Winner))},
+            {CategoryName(r.Category, texts), {}},
+            {WinnerText(r, unit1, texts), double(OutcomeRank(r.Winner))},
             {nobody ? "—" : SR(r.Time), nobody ? 1e300 : r.Time},  // no end: after every time
             {decided  ? SR(r.Survivors) + " (" + SR(r.SurvivingPercent) + "%)"
              : nobody ? "—"
@@ -173,9 +172,9 @@ TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const 
     return t;
 }
 
-TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
+TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, const TTextTable& texts,
                             char separator) {
-    const TAgainstAllTable t = AgainstAllTable(rows, unit1, deutsch, separator);
+    const TAgainstAllTable t = AgainstAllTable(rows, unit1, texts, separator);
     auto line = [](auto from, auto to, auto text) {
         std::string l;
         for (auto c = from; c != to; ++c) l += (c == from ? "" : "\t") + text(*c);

@@ -61,7 +61,7 @@ std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1,
 void SortAgainstAll(std::vector<TAgainstAllRow>& rows);
 
 // The winner as a table shows it: a side's name, draw or nobody.
-std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, bool deutsch);
+std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, const TTextTable& texts);
 
 // One cell of the against-all table: its text, and the number a sort by
 // its column orders by (none: by the text).
@@ -79,12 +79,12 @@ struct TAgainstAllTable {
     std::vector<std::string> Columns;
     std::vector<std::vector<TAgainstAllCell>> Rows;
 };
-TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
-                                 char separator);
+TAgainstAllTable AgainstAllTable(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1,
+                                 const TTextTable& texts, char separator);
 
 // The table without its rank as tab-separated lines under a header line:
 // name, in-game name, category, winner, time, survivors, cost efficiency.
-TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, bool deutsch,
+TStringList AgainstAllLines(const std::vector<TAgainstAllRow>& rows, const TFigures& unit1, const TTextTable& texts,
                             char separator);
 
 // An opponent chosen in the table: it goes into unit 2's name fields (the

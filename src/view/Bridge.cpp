@@ -607,7 +607,8 @@ json TBridge::Matchup() {
     const TFigures &A = S->Figures1, &B = S->Figures2;
     const TMatchup m = mr::Matchup(A, B);
     json rows = json::array();
-    for (const TMatchupRow& row : MatchupRows(m, A, B, de, sep)) rows.push_back({row.Label, row.Value1, row.Value2});
+    for (const TMatchupRow& row : MatchupRows(m, A, B, S->Texts, sep))
+        rows.push_back({row.Label, row.Value1, row.Value2});
     json curve = json::array();
     for (const TFightPoint& p : m.Fight.Curve)
         curve.push_back(
@@ -615,13 +616,12 @@ json TBridge::Matchup() {
     return {{"ready", true},
             {"names", {SideName(A), SideName(B)}},
             {"rows", std::move(rows)},
-            {"outcome", MatchupOutcome(m, A, B, de, sep)},
+            {"outcome", MatchupOutcome(m, A, B, S->Texts, sep)},
             {"curve", std::move(curve)}};
 }
 
 json TBridge::AgainstAll() {
     if (!S->Db() || S->Object1 == nullptr) throw std::logic_error("against all needs an evaluated unit 1");
-    const bool de = S->State.Sprache == "Deutsch";
     const TFigures& A = S->Figures1;
     const std::vector<TAgainstAllRow> rows = mr::AgainstAll(*S, A);
     // A number as the tables show it: rounded to two decimals, null for none.
@@ -636,8 +636,8 @@ json TBridge::AgainstAll() {
     for (const TAgainstAllRow& r : rows)
         out.push_back({{"name", r.Name},
                        {"inGameName", r.InGameName},
-                       {"category", CategoryName(r.Category, de)},
-                       {"winner", WinnerText(r, A, de)},
+                       {"category", CategoryName(r.Category, S->Texts)},
+                       {"winner", WinnerText(r, A, S->Texts)},
                        {"time", number(r.Time)},
                        {"survivors", r.Survivors},
                        {"survivingPercent", number(r.SurvivingPercent)},
@@ -652,7 +652,7 @@ json TBridge::Roster(const json& r) {
     const json all = r.value("all", json(false));
     if (!all.is_boolean()) throw TBadRequest("\"all\" is neither true nor false");
     RosterRows = BuildRoster(*S, {}, 0, all.get<bool>());
-    const TTable table = RosterTable(RosterRows, S->State.Sprache == "Deutsch");
+    const TTable table = RosterTable(RosterRows, S->Texts);
     // The cells as the roster's JSON file has them, in column order.
     json rows = json::array();
     for (const json& object : TableJson(table)) {

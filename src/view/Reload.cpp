@@ -106,8 +106,7 @@ std::string ReloadEnd(TSession& s, TView& v, TUi& ui, TLoadResult r, const TKept
 }
 
 std::vector<TRosterDiffEntry> DiffLoads(const TSession& before, const TSession& after) {
-    const bool deutsch = after.State.Deutsch();
-    return DiffRosters(RosterTable(BuildRoster(before), deutsch), RosterTable(BuildRoster(after), deutsch));
+    return DiffRosters(RosterTable(BuildRoster(before), after.Texts), RosterTable(BuildRoster(after), after.Texts));
 }
 
 std::string SavedText(const TSession& s, std::size_t saved, std::size_t changed) {

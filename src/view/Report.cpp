@@ -307,8 +307,8 @@ int RunReport(const TReportOptions& o, std::ostream& out, std::ostream& err, std
         ReportSteps(s, v, ui, o);
         const char separator = s.Context().Separator;
         TStringList matchup, againstAll;
-        if (o.Matchup) matchup = MatchupSection(s, o.Deutsch, separator);
-        if (o.AgainstAll) againstAll = AgainstAllSection(s, o.Deutsch, separator);
+        if (o.Matchup) matchup = MatchupSection(s, separator);
+        if (o.AgainstAll) againstAll = AgainstAllSection(s, separator);
         if (o.Json) {
             nlohmann::json j = ReportJson(v, o.Two);
             if (o.Matchup) j["matchup"] = matchup;

@@ -192,27 +192,24 @@ TCell Attack(const TRosterAttack& a, double x) { return a.Computed ? TCell(x) : 
 TCell Rate(const TRosterAttack& a, double x) { return a.Computed && a.AttackDuration > 0 ? TCell(x) : TCell(); }
 
 // Why figures of a level are empty, or what they are against.
-void AddNotes(std::vector<std::string>& notes, const TFigures& F, bool deutsch) {
+void AddNotes(std::vector<std::string>& notes, const TFigures& F, const TTextTable& texts) {
     auto add = [&](const std::string& n) {
         if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
     };
     for (const std::string& n : F.Notes) add(n);
     const TRosterAttack a = RosterAttack(F);
-    if (a.StructuresOnly) add(deutsch ? "Schaden nur gegen Gebäude" : "damage against structures only");
-    if (a.Computed && !(a.AttackDuration > 0))
-        add(deutsch ? "greift nie an (keine Angriffsdauer)" : "never attacks (no attack duration)");
+    if (a.StructuresOnly) add(texts("TabelleNurGebaeude"));
+    if (a.Computed && !(a.AttackDuration > 0)) add(texts("GreiftNieAn"));
     if (a.Computed || !F.Notes.empty()) return;
     TFigures target;
     const bool filtered = MatchupSide(F, target).CannotHit;
-    add(filtered ? (deutsch ? "Schaden nur gegen andere Ziele (SpecialObjectFilter)"
-                            : "damage only against other targets (SpecialObjectFilter)")
-                 : (deutsch ? "keine Waffe mit Schaden" : "no weapon that deals damage"));
+    add(texts(filtered ? "TabelleAndereZiele" : "TabelleKeineWaffe"));
 }
 
-TCell Note(const TRosterRow& r, bool deutsch) {
+TCell Note(const TRosterRow& r, const TTextTable& texts) {
     std::vector<std::string> notes;
-    AddNotes(notes, r.First, deutsch);
-    AddNotes(notes, r.Last, deutsch);
+    AddNotes(notes, r.First, texts);
+    AddNotes(notes, r.Last, texts);
     std::string text;
     for (const std::string& n : notes) text += (text.empty() ? "" : "; ") + n;
     return Text(text);
@@ -224,7 +221,7 @@ using TPart = TRosterColumn::TPart;
 
 namespace {
 
-using TRowCell = TCell (*)(const TRosterRow&, bool);
+using TRowCell = TCell (*)(const TRosterRow&, const TTextTable&);
 using TLevelCell = TCell (*)(const TFigures&, const TRosterAttack&);
 
 TRosterColumn RowColumn(std::string_view name, TRowCell cell) {
@@ -238,12 +235,13 @@ TRosterColumn LevelColumn(std::string_view name, bool shown, bool lastShown, std
 
 const std::vector<TRosterColumn>& RosterColumns() {
     using F = const TFigures&;
+    using T = const TTextTable&;
     using A = const TRosterAttack&;
     static const std::vector<TRosterColumn> columns = {
-        RowColumn("object", [](const TRosterRow& r, bool) { return TCell(r.Object); }),
-        RowColumn("in_game_name", [](const TRosterRow& r, bool) { return TCell(r.InGameName); }),
-        RowColumn("category", [](const TRosterRow& r, bool de) { return TCell(CategoryName(r.Category, de)); }),
-        RowColumn("faction", [](const TRosterRow& r, bool) { return TCell(r.Faction); }),
+        RowColumn("object", [](const TRosterRow& r, T) { return TCell(r.Object); }),
+        RowColumn("in_game_name", [](const TRosterRow& r, T) { return TCell(r.InGameName); }),
+        RowColumn("category", [](const TRosterRow& r, T texts) { return TCell(CategoryName(r.Category, texts)); }),
+        RowColumn("faction", [](const TRosterRow& r, T) { return TCell(r.Faction); }),
         LevelColumn("members", true, false, "", [](F f, A) { return TCell(double(f.Members)); }),
         LevelColumn("cost", true, false, "", [](F f, A) { return TCell(f.Cost); }),
         LevelColumn("build_time", true, false, "s", [](F f, A) { return TCell(f.BuildTime); }),
@@ -279,7 +277,7 @@ bool RosterColumnShownAtFirst(std::string_view column) {
     return false;
 }
 
-TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch) {
+TTable RosterTable(const std::vector<TRosterRow>& rows, const TTextTable& texts) {
     TTable t;
     const std::vector<std::string> types = ArmorTypes(rows);
     const std::vector<TRosterColumn>& columns = RosterColumns();
@@ -305,7 +303,7 @@ TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch) {
         std::vector<TCell> row;
         row.reserve(t.Columns.size());
         auto rowCells = [&](auto from, auto to) {
-            for (auto c = from; c != to; ++c) row.push_back(c->RowCell(r, deutsch));
+            for (auto c = from; c != to; ++c) row.push_back(c->RowCell(r, texts));
         };
         auto levelCells = [&](const TFigures& F) {
             const TRosterAttack attack = RosterAttack(F);
@@ -361,6 +359,7 @@ void LoadForTool(TSession& s, const std::string& main, const std::string& englis
         st.SS.Deutsch();
     else
         st.SS.Englisch();
+    s.Texts = LoadWindowTexts(st.Einstellungen() / "Beschreibung" / st.Sprache);
     TLoadResult r = Analysieren(TLoadRequest{main, english, root, '.', over}, st.SS, ui);
     s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
     SwapStringTexts(*s.Db(), deutsch);

@@ -81,7 +81,7 @@ struct TRosterColumn {
     // The cell: of the row (Row), of the figures of one level and the attack
     // the roster shows of them (Level); an Armor column's cell is the share
     // of its damage type.
-    TCell (*RowCell)(const TRosterRow& row, bool deutsch) = nullptr;
+    TCell (*RowCell)(const TRosterRow& row, const TTextTable& texts) = nullptr;
     TCell (*LevelCell)(const TFigures& F, const TRosterAttack& attack) = nullptr;
 };
 
@@ -96,9 +96,9 @@ bool RosterColumnShownAtFirst(std::string_view column);
 // The roster as a table with English column names, the same for CSV, JSON
 // and the window (see the README for each column), as RosterColumns lists
 // them. A figure the program cannot compute is empty, and the row's note
-// says why. Category names and notes follow the interface language
-// (deutsch).
-TTable RosterTable(const std::vector<TRosterRow>& rows, bool deutsch);
+// says why. Category names and notes are in the language of the texts
+// (the session's, "Vergleich.txt").
+TTable RosterTable(const std::vector<TRosterRow>& rows, const TTextTable& texts);
 
 // The columns that name the object (object, in_game_name, category,
 // faction) come first in a RosterTable; its figures start here.
@@ -123,7 +123,7 @@ private:
 };
 
 // Loads the archives into s as the window does, with the interface language
-// (deutsch) and the in-game names in it; root is the folder of
+// (deutsch), its texts and the in-game names in it; root is the folder of
 // "Einstellungen". main and english may be folders; over, when not empty,
 // is a working folder over the main archive. Throws what the load throws.
 void LoadForTool(TSession& s, const std::string& main, const std::string& english, bool deutsch,

@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "state/TextTable.h"
+
 namespace mr {
 
-// The head of a roster column: its name in the interface language, a
-// figure at the last level marked so, an armor share by its damage type.
-// A column the list does not know keeps its machine name.
-std::string RosterHeading(std::string_view column, bool deutsch);
+// The head of a roster column: its name in the language of the texts
+// ("Spalte_" and the machine name in "Vergleich.txt"), a figure at the last
+// level marked so, an armor share by its damage type. A column the texts
+// do not know keeps its machine name.
+std::string RosterHeading(std::string_view column, const TTextTable& texts);
 
 }  // namespace mr

@@ -7,6 +7,7 @@ namespace mr {
 TWindowTexts LoadWindowTexts(const std::filesystem::path& folder) {
     TWindowTexts t;
     AddTextFile(t, folder, "Fenster.txt");
+    AddTextFile(t, folder, "Vergleich.txt");
     std::error_code ec;
     const TStringList help = std::filesystem::exists(folder / "Hilfe.txt", ec) ? LoadLines(folder / "Hilfe.txt")
                                                                                : ShippedLines(folder, "Hilfe.txt");

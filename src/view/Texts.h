@@ -1,10 +1,12 @@
 #pragma once
 // The window's own texts in the interface language: the status line, the
-// messages of the start-up, the load message, the problem list and the
-// help. They live beside the other description files, in
-// "Einstellungen/Beschreibung/<Sprache>/Fenster.txt" as "Key=Text" lines
-// (state/TextTable.h) and "Hilfe.txt" (the help, as it is shown), so that a
-// translator finds every text of a language in one folder.
+// messages of the start-up, the load message, the problem list, the help,
+// and the texts of the matchup, against all and the roster. They live
+// beside the other description files, in
+// "Einstellungen/Beschreibung/<Sprache>/Fenster.txt" and "Vergleich.txt"
+// as "Key=Text" lines (state/TextTable.h) and "Hilfe.txt" (the help, as it
+// is shown), so that a translator finds every text of a language in one
+// folder.
 
 #include <filesystem>
 

@@ -13,6 +13,21 @@
 namespace mr {
 namespace {
 
+// The matchup's texts as the program ships them.
+const TTextTable& Texts(bool deutsch) {
+    static const TTextTable de = [] {
+        TTextTable t;
+        AddTexts(t, ShippedLines("Deutsch", "Vergleich.txt"));
+        return t;
+    }();
+    static const TTextTable en = [] {
+        TTextTable t;
+        AddTexts(t, ShippedLines("Englisch", "Vergleich.txt"));
+        return t;
+    }();
+    return deutsch ? de : en;
+}
+
 TFigures Unit(const std::string& name, int members, double health, double cost, std::vector<TDamageFigure> damage,
               double duration, std::vector<TArmorShare> armor) {
     TFigures f;
@@ -215,13 +230,13 @@ TEST(Matchup, SidesThatCannotFight) {
         const TMatchup m = Matchup(c.A, c.B);
         EXPECT_EQ(m.Fight.Winner, c.Winner);
         std::vector<std::string> notes;
-        for (const TMatchupRow& r : MatchupRows(m, c.A, c.B, false, '.')) {
+        for (const TMatchupRow& r : MatchupRows(m, c.A, c.B, Texts(false), '.')) {
             if (r.Label == "Note") notes.push_back(r.Value1 + "|" + r.Value2);
             for (const std::string& cell : {r.Value1, r.Value2})
                 for (const char* bad : {"inf", "nan"}) EXPECT_EQ(cell.find(bad), std::string::npos) << cell;
         }
         EXPECT_EQ(notes, c.Notes);
-        const std::string outcome = MatchupOutcome(m, c.A, c.B, false, '.');
+        const std::string outcome = MatchupOutcome(m, c.A, c.B, Texts(false), '.');
         for (const char* bad : {"inf", "nan"}) EXPECT_EQ(outcome.find(bad), std::string::npos) << outcome;
     }
     // The fighter against the bare pair: 10 x 100% a second, 40 health each: 8 s.
@@ -248,9 +263,9 @@ TEST(Matchup, HugeHealthKeepsItsShares) {
     EXPECT_DOUBLE_EQ(m.Fight.SurvivingPercent, 75);
     EXPECT_DOUBLE_EQ(m.Fight.Destroyed[0], 0.25);
     EXPECT_DOUBLE_EQ(*m.Side[1].CostEfficiency, 400 * 0.25 / 300 * 100);
-    const std::string outcome = MatchupOutcome(m, giants, raider, false, '.');
+    const std::string outcome = MatchupOutcome(m, giants, raider, Texts(false), '.');
     EXPECT_NE(outcome.find("1.5e+308 health (75% of the start)"), std::string::npos) << outcome;
-    for (const TMatchupRow& r : MatchupRows(m, giants, raider, false, '.'))
+    for (const TMatchupRow& r : MatchupRows(m, giants, raider, Texts(false), '.'))
         for (const std::string& cell : {r.Value1, r.Value2})
             for (const char* bad : {"inf", "nan"}) EXPECT_EQ(cell.find(bad), std::string::npos) << r.Label << cell;
 }
@@ -303,7 +318,8 @@ TEST(Matchup, EachTargetMeetsTheWeaponThatHitsItBest) {
     const TMatchup m = Matchup(quickSling, gate);
     EXPECT_EQ(m.Side[0].Hits.size(), 2u);  // SLASH and STRUCTURAL; no CRUSH
     EXPECT_DOUBLE_EQ(*m.Side[0].TimeToKill, 10);
-    const std::vector<TMatchupRow> rows = MatchupRows(Matchup(quickSling, pikeman), quickSling, pikeman, false, '.');
+    const std::vector<TMatchupRow> rows =
+        MatchupRows(Matchup(quickSling, pikeman), quickSling, pikeman, Texts(false), '.');
     const auto weapon =
         std::find_if(rows.begin(), rows.end(), [](const TMatchupRow& r) { return r.Label == "Weapon"; });
     ASSERT_NE(weapon, rows.end());
@@ -318,7 +334,7 @@ TEST(Matchup, TableAndOutcomeAsText) {
     TFigures archer = Unit("archer", 1, 150, 70, {{"PIERCE", 30, 0}}, 2000, {{"SLASH", 0.75}});
     archer.InGameName = "Bogenschütze";
     const TMatchup m = Matchup(swordsman, archer);
-    const std::vector<TMatchupRow> rows = MatchupRows(m, swordsman, archer, true, ',');
+    const std::vector<TMatchupRow> rows = MatchupRows(m, swordsman, archer, Texts(true), ',');
     auto row = [&](const std::string& label) {
         for (const TMatchupRow& r : rows)
             if (r.Label == label) return r.Value1 + "|" + r.Value2;
@@ -330,11 +346,11 @@ TEST(Matchup, TableAndOutcomeAsText) {
     EXPECT_EQ(row("Angriffe pro Sekunde"), "0,67|0,5");
     EXPECT_EQ(row("Zeit zum Besiegen"), "7,5 s|26,67 s");
     EXPECT_EQ(row("Treffer pro Mitglied"), "5|14");
-    EXPECT_EQ(MatchupOutcome(m, swordsman, archer, true, ','),
+    EXPECT_EQ(MatchupOutcome(m, swordsman, archer, Texts(true), ','),
               "swordsman besiegt Bogenschütze in 7,5 s mit 1 Überlebendem und 143,75 Leben (71,88% des Anfangs).");
-    EXPECT_EQ(MatchupOutcome(m, swordsman, archer, false, '.'),
+    EXPECT_EQ(MatchupOutcome(m, swordsman, archer, Texts(false), '.'),
               "swordsman defeats Bogenschütze in 7.5 s with 1 survivor and 143.75 health (71.88% of the start).");
-    EXPECT_EQ(MatchupOutcome(Matchup(swordsman, swordsman), swordsman, swordsman, false, '.'),
+    EXPECT_EQ(MatchupOutcome(Matchup(swordsman, swordsman), swordsman, swordsman, Texts(false), '.'),
               "Draw: both sides fall after 7.5 s.");  // no SLASH row, no DEFAULT row: full damage
 }
 

@@ -62,5 +62,24 @@ TEST(TextTable, FolderTextsGoOverTheShippedOnes) {
     EXPECT_THROW(AddTextFile(broken, dir / "Beschreibung/Englisch", "Fenster.txt"), TFileError);
 }
 
+TEST(TextTable, FormatPutsEachValueInItsPlaceOnce) {
+    TTextTable t;
+    AddTexts(t, {"Sieg={0} besiegt {1} in {2}; {0} bleibt", "Rest={0} {3} {x} {} {", "Leer="});
+    struct Case {
+        const char* key;
+        std::initializer_list<std::string> args;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"Sieg", {"Orren", "Tull", "3 s"}, "Orren besiegt Tull in 3 s; Orren bleibt"},
+        // A value holding a mark is not replaced again.
+        {"Sieg", {"{1}", "{0}", "{2}"}, "{1} besiegt {0} in {2}; {1} bleibt"},
+        // A mark without its value and what is no mark stay as written.
+        {"Rest", {"a"}, "a {3} {x} {} {"},
+        {"Leer", {"a"}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(t.Format(c.key, c.args), c.want) << c.key;
+}
+
 }  // namespace
 }  // namespace mr

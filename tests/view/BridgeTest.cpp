@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ShippedTexts.h"
 #include "ViewFixture.h"
 #include "view/AgainstAll.h"
 #include "view/Auswerten.h"
@@ -352,7 +353,7 @@ TEST_F(BridgeTest, RosterAgainstAllAndMatchupAsData) {
     EXPECT_LT(Call({{"op", "roster"}, {"all", false}})["rows"].size(),
               Call({{"op", "roster"}, {"all", true}})["rows"].size());
     const json roster = Call({{"op", "roster"}, {"all", false}});
-    const TTable table = RosterTable(BuildRoster(S, {}, 0, false), true);
+    const TTable table = RosterTable(BuildRoster(S, {}, 0, false), test::ShippedTexts(true));
     EXPECT_EQ(roster["columns"], json(table.Columns));
     ASSERT_EQ(roster["rows"].size(), table.Rows.size());
     const json expected = TableJson(table);

@@ -27,7 +27,7 @@ protected:
         LoadForTool(s, main, english, false, Dir.Path, ui, over);
         if (problems) *problems = s.LoadProblems();
         std::ostringstream out;
-        WriteCsv(out, RosterTable(BuildRoster(s), false));
+        WriteCsv(out, RosterTable(BuildRoster(s), s.Texts));
         return out.str();
     }
     static fs::path Demo(const char* part) { return fs::path(MR_SOURCE_DIR) / "data" / "demo" / part; }

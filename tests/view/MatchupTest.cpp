@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTexts.h"
 #include "ViewFixture.h"
 #include "eval/Matchup.h"
 #include "view/AgainstAll.h"
@@ -214,7 +215,7 @@ TEST(AgainstAllTable, TextsAndSortKeysOfEachOutcome) {
     const std::vector<TAgainstAllRow> rows = {
         row("won", TWinner::Side1, 5.5, 2, 50, 150), row("even", TWinner::Draw, 7, 0, 0, 100),
         row("stuck", TWinner::Nobody, 0, 0, 0, std::nullopt), row("lost", TWinner::Side2, 3, 1, 20, 0)};
-    const TAgainstAllTable t = AgainstAllTable(rows, unit1, true, ',');
+    const TAgainstAllTable t = AgainstAllTable(rows, unit1, test::ShippedTexts(true), ',');
     EXPECT_EQ(t.Columns, (std::vector<std::string>{"#", "Name", "Name im Spiel", "Kategorie", "Sieger", "Zeit (s)",
                                                    "Überlebende", "Kosteneffizienz"}));
     using C = TAgainstAllCell;
@@ -225,7 +226,7 @@ TEST(AgainstAllTable, TextsAndSortKeysOfEachOutcome) {
         {{"4", 3}, {"lost", {}}, {"", {}}, {"Einheit", {}}, {"lost", 3}, {"3", 3}, {"1 (20%)", 20}, {"0", 0}},
     };
     EXPECT_EQ(t.Rows, want);
-    const TStringList lines = AgainstAllLines(rows, unit1, false, '.');
+    const TStringList lines = AgainstAllLines(rows, unit1, test::ShippedTexts(false), '.');
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Name\tIn-game name\tCategory\tWinner\tTime (s)\tSurvivors\tCost efficiency");
     EXPECT_EQ(lines[3], "stuck\t\tUnit\tNobody\t—\t—\t—");

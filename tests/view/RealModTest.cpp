@@ -171,7 +171,7 @@ TEST_F(RealModTest, EveryFighterFightsWithTheGamesFigures) {
 
     // Every row's figures are finite and none below 0; a playable unit, horde
     // or hero either fights or says why not.
-    const TTable table = RosterTable(rows, false);
+    const TTable table = RosterTable(rows, Mod.Texts);
     const std::set<std::string> unarmed = {"tessarmason",  "grelldigger", "tessarbarracks",
                                            "tessarstable", "grellwarren", "grellden"};
     for (const TRosterRow& r : rows) {

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTexts.h"
 #include "ViewFixture.h"
 #include "model/Numbers.h"
 #include "view/Auswerten.h"
 #include "view/Roster.h"
+#include "view/RosterHeadings.h"
 
 namespace mr {
 namespace {
@@ -55,7 +57,7 @@ protected:
         TSession s;
         test::TFakeUi ui;
         LoadForTool(s, main, test::DemoEnglish(), true, Dir.Path, ui);
-        return RosterTable(BuildRoster(s), true);
+        return RosterTable(BuildRoster(s), s.Texts);
     }
 };
 
@@ -204,7 +206,7 @@ TEST(RosterAttack, AgainstAFootSoldierElseAStructure) {
         TRosterRow row;
         row.Object = "x";
         row.First = row.Last = c.F;
-        const TTable t = RosterTable({row}, false);
+        const TTable t = RosterTable({row}, test::ShippedTexts(false));
         EXPECT_EQ(CellText(t.Rows[0].back()), c.Note);
         const std::size_t rate =
             std::size_t(std::find(t.Columns.begin(), t.Columns.end(), "damage_rate_member") - t.Columns.begin());
@@ -217,7 +219,7 @@ TEST(RosterAttack, AgainstAFootSoldierElseAStructure) {
 // note column; a unit whose weapons hit only structures is shown against one.
 TEST_F(RosterTest, WhatIsNotComputedIsEmptyWithItsReason) {
     LoadDemo();  // in German: the notes of the figures are in the interface language
-    const TTable t = RosterTable(BuildRoster(S), true);
+    const TTable t = RosterTable(BuildRoster(S), S.Texts);
     auto cell = [&](const std::string& object, const std::string& column) {
         const auto c = std::find(t.Columns.begin(), t.Columns.end(), column);
         EXPECT_NE(c, t.Columns.end()) << column;
@@ -279,7 +281,7 @@ TEST_F(RosterTest, TheRowsDoNotDependOnTheNumberOfThreads) {
 // The table's columns and one row as a spreadsheet reads it.
 TEST_F(RosterTest, TableColumnsAndCells) {
     LoadDemo();
-    const TTable t = RosterTable(BuildRoster(S), false);
+    const TTable t = RosterTable(BuildRoster(S), test::ShippedTexts(false));
     ASSERT_GE(t.Columns.size(), RosterNameColumns);
     EXPECT_EQ(std::vector<std::string>(t.Columns.begin(), t.Columns.begin() + 6),
               (std::vector<std::string>{"object", "in_game_name", "category", "faction", "members", "cost"}));
@@ -292,6 +294,41 @@ TEST_F(RosterTest, TableColumnsAndCells) {
     });
     ASSERT_NE(swordsmen, t.Rows.end());
     EXPECT_EQ(std::get<std::string>((*swordsmen)[2]), "Horde");
+}
+
+// The window's heads come from the texts of the interface language: every
+// column of the table has one in both languages, a figure at the last
+// level and an armor share say so, and a text the folder changed holds.
+TEST_F(RosterTest, HeadsInTheLanguageOfTheTexts) {
+    LoadDemo();
+    const TTable t = RosterTable(BuildRoster(S), S.Texts);
+    for (bool deutsch : {true, false})
+        for (const std::string& c : t.Columns) EXPECT_NE(RosterHeading(c, test::ShippedTexts(deutsch)), c) << c;
+    struct Case {
+        const char* column;
+        const char *deutsch, *english;
+    };
+    const Case cases[] = {
+        {"build_time", "Bauzeit (s)", "Build time (s)"},
+        {"build_time_last", "Bauzeit (s) (letztes Level)", "Build time (s) (last level)"},
+        {"damage_rate_total_last", "Schaden je s (alle) (letztes Level)", "Damage per s (all) (last level)"},
+        {"armor_SLASH", "Rüstung SLASH", "Armor SLASH"},
+        {"armor_SLASH_last", "Rüstung SLASH (letztes Level)", "Armor SLASH (last level)"},
+        {"note", "Hinweis", "Note"},
+        {"unknown_column", "unknown_column", "unknown_column"},
+        {"_last", "_last", "_last"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RosterHeading(c.column, test::ShippedTexts(true)), c.deutsch);
+        EXPECT_EQ(RosterHeading(c.column, test::ShippedTexts(false)), c.english);
+    }
+    TTextTable edited = test::ShippedTexts(false);
+    AddTexts(edited, {"Spalte_cost=Gold", "SpalteLetztesLevel={0} at the top", "KategorieHorde=Host"});
+    EXPECT_EQ(RosterHeading("cost_last", edited), "Gold at the top");
+    const TTable hosts = RosterTable(BuildRoster(S), edited);
+    EXPECT_NE(std::find_if(hosts.Rows.begin(), hosts.Rows.end(),
+                           [](const std::vector<TCell>& r) { return CellText(r[2]) == "Host"; }),
+              hosts.Rows.end());
 }
 
 TEST_F(RosterTest, TheDemoAgainstItselfHasNoDifference) {

@@ -28,6 +28,9 @@ TEST(WindowTexts, AnOlderFolderShowsTheShippedTextOfAKeyItLacks) {
     EXPECT_NE(t("WeitereTreffer"), "WeitereTreffer");
     EXPECT_EQ(t("Laedt"), "Bitte warten …");
     EXPECT_EQ(t.Help, shipped.Help);
+    // A whole file of texts it lacks: those of the matchup and the roster.
+    EXPECT_EQ(t("MatchupSieg"), shipped("MatchupSieg"));
+    EXPECT_EQ(t("Spalte_cost"), "Kosten");
     EXPECT_NE(t.Help.find("Horde"), std::string::npos);
     // The folder's own help holds.
     old.Touch("Deutsch/Hilfe.txt", "Eigene Hilfe\r\n");
