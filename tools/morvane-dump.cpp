@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
         if (!over.empty()) Out << "FromFolder " << r.FolderEntries << '\n';
         Out << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
-            Out << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.Reason << '\n';
+            Out << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.English() << '\n';
         char times[160];
         std::snprintf(times, sizeof times, "Load %.1f ms\nArchives %.1f ms\nResolution %.1f ms\n",
                       Ms(r.Times.NOW2 - r.Times.NOW1), Ms(r.Times.NOW3 - r.Times.NOW1),

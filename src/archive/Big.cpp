@@ -111,7 +111,7 @@ std::int32_t BigEndian32(const char* p) {
 
 TBigStatus Fail(TBigStatus Status, TBig& Big, TLoadProblems* Problems, const std::string& Dateiname) {
     Big = TBig{};
-    if (Problems) Problems->Add(Dateiname, 0, {}, BigStatusText(Status));
+    if (Problems) Problems->Add(Dateiname, 0, {}, {BigStatusReason(Status), {}, {}});
     return Status;
 }
 
@@ -125,16 +125,15 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const
     LowerAZInPlace(trimmed);
     Name.clear();
     if (HeaderBytes < 8) {
-        if (Problems)
-            Problems->Add(Dateiname, 0, trimmed, "the archive directory ends inside an entry's offset and size");
+        if (Problems) Problems->Add(Dateiname, 0, trimmed, {TReasonKind::DirectoryCut, {}, {}});
         return;
     }
     if (Ini.Offset < 0 || Ini.Dateispeicher < 0 || std::int64_t(Ini.Offset) + Ini.Dateispeicher > Length) {
         if (Problems)
             Problems->Add(trimmed, 0, {},
-                          "entry data lies outside the archive (offset " + std::to_string(Ini.Offset) + ", size " +
-                              std::to_string(Ini.Dateispeicher) + ", archive length " + std::to_string(Length) +
-                              "); entry skipped");
+                          {TReasonKind::EntryOutside,
+                           {std::to_string(Ini.Offset), std::to_string(Ini.Dateispeicher), std::to_string(Length)},
+                           {}});
         return;
     }
     Ini.Name = std::move(trimmed);
@@ -204,8 +203,7 @@ void ReadDirectory(TBig& Big, const char* Image, std::int64_t Length, const std:
         // is too small): the name is cut, and the entry would not be found
         // under its real name without a word.
         if (j >= 8 && Problems)
-            Problems->Add(Dateiname, 0, std::string(Trim(name)),
-                          "the last entry's name runs past the end of the archive directory; it is cut there");
+            Problems->Add(Dateiname, 0, std::string(Trim(name)), {TReasonKind::LastNameCut, {}, {}});
         FinishEntry(Big, ini, name, j, Image, Length, File, Problems, Dateiname);
     }
     SortLookup(Big);
@@ -281,20 +279,19 @@ constexpr std::int64_t kLooseMaxBytes = std::int64_t(256) << 20;
 
 }  // namespace
 
-const char* BigStatusText(TBigStatus Status) {
+TReasonKind BigStatusReason(TBigStatus Status) {
     switch (Status) {
-        case TBigStatus::Ok:
-            return "archive read";
-        case TBigStatus::CannotOpen:
-            return "the archive could not be opened";
         case TBigStatus::TooShort:
-            return "the archive is shorter than its 16-byte header";
+            return TReasonKind::ArchiveTooShort;
         case TBigStatus::TooLarge:
-            return "the archive is 2 GiB or larger";
+            return TReasonKind::ArchiveTooLarge;
         case TBigStatus::BadStart:
-            return "the archive header's data offset lies outside the archive";
+            return TReasonKind::ArchiveBadStart;
+        case TBigStatus::Ok:
+        case TBigStatus::CannotOpen:
+            break;
     }
-    return "";
+    return TReasonKind::ArchiveNotOpened;
 }
 
 TBigStatus BigLesen(const std::string& Dateiname, TBig& Big, TLoadProblems* Problems) {
@@ -342,8 +339,8 @@ TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Probl
     const fs::path folder = FsPath(Ordner);
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return Fail(TBigStatus::CannotOpen, Big, Problems, Ordner);
-    const auto problem = [&](const fs::path& p, const std::string& reason) {
-        if (Problems) Problems->Add(PathText(p), 0, {}, reason);
+    const auto problem = [&](const fs::path& p, TReasonKind kind, std::vector<std::string> values = {}) {
+        if (Problems) Problems->Add(PathText(p), 0, {}, {kind, std::move(values), {}});
     };
     std::vector<std::pair<std::string, TIni>> entries;
     std::int64_t total = 0;
@@ -353,7 +350,7 @@ TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Probl
     if (ec) return Fail(TBigStatus::CannotOpen, Big, Problems, Ordner);
     for (; it != end; it.increment(ec)) {
         if (ec) {
-            problem(folder, "a folder could not be read: " + ec.message());
+            problem(folder, TReasonKind::FolderUnreadable, {ec.message()});
             ec.clear();
             break;
         }
@@ -361,32 +358,31 @@ TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Probl
         std::error_code sec;
         const fs::file_status st = fs::status(p, sec);
         if (sec) {
-            problem(p, "the file could not be read: " + sec.message());
+            problem(p, TReasonKind::FileUnreadable, {sec.message()});
             continue;
         }
         if (fs::is_directory(st)) continue;
         if (!fs::is_regular_file(st)) {
-            problem(p, "not a regular file; left out");
+            problem(p, TReasonKind::NotARegularFile);
             continue;
         }
         if (entries.size() >= kFolderMaxEntries) {
-            problem(folder, "more than " + std::to_string(kFolderMaxEntries) + " files; the rest is left out");
+            problem(folder, TReasonKind::TooManyFiles, {std::to_string(kFolderMaxEntries)});
             break;
         }
         const std::uintmax_t size = fs::file_size(p, sec);
         if (sec) {
-            problem(p, "the file could not be read: " + sec.message());
+            problem(p, TReasonKind::FileUnreadable, {sec.message()});
             continue;
         }
         if (std::int64_t(size) > kLooseMaxBytes) {
-            problem(p, "the file is larger than 256 MiB, too large for a definition file; left out");
+            problem(p, TReasonKind::FileTooLarge);
             continue;
         }
         // An editor that saves in two steps leaves the file empty for a moment:
         // read as it is, but said, so that the next save is awaited.
         const std::string ext = LowerAZ(p.extension().string());
-        if (size == 0 && (ext == ".ini" || ext == ".inc" || ext == ".str"))
-            problem(p, "the file is empty (is it still being saved?)");
+        if (size == 0 && (ext == ".ini" || ext == ".inc" || ext == ".str")) problem(p, TReasonKind::FileEmpty);
         auto file = std::make_shared<TBigFile>();
         file->Path = p;
         file->Size = std::size_t(size);

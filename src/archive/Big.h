@@ -124,8 +124,8 @@ enum class TBigStatus {
     BadStart,    // the first entry's data offset lies below 25 or past the end
 };
 
-// A short English text for the status, for the load problems and logs.
-const char* BigStatusText(TBigStatus Status);
+// The reason a load problem gives for a status other than Ok.
+TReasonKind BigStatusReason(TBigStatus Status);
 
 // Reads the directory of the archive at Dateiname (UTF-8) into Big,
 // replacing what it held; the file stays open for the entries' bytes

@@ -351,7 +351,7 @@ void TLineStream::KeepCurrentText() {
     }
 }
 
-void TLineStream::Problem(std::string Reason) {
+void TLineStream::Problem(TReason Reason) {
     if (Problems) Problems->Add(std::move(Reason));
 }
 
@@ -403,8 +403,7 @@ void TLineStream::ReportShortRead(TIni& Ini) {
     const std::size_t read = EntryBytes(Ini).size();
     if (Problems == nullptr || read >= std::size_t(Ini.Dateispeicher)) return;
     Problems->Add(Ini.Name, 0, {},
-                  "only " + std::to_string(read) + " of " + std::to_string(Ini.Dateispeicher) +
-                      " bytes could be read: the archive changed during the load; the rest of the entry is left out");
+                  {TReasonKind::ShortRead, {std::to_string(read), std::to_string(Ini.Dateispeicher)}, {}});
 }
 
 // Inside Next as well: a plain line's whole step then runs without a call.
@@ -458,26 +457,25 @@ void TLineStream::Include() {
     Target = IncludeTarget(top, rest);
     A = Target;
     if (A.empty()) {
-        Problem("#include names no file; nothing included");
+        Problem({TReasonKind::IncludeNoFile, {}, {}});
         return;
     }
 
     const int k = FindEntry(*Big, Target);
     if (k < 0) {
-        Problem("#include target " + Target + " is not in the archive; nothing included");
+        Problem({TReasonKind::IncludeMissing, {Target}, {}});
         return;
     }
     TIni& ini = Big->Inis[std::size_t(k)];
     if (std::size_t(k) < OpenEntries.size() && OpenEntries[std::size_t(k)]) {
-        Problem("#include of " + Target + " inside itself; nothing included");
+        Problem({TReasonKind::IncludeItself, {Target}, {}});
         return;
     }
     if (IncludedSoFar >= IncludeBudget) {
         if (!LimitReported) {
-            Problem("#include lines add more text to this load than it may read (" + std::to_string(IncludeBudget) +
-                    " bytes, four times the archive, " + std::to_string(IncludedLineCost) +
-                    " more per line) while reading " + top +
-                    "; this and every further #include of the load are left out");
+            Problem({TReasonKind::IncludeBudget,
+                     {std::to_string(IncludeBudget), std::to_string(IncludedLineCost), top},
+                     {}});
         }
         LimitReported = true;
         return;

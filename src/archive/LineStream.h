@@ -144,7 +144,7 @@ private:
     void Push(std::int32_t Index);
     void Pop();
     void ClearStack();
-    void Problem(std::string Reason);
+    void Problem(TReason Reason);
     // Notes an entry whose bytes were not all there to read.
     void ReportShortRead(TIni& Ini);
     // Hands the current line to the problem list as a text of its own.

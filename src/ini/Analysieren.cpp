@@ -277,7 +277,7 @@ std::string LoadFinishedText(const TSprache& SS, bool Deutsch, const TLoadTimes&
         if (p.Line > 0) text += (Deutsch ? ", Zeile " : ", line ") + std::to_string(p.Line);
         text += ": ";
         if (!p.Text.empty()) text += "\"" + p.Text + "\" - ";
-        text += p.Reason;
+        text += p.English();
     }
     if (n > shown)
         text += Deutsch ? "\r\n... und " + std::to_string(n - shown) + " weitere"

@@ -54,8 +54,8 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
         if (!IsStrAInteger(key)) continue;
         const int slot = SlotNumber(key);
         if (slot < 0) {
-            C.Problems.Add("command set slot \"" + std::string(key) + "\" is not a slot from 0 to " +
-                           std::to_string(TCommandSet::SlotCount - 1) + "; line ignored");
+            C.Problems.Add(
+                {TReasonKind::SlotNotASlot, {std::string(key), std::to_string(TCommandSet::SlotCount - 1)}, {}});
             continue;
         }
         Line.erase(0, eq + 1);

@@ -44,7 +44,7 @@ private:
     // depth: an entry's bytes stay while the entries it includes are read.
     std::vector<TEntryBytes> Rooms_;
 
-    void Problem(const std::string& entry, int line, sv text, std::string reason) {
+    void Problem(const std::string& entry, int line, sv text, TReason reason) {
         if (Problems_ != nullptr) Problems_->Add(entry, line, std::string(text), std::move(reason));
     }
 
@@ -81,7 +81,7 @@ private:
         StringA(raw, Line_);
         std::string extra;
         if (AddConstant(Line_, Db_, &extra)) {
-            if (!extra.empty()) Problem(ini.Name, LineNumber(b, h), Line_, "extra words ignored: \"" + extra + "\"");
+            if (!extra.empty()) Problem(ini.Name, LineNumber(b, h), Line_, {TReasonKind::ExtraWords, {extra}, {}});
             return;
         }
         const sv a = Line_;
@@ -95,8 +95,7 @@ private:
         if (k < 0 || Seen_[std::size_t(k)]) return;
         if (depth >= kMaxIncludeDepth) {
             Problem(ini.Name, LineNumber(b, h), a,
-                    "#include nested more than " + std::to_string(kMaxIncludeDepth) + " files deep; the constants of " +
-                        target + " are left out");
+                    {TReasonKind::IncludeTooDeep, {std::to_string(kMaxIncludeDepth), target}, {}});
             return;
         }
         Scan(k, top, depth + 1);

@@ -68,7 +68,7 @@ std::string_view ValueFor(std::string_view A, const TDouble& O) {
 TReadResult Stored(TDouble& O, double value, const TNumberContext& K) {
     if (value < 0 && !O.Negativ) {
         if (K.Problems != nullptr)
-            K.Problems->Add(std::string(std::string_view(O.Wort)) + " below 0 (" + SRunden(value) + ") counts as 0");
+            K.Problems->Add({TReasonKind::BelowZero, {std::string(std::string_view(O.Wort)), SRunden(value)}, {}});
         value = 0;
     }
     O.Wert = value;

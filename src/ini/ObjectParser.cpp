@@ -508,8 +508,7 @@ TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name, std::
             InheritedArmorSets = !o->ArmorSet.empty();
             InheritedWeaponSets = !o->WeaponSet.empty();
         } else {
-            C.Problems.Add("the parent \"" + std::string(ParentName) + "\" of \"" + std::string(Name) +
-                           "\" is not defined before it: the child inherits nothing");
+            C.Problems.Add({TReasonKind::ParentNotDefined, {std::string(ParentName), std::string(Name)}, {}});
         }
         o->ChildObject = std::move(parent);
     }

@@ -22,21 +22,19 @@ constexpr int kMaxDepth = 64;
 // twice, which names another twice, ..., would otherwise take 2^depth steps.
 constexpr int kMaxSteps = 100000;
 
-// A text quoted for a problem message; a long macro is shortened, the
-// problem holds the whole line anyway.
-std::string Quoted(std::string_view s) {
+// A text as a problem names it: a long macro is shortened, the problem
+// holds the whole line anyway.
+std::string Cut(std::string_view s) {
     constexpr std::size_t kMax = 60;
-    const bool cut = s.size() > kMax;
-    if (cut) s = s.substr(0, kMax);
-    // Appended piece by piece into one buffer: g++ 12 at -O3 reports a false
-    // overlap (-Wrestrict) for the chain of string concatenations.
-    std::string r;
-    r.reserve(s.size() + 5);
-    r.push_back('"');
-    r.append(s);
-    if (cut) r.append("...");
-    r.push_back('"');
+    if (s.size() <= kMax) return std::string(s);
+    std::string r(s.substr(0, kMax));
+    r.append("...");
     return r;
+}
+
+// The reason names the text already (a constant it is about).
+bool Names(const TReason& r, const std::string& text) {
+    return std::find(r.Values.begin(), r.Values.end(), text) != r.Values.end();
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -60,51 +58,48 @@ int MacroOperation(std::string_view word) {
 struct TEval {
     TVar& O;
     const TGameDataList& L;
-    const TGameDataList* Texts;  // constants with other values; macros among them are computed
-    std::string Reason;          // why the value could not be read
-    std::string Note;            // words the value left aside, for the modder; the value stands
+    const TGameDataList* Texts;     // constants with other values; macros among them are computed
+    std::optional<TReason> Reason;  // why the value could not be read
+    std::optional<TReason> Note;    // words the value left aside, for the modder; the value stands
     int Depth = 0;
     int Steps = 0;
     std::vector<const TGame*> Open;  // macro constants being computed, for the cycle check
 
-    std::optional<double> Fail(std::string reason) {
-        if (Reason.empty()) Reason = std::move(reason);
+    std::optional<double> Fail(TReasonKind kind, std::vector<std::string> values = {}) {
+        if (!Reason) Reason = TReason{kind, std::move(values), {}};
         return std::nullopt;
     }
 
     // The game reads the first word of a value and skips the rest of the
     // line ("4  originally 6"); the rest is noted, once per value.
     void ExtraWords(std::string_view value, std::string_view rest) {
-        if (!Note.empty()) return;
-        Note = "extra words ignored: " + Quoted(Trim(rest)) + " after " + Quoted(value);
-        if (!Open.empty()) Note += " (in the constant " + Quoted(Open.back()->Name) + ")";
+        if (Note) return;
+        Note = TReason{TReasonKind::ExtraWordsAfter, {Cut(Trim(rest)), Cut(value)}, {}};
+        if (!Open.empty()) Note->InConstant = Cut(Open.back()->Name);
     }
 
     std::optional<double> Number(std::string_view a) {
         auto d = Zahl(a);
-        if (!d) return Fail(Quoted(a) + " is not a number");
+        if (!d) return Fail(TReasonKind::NotANumber, {Cut(a)});
         return d;
     }
 
     std::optional<double> Constant(std::string_view a) {
         if (const TGame* g = L.Find(a)) {
             auto d = Zahl(g->Wert);
-            if (!d) return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+            if (!d) return Fail(TReasonKind::ConstantNotANumber, {Cut(a), Cut(g->Wert)});
             O.GameData.emplace_back(a);
             return d;
         }
         const TGame* g = Texts != nullptr ? Texts->Find(a) : nullptr;
-        if (g == nullptr) return Fail("the constant " + Quoted(a) + " is not defined");
+        if (g == nullptr) return Fail(TReasonKind::ConstantNotDefined, {Cut(a)});
         // A macro, or the name of another constant: computed now, from the
         // constants as the whole load defines them.
         const std::string_view w = Trim(g->Wert);
-        if (w.empty())
-            return Fail("the constant " + Quoted(a) + " has the value " + Quoted(g->Wert) + ", not a number");
+        if (w.empty()) return Fail(TReasonKind::ConstantNotANumber, {Cut(a), Cut(g->Wert)});
         if (std::find(Open.begin(), Open.end(), g) != Open.end())
-            return Fail("the constant " + Quoted(a) + " is computed from itself");
-        if (Depth >= kMaxDepth)
-            return Fail("the constant " + Quoted(a) + " is computed through more than " + std::to_string(kMaxDepth) +
-                        " macros and constants");
+            return Fail(TReasonKind::ConstantFromItself, {Cut(a)});
+        if (Depth >= kMaxDepth) return Fail(TReasonKind::ConstantTooDeep, {Cut(a), std::to_string(kMaxDepth)});
         // The value lists the constant its line names, not the ones behind it.
         const std::size_t names = O.GameData.size();
         Open.push_back(g);
@@ -115,8 +110,7 @@ struct TEval {
         O.GameData.resize(names);
         if (!d) {
             // Named once: the innermost constant whose value failed.
-            if (Reason.find("(in the constant ") == std::string::npos && Reason.find(Quoted(a)) == std::string::npos)
-                Reason += " (in the constant " + Quoted(a) + ")";
+            if (Reason && Reason->InConstant.empty() && !Names(*Reason, Cut(a))) Reason->InConstant = Cut(a);
             return std::nullopt;
         }
         O.GameData.emplace_back(a);
@@ -145,7 +139,7 @@ struct TEval {
     }
 
     std::optional<double> Plain(std::string_view a) {
-        if (++Steps > kMaxSteps) return Fail("the value takes more than " + std::to_string(kMaxSteps) + " steps");
+        if (++Steps > kMaxSteps) return Fail(TReasonKind::TooManySteps, {std::to_string(kMaxSteps)});
         if (IsStrANumber(a)) return Number(a);
         return Constant(a);
     }
@@ -157,7 +151,7 @@ struct TEval {
         if (i < s.size() && s[i] == '#') return Macro(s, i, 0);
         const std::size_t from = i;
         while (i < s.size() && !IsBlank(s[i]) && s[i] != '(' && s[i] != ')') ++i;
-        if (i == from) return Fail("the macro " + Quoted(whole) + " lacks an operand");
+        if (i == from) return Fail(TReasonKind::MacroNoOperand, {Cut(whole)});
         return Plain(s.substr(from, i - from));
     }
 
@@ -171,10 +165,10 @@ struct TEval {
         // For the messages: the macro as far as it can be seen from here.
         const std::string_view whole = s.substr(from);
         const int e = E != 0 ? E : MacroOperation(word);
-        if (e == 0) return Fail(Quoted(word) + " is not one of the macros #ADD, #SUBTRACT, #MULTIPLY, #DIVIDE");
+        if (e == 0) return Fail(TReasonKind::MacroUnknown, {Cut(word)});
         while (k < s.size() && IsBlank(s[k])) ++k;
-        if (k >= s.size() || s[k] != '(') return Fail("the macro " + Quoted(whole) + " has no \"(\"");
-        if (Depth >= kMaxDepth) return Fail("the macro " + Quoted(whole) + " is nested too deeply");
+        if (k >= s.size() || s[k] != '(') return Fail(TReasonKind::MacroNoParenthesis, {Cut(whole)});
+        if (Depth >= kMaxDepth) return Fail(TReasonKind::MacroTooDeep, {Cut(whole)});
         i = k + 1;
         ++Depth;
         auto d1 = Operand(s, i, whole);
@@ -183,8 +177,8 @@ struct TEval {
         --Depth;
         if (!d1 || !d2) return std::nullopt;
         while (i < s.size() && IsBlank(s[i])) ++i;
-        if (i >= s.size()) return Fail("the macro " + Quoted(whole) + " lacks its closing \")\"");
-        if (s[i] != ')') return Fail("the macro " + Quoted(whole) + " has more than two operands");
+        if (i >= s.size()) return Fail(TReasonKind::MacroNotClosed, {Cut(whole)});
+        if (s[i] != ')') return Fail(TReasonKind::MacroTooManyOperands, {Cut(whole)});
         ++i;
         double r = 0;
         switch (e) {
@@ -198,11 +192,11 @@ struct TEval {
                 r = *d1 * *d2;
                 break;
             default:
-                if (*d2 == 0) return Fail("division by zero in " + Quoted(s.substr(from, i - from)));
+                if (*d2 == 0) return Fail(TReasonKind::DivisionByZero, {Cut(s.substr(from, i - from))});
                 r = *d1 / *d2;
                 break;
         }
-        if (!std::isfinite(r)) return Fail("the macro " + Quoted(s.substr(from, i - from)) + " has no finite result");
+        if (!std::isfinite(r)) return Fail(TReasonKind::MacroNotFinite, {Cut(s.substr(from, i - from))});
         return r;
     }
 };
@@ -210,9 +204,9 @@ struct TEval {
 // A number that is not finite (a macro whose result overflows, a text too
 // large for a double) would show as "inf" or "nan": it is unreadable like
 // any other bad value, so the value keeps what it held.
-std::optional<double> Finite(std::optional<double> d, std::string& Reason) {
+std::optional<double> Finite(std::optional<double> d, std::optional<TReason>& Reason) {
     if (!d || std::isfinite(*d)) return d;
-    if (Reason.empty()) Reason = "the result is not a finite number (too large)";
+    if (!Reason) Reason = TReason{TReasonKind::NotFinite, {}, {}};
     return std::nullopt;
 }
 
@@ -225,9 +219,9 @@ std::optional<double> Evaluate(TVar& O, const TGameDataList& L, const TGameDataL
     std::optional<double> d = Finite(f(ev), ev.Reason);
     if (!d) {
         O.GameData.resize(before);
-        if (P != nullptr) P->Add(ev.Reason);
-    } else if (P != nullptr && !ev.Note.empty()) {
-        P->Add(ev.Note);
+        if (P != nullptr && ev.Reason) P->Add(std::move(*ev.Reason));
+    } else if (P != nullptr && ev.Note) {
+        P->Add(std::move(*ev.Note));
     }
     return d;
 }
@@ -384,10 +378,9 @@ std::optional<double> ZahlRechnen(std::string_view A, int E, TVar& O, const TGam
     return Evaluate(O, L, nullptr, P, [&](TEval& ev) -> std::optional<double> {
         const std::string_view a = Trim(A);
         std::size_t i = 0;
-        if (a.empty() || a[0] != '#') return ev.Fail("the macro " + Quoted(a) + " does not begin with \"#\"");
+        if (a.empty() || a[0] != '#') return ev.Fail(TReasonKind::MacroNoHash, {Cut(a)});
         auto d = ev.Macro(a, i, E);
-        if (d && Trim(a.substr(i)).size() != 0)
-            return ev.Fail("the macro " + Quoted(a) + " has more text after its closing \")\"");
+        if (d && Trim(a.substr(i)).size() != 0) return ev.Fail(TReasonKind::MacroTextAfter, {Cut(a)});
         return d;
     });
 }

@@ -529,7 +529,10 @@ json TBridge::Load(const json& r) {
         for (const TProblemGroup& g : GroupProblems(S->LoadProblems())) {
             json items = json::array();
             for (const TLoadProblem* p : g.Items)
-                items.push_back({{"entry", p->Entry}, {"line", p->Line}, {"text", p->Text}, {"reason", p->Reason}});
+                items.push_back({{"entry", p->Entry},
+                                 {"line", p->Line},
+                                 {"text", p->Text},
+                                 {"reason", ReasonText(S->Texts, p->Reason)}});
             groups.push_back({{"kind", KindKey(g.Kind)}, {"heading", S->Texts(KindKey(g.Kind))}, {"items", items}});
         }
         out["problemLines"] = ProblemLines(S->Texts, S->LoadProblems());

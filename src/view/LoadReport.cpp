@@ -32,15 +32,56 @@ std::string LoadMessage(const TWindowTexts& texts, const TLoadTimes& times, cons
 }
 
 TProblemKind KindOf(const TLoadProblem& p) {
-    const std::string& r = p.Reason;
-    auto has = [&](const char* s) { return r.find(s) != std::string::npos; };
-    if (has("#include")) return TProblemKind::Include;
-    if (has("is not defined")) return TProblemKind::UndefinedConstant;
-    if (has("division by zero")) return TProblemKind::DivisionByZero;
-    if (has("macro")) return TProblemKind::Macro;
-    if (has("not a number") || has("not a finite number") || has("computed")) return TProblemKind::NotANumber;
-    if (has("archive") || has("entry")) return TProblemKind::Archive;
+    using R = TReasonKind;
+    switch (p.Reason.Kind) {
+        case R::IncludeNoFile:
+        case R::IncludeMissing:
+        case R::IncludeItself:
+        case R::IncludeBudget:
+        case R::IncludeTooDeep:
+            return TProblemKind::Include;
+        case R::ConstantNotDefined:
+            return TProblemKind::UndefinedConstant;
+        case R::DivisionByZero:
+            return TProblemKind::DivisionByZero;
+        case R::ConstantTooDeep:
+        case R::MacroNoOperand:
+        case R::MacroUnknown:
+        case R::MacroNoParenthesis:
+        case R::MacroTooDeep:
+        case R::MacroNotClosed:
+        case R::MacroTooManyOperands:
+        case R::MacroNotFinite:
+        case R::MacroNoHash:
+        case R::MacroTextAfter:
+            return TProblemKind::Macro;
+        case R::NotANumber:
+        case R::ConstantNotANumber:
+        case R::ConstantFromItself:
+        case R::NotFinite:
+            return TProblemKind::NotANumber;
+        case R::ShortRead:
+        case R::ArchiveNotOpened:
+        case R::ArchiveTooShort:
+        case R::ArchiveTooLarge:
+        case R::ArchiveBadStart:
+        case R::DirectoryCut:
+        case R::EntryOutside:
+        case R::LastNameCut:
+            return TProblemKind::Archive;
+        default:
+            break;
+    }
     return TProblemKind::Other;
+}
+
+std::string ReasonText(const TWindowTexts& texts, const TReason& r) {
+    // Texts without the key show the English text the tools print.
+    const auto text = [&](std::string_view key, std::string_view english) {
+        const auto it = texts.Items.find(key);
+        return it != texts.Items.end() ? std::string_view(it->second) : english;
+    };
+    return ReasonText(r, text(ReasonKey(r.Kind), ReasonEnglish(r.Kind)), text(InConstantKey, InConstantEnglish));
 }
 
 const char* KindKey(TProblemKind k) {
@@ -75,6 +116,16 @@ std::vector<TProblemGroup> GroupProblems(const TLoadProblems& problems) {
 
 namespace {
 
+// Entry and reason, compared by their contents: the same kind with the
+// same values is the same reason.
+struct TSameKey {
+    bool operator()(const std::pair<std::string_view, const TReason*>& a,
+                    const std::pair<std::string_view, const TReason*>& b) const {
+        if (const auto c = a.first <=> b.first; c != 0) return c < 0;
+        return *a.second < *b.second;
+    }
+};
+
 // The problems of one kind with the same reason in the same entry, in the
 // order of their first one.
 struct TSameProblems {
@@ -85,9 +136,9 @@ struct TSameProblems {
 
 std::vector<TSameProblems> SameProblems(const TProblemGroup& g) {
     std::vector<TSameProblems> r;
-    std::map<std::pair<std::string_view, std::string_view>, std::size_t> at;
+    std::map<std::pair<std::string_view, const TReason*>, std::size_t, TSameKey> at;
     for (const TLoadProblem* p : g.Items) {
-        auto [it, added] = at.try_emplace({p->Entry, p->Reason}, r.size());
+        auto [it, added] = at.try_emplace({p->Entry, &p->Reason}, r.size());
         if (added) r.push_back({p, {}, 0});
         TSameProblems& same = r[it->second];
         ++same.Count;
@@ -102,7 +153,7 @@ std::string SameLine(const TWindowTexts& texts, const TSameProblems& same) {
     const TLoadProblem& p = *same.First;
     std::string l = "  ";
     if (same.Count > 1) l += std::to_string(same.Count) + " \u00d7 ";
-    l += p.Reason + " \u2014 " + p.Entry;
+    l += ReasonText(texts, p.Reason) + " \u2014 " + p.Entry;
     if (same.Lines.size() == 1) {
         l += ", " + texts.Format("Zeile", {std::to_string(same.Lines.front())});
     } else if (!same.Lines.empty()) {

@@ -34,6 +34,11 @@ enum class TProblemKind { UndefinedConstant, NotANumber, Macro, DivisionByZero, 
 TProblemKind KindOf(const TLoadProblem& p);
 const char* KindKey(TProblemKind k);
 
+// The reason in the interface language: the text of its kind from the
+// language's problem texts (Probleme.txt), the built-in English one where
+// the texts lack it.
+std::string ReasonText(const TWindowTexts& texts, const TReason& r);
+
 struct TProblemGroup {
     TProblemKind Kind;
     std::vector<const TLoadProblem*> Items;  // in the order of the load

@@ -3,10 +3,10 @@
 // messages of the start-up, the load message, the problem list, the help,
 // and the texts of the matchup, against all and the roster. They live
 // beside the other description files, in
-// "Einstellungen/Beschreibung/<Sprache>/Fenster.txt" and "Vergleich.txt"
-// as "Key=Text" lines (state/TextTable.h) and "Hilfe.txt" (the help, as it
-// is shown), so that a translator finds every text of a language in one
-// folder.
+// "Einstellungen/Beschreibung/<Sprache>/Fenster.txt", "Probleme.txt" (the
+// reasons of load problems) and "Vergleich.txt" as "Key=Text" lines
+// (state/TextTable.h) and "Hilfe.txt" (the help, as it is shown), so that
+// a translator finds every text of a language in one folder.
 
 #include <filesystem>
 

@@ -253,7 +253,7 @@ TEST_F(Form1Test, LoadsTheDemoArchivesAndSwapsTheStringTexts) {
     // Only the three values the demo writes with stray words on purpose.
     EXPECT_EQ(f.Session.LoadProblems().Items.size(), 3u);
     for (const mr::TLoadProblem& p : f.Session.LoadProblems().Items)
-        EXPECT_EQ(p.Reason.rfind("extra words ignored", 0), 0u) << p.Reason;
+        EXPECT_EQ(p.English().rfind("extra words ignored", 0), 0u) << p.English();
     EXPECT_NE(message.find("3 Stellen"), std::string::npos) << message;
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     ASSERT_TRUE(f.Session.Db());

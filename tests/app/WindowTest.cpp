@@ -414,8 +414,9 @@ TEST_F(WindowTest, LoadMessageAndProblemDialog) {
         mr::TLoadResult r;
         r.Db = std::make_unique<mr::TDatabase>();
         for (int i = 0; i < 40; ++i)
-            r.Problems.Add("data/ini/weapon.ini", 10 + i, "Damage = HALF", "the constant \"HALF\" is not defined");
-        r.Problems.Add("data/ini/armor.ini", 3, "Armor = lots", "\"lots\" is not a number");
+            r.Problems.Add("data/ini/weapon.ini", 10 + i, "Damage = HALF",
+                           {mr::TReasonKind::ConstantNotDefined, {"HALF"}, {}});
+        r.Problems.Add("data/ini/armor.ini", 3, "Armor = lots", {mr::TReasonKind::NotANumber, {"lots"}, {}});
         r.Times.NOW3 = std::chrono::system_clock::now();
         return r;
     };
@@ -432,10 +433,13 @@ TEST_F(WindowTest, LoadMessageAndProblemDialog) {
     EXPECT_EQ(shown[0], QStringLiteral("Konstante nicht definiert (40)"));
     EXPECT_TRUE(shown.contains(QStringLiteral("Keine Zahl (1)")));
     // Forty times the same reason in one entry: one line with the count.
-    EXPECT_EQ(shown[1], QStringLiteral("  40 \u00d7 the constant \"HALF\" is not defined \u2014 data/ini/weapon.ini, "
-                                       "Zeilen 10, 11, 12, 13, 14 \u2026: \"Damage = HALF\""));
+    // The reasons in the interface language.
+    EXPECT_EQ(
+        shown[1],
+        QStringLiteral("  40 \u00d7 die Konstante \u201eHALF\u201c ist nicht definiert \u2014 data/ini/weapon.ini, "
+                       "Zeilen 10, 11, 12, 13, 14 \u2026: \"Damage = HALF\""));
     EXPECT_TRUE(shown.contains(
-        QStringLiteral("  \"lots\" is not a number \u2014 data/ini/armor.ini, Zeile 3: \"Armor = lots\"")));
+        QStringLiteral("  \u201elots\u201c ist keine Zahl \u2014 data/ini/armor.ini, Zeile 3: \"Armor = lots\"")));
     const fs::path saved = Dir / "probleme.txt";
     ASSERT_TRUE(d->SaveTo(QString::fromStdString(saved.string())));
     const mr::TStringList file = mr::LoadLines(saved);

@@ -291,7 +291,7 @@ TEST_F(BigFile, AnArchiveCutShortAfterItsDirectoryWasReadGivesTheBytesLeft) {
     EXPECT_EQ(L.A, "AAAA");
     ASSERT_EQ(problems.Items.size(), 1u);
     EXPECT_EQ(problems.Items[0].Entry, "data\\b.ini");
-    EXPECT_NE(problems.Items[0].Reason.find("only 0 of 10 bytes could be read"), std::string::npos);
+    EXPECT_NE(problems.Items[0].English().find("only 0 of 10 bytes could be read"), std::string::npos);
 }
 
 TEST_F(BigFile, AShortOrEmptyFileIsRefusedAsTooShort) {
@@ -354,7 +354,7 @@ TEST_F(BigFile, NamesOutsideAnsiAndTextsThatAreNoUtf8) {
     EXPECT_TRUE(big.Inis.empty());
     ASSERT_EQ(problems.Items.size(), 1u);
     EXPECT_EQ(problems.Items[0].Entry, bad);
-    EXPECT_EQ(problems.Items[0].Reason, BigStatusText(TBigStatus::CannotOpen));
+    EXPECT_EQ(problems.Items[0].English(), "the archive could not be opened");
 #else
     WriteFile(std::filesystem::path(bad), image);
     EXPECT_EQ(BigLesen(bad, big, &problems), TBigStatus::Ok);

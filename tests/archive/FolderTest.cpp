@@ -107,7 +107,7 @@ TEST_F(TFolder, LinksLoopsPipesAndHugeFilesNeitherHangNorFillTheMemory) {
     for (const TIni& ini : big.Inis) names.push_back(ini.Name);
     EXPECT_EQ(names, std::vector<std::string>{"data\\ini\\weapon.ini"});
     std::string reasons;
-    for (const auto& p : problems.Items) reasons += p.Entry + ": " + p.Reason + "\n";
+    for (const auto& p : problems.Items) reasons += p.Entry + ": " + p.English() + "\n";
     EXPECT_NE(reasons.find("self: the file could not be read"), std::string::npos) << reasons;
     EXPECT_NE(reasons.find("pipe: not a regular file"), std::string::npos) << reasons;
     EXPECT_NE(reasons.find("huge.ini: the file is larger than 256 MiB"), std::string::npos) << reasons;
@@ -125,7 +125,7 @@ TEST_F(TFolder, AFileCutAfterTheDirectoryWasReadGivesWhatIsLeft) {
     TLoadProblems problems;
     ASSERT_EQ(BigLesen(Mod(), big, &problems), TBigStatus::Ok);
     ASSERT_EQ(problems.Items.size(), 1u);
-    EXPECT_NE(problems.Items[0].Reason.find("empty"), std::string::npos);
+    EXPECT_NE(problems.Items[0].English().find("empty"), std::string::npos);
     Put("data/ini/weapon.ini", "Weapon Sword\r\nEnd\r\n");
     ASSERT_EQ(BigLesen(Mod(), big), TBigStatus::Ok);
     // And a file gone since: no bytes, no hang.

@@ -315,7 +315,7 @@ TEST_F(Includes, IncludesThatMultiplyStopAtOneBudgetPerLoad) {
     EXPECT_LE(seen.size(), 100u + 2u + 12u);
     EXPECT_EQ(seen.back(), "data\\ini\\weapon.ini:2 Last");
     ASSERT_EQ(problems.Items.size(), 1u);
-    EXPECT_NE(problems.Items[0].Reason.find("data\\ini\\weapon.ini"), std::string::npos);  // where it ran out
+    EXPECT_NE(problems.Items[0].English().find("data\\ini\\weapon.ini"), std::string::npos);  // where it ran out
 
     // The budget holds for the whole load: the next entry includes nothing,
     // and the place is not reported again.

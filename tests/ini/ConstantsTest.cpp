@@ -31,7 +31,8 @@ protected:
     }
     static std::vector<std::string> Problems(const TLoadResult& r) {
         std::vector<std::string> out;
-        for (const auto& p : r.Problems.Items) out.push_back(p.Entry + ":" + std::to_string(p.Line) + " " + p.Reason);
+        for (const auto& p : r.Problems.Items)
+            out.push_back(p.Entry + ":" + std::to_string(p.Line) + " " + p.English());
         return out;
     }
 

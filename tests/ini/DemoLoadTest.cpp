@@ -135,10 +135,10 @@ TEST_F(DemoLoadTest, EveryListHoldsTheDemosRecords) {
         {"data\\ini\\_gamedata.inc", 13}, {"data\\ini\\object\\varn\\varnunits.ini", 11}, {"data\\ini\\weapon.ini", 9}};
     std::set<std::pair<std::string, int>> noted;
     for (const auto& p : Result->Problems.Items) {
-        if (p.Reason.starts_with("extra words ignored"))
+        if (p.English().starts_with("extra words ignored"))
             noted.insert({p.Entry, p.Line});
         else
-            ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.Reason;
+            ADD_FAILURE() << p.Entry << ":" << p.Line << ": " << p.Text << " - " << p.English();
     }
     EXPECT_EQ(noted, strayWords);
     EXPECT_EQ(Result->Problems.Items.size(), strayWords.size());

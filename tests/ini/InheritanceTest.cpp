@@ -203,7 +203,7 @@ TEST_F(Inheritance, AParentNotReadBeforeTheChildIsALoadProblem) {
     const int lines[] = {2, 9, 11};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(children[i]);
-        EXPECT_NE(Problems.Items[i].Reason.find(children[i]), std::string::npos) << Problems.Items[i].Reason;
+        EXPECT_NE(Problems.Items[i].English().find(children[i]), std::string::npos) << Problems.Items[i].English();
         EXPECT_EQ(Problems.Items[i].Line, lines[i]);
     }
 }
@@ -223,7 +223,7 @@ TEST(InheritanceOrder, FilesAreReadByNameWithTheFolderOwnFilesFirst) {
               "Object Any_Base\r\n  KindOf = INFANTRY\r\n  CommandPoints = 4\r\nEnd\r\n"}},
             TBigOrder::AsGiven),
         {}, ui);
-    EXPECT_TRUE(r.Problems.Items.empty()) << r.Problems.Items.front().Reason;
+    EXPECT_TRUE(r.Problems.Items.empty()) << r.Problems.Items.front().English();
     const TObjecte* archer = nullptr;
     for (const TObjecte* o : r.Db->ObjectList)
         if (o->Name == "men_archer") archer = o;

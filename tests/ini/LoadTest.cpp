@@ -207,16 +207,18 @@ TEST_F(LoadTest, TheFinalMessageGivesTheThreeTimesAndTheFirstTenProblems) {
     EXPECT_EQ(LoadFinishedText(SS, true, t, none, "HH:mm:ss"), "Fertig geladen in 00:01:05\r\n00:00:03\r\n00:01:02");
 
     TLoadProblems some;
-    some.Add("data\\ini\\weapon.ini", 12, "Damage = LOTS", "LOTS is no number");
-    some.Add("data\\ini\\object\\a.ini", 0, "", "the entry lies outside the archive");
+    some.Add("data\\ini\\weapon.ini", 12, "Damage = LOTS", {TReasonKind::NotANumber, {"LOTS"}, {}});
+    some.Add("data\\ini\\object\\a.ini", 0, "", {TReasonKind::EntryOutside, {"16", "8", "20"}, {}});
     const std::string two = LoadFinishedText(SS, true, t, some, "HH:mm:ss");
     EXPECT_EQ(two.substr(two.find("\r\n\r\n")),
               "\r\n\r\nNicht lesbare Stellen in den Daten: 2"
-              "\r\ndata\\ini\\weapon.ini, Zeile 12: \"Damage = LOTS\" - LOTS is no number"
-              "\r\ndata\\ini\\object\\a.ini: the entry lies outside the archive");
+              "\r\ndata\\ini\\weapon.ini, Zeile 12: \"Damage = LOTS\" - \"LOTS\" is not a number"
+              "\r\ndata\\ini\\object\\a.ini: entry data lies outside the archive (offset 16, size 8, archive length "
+              "20); entry skipped");
 
     TLoadProblems many;
-    for (int i = 1; i <= 13; ++i) many.Add("data\\ini\\armor.ini", i, "Armor = X", "bad");
+    for (int i = 1; i <= 13; ++i)
+        many.Add("data\\ini\\armor.ini", i, "Armor = X", {TReasonKind::NotANumber, {"X"}, {}});
     TSprache en;
     en.Englisch();
     const std::string text = LoadFinishedText(en, false, t, many, "HH:mm:ss");

@@ -208,8 +208,8 @@ TEST_F(Constants, UnreadableValueTextsAreRecordedNotThrown) {
         EXPECT_EQ(o.GameData, TStringList{"EARLIER"}) << shown;
         ASSERT_EQ(Problems.Items.size(), 1u) << shown;
         const TLoadProblem& p = Problems.Items[0];
-        EXPECT_NE(p.Reason.find(c.reason), std::string::npos) << shown << ": " << p.Reason;
-        EXPECT_LT(p.Reason.size(), 200u) << shown;
+        EXPECT_NE(p.English().find(c.reason), std::string::npos) << shown << ": " << p.English();
+        EXPECT_LT(p.English().size(), 200u) << shown;
         EXPECT_EQ(p.Entry, "data\\ini\\object\\orcs.ini");
         EXPECT_EQ(p.Line, 12);
         EXPECT_EQ(p.Text, "BuildCost = X");
@@ -241,7 +241,7 @@ TEST_F(Constants, StrayWordsAfterAValueAreNotedAndTheValueStands) {
         ASSERT_TRUE(d.has_value()) << c.s;
         EXPECT_DOUBLE_EQ(*d, c.d) << c.s;
         ASSERT_EQ(Problems.Items.size(), 1u) << c.s;
-        const std::string& r = Problems.Items[0].Reason;
+        const std::string& r = Problems.Items[0].English();
         EXPECT_TRUE(r.starts_with("extra words ignored")) << c.s << ": " << r;
         EXPECT_NE(r.find(c.words), std::string::npos) << c.s << ": " << r;
     }
@@ -277,7 +277,7 @@ TEST_F(Constants, MacroConstantsAreComputedOnUse) {
     for (const auto& c : cases) {
         TVar o('=', "Damage");
         auto d = Zahl0(c.s, o, K);
-        ASSERT_TRUE(d.has_value()) << c.s << ": " << (Problems.Items.empty() ? "" : Problems.Items.back().Reason);
+        ASSERT_TRUE(d.has_value()) << c.s << ": " << (Problems.Items.empty() ? "" : Problems.Items.back().English());
         EXPECT_DOUBLE_EQ(*d, c.d) << c.s;
         EXPECT_EQ(o.GameData, c.names) << c.s;
     }
@@ -308,7 +308,7 @@ TEST_F(Constants, BrokenMacroConstantsAreProblemsNamingTheConstant) {
         EXPECT_FALSE(Zahl0(c.s, o, K).has_value()) << c.s;
         EXPECT_EQ(o.GameData, TStringList{"EARLIER"}) << c.s;
         ASSERT_EQ(Problems.Items.size(), 1u) << c.s;
-        const std::string& r = Problems.Items[0].Reason;
+        const std::string& r = Problems.Items[0].English();
         EXPECT_NE(r.find(c.reason), std::string::npos) << c.s << ": " << r;
         EXPECT_NE(r.find(c.named), std::string::npos) << c.s << ": " << r;
         EXPECT_LT(r.size(), 200u) << c.s << ": " << r;

@@ -45,7 +45,7 @@ TEST_F(FolderSourceTest, AFolderAndItsPackedArchiveGiveTheSameRoster) {
     ASSERT_EQ(fromFolder.Items.size(), fromArchive.Items.size());
     for (std::size_t i = 0; i < fromFolder.Items.size(); ++i) {
         EXPECT_EQ(fromFolder.Items[i].Entry, fromArchive.Items[i].Entry);
-        EXPECT_EQ(fromFolder.Items[i].Reason, fromArchive.Items[i].Reason);
+        EXPECT_EQ(fromFolder.Items[i].English(), fromArchive.Items[i].English());
     }
 }
 

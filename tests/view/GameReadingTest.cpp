@@ -107,8 +107,8 @@ TEST_F(GameReadingTest, AValueWithStrayWordsTakesItsFirstWord) {
         SCOPED_TRACE(n.Words);
         auto it = std::find_if(problems.begin(), problems.end(), [&](const TLoadProblem& p) {
             return p.Entry == n.Entry && p.Line == n.Line &&
-                   p.Reason.find("extra words ignored") != std::string::npos &&
-                   p.Reason.find(n.Words) != std::string::npos;
+                   p.English().find("extra words ignored") != std::string::npos &&
+                   p.English().find(n.Words) != std::string::npos;
         });
         EXPECT_NE(it, problems.end());
     }

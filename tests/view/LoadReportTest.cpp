@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "../fixtures/Demo.h"
 #include "../state/FakeUi.h"
@@ -43,13 +47,13 @@ TEST_F(LoadReportTest, TimesAreLabelledSecondsWithTwoDecimals) {
 
 TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     TLoadProblems p;
-    p.Add("data/ini/weapon.ini", 12, "Damage = #MULTIPLY(HALF 3)", "the constant \"HALF\" is not defined");
+    p.Add("data/ini/weapon.ini", 12, "Damage = #MULTIPLY(HALF 3)", {TReasonKind::ConstantNotDefined, {"HALF"}, {}});
     p.Add("data/ini/object/varn.ini", 40, "#include \"missing.inc\"",
-          "#include target missing.inc is not in the archive; nothing included");
-    p.Add("data/ini/armor.ini", 7, "Armor = lots", "\"lots\" is not a number");
-    p.Add("data/ini/weapon.ini", 30, "Damage = UNKNOWN", "the constant \"UNKNOWN\" is not defined");
-    p.Add("data/ini/weapon.ini", 31, "Radius = #DIVIDE(1 0)", "division by zero in \"#DIVIDE(1 0)\"");
-    p.Add("main.big", 0, "", "the archive could not be opened");
+          {TReasonKind::IncludeMissing, {"missing.inc"}, {}});
+    p.Add("data/ini/armor.ini", 7, "Armor = lots", {TReasonKind::NotANumber, {"lots"}, {}});
+    p.Add("data/ini/weapon.ini", 30, "Damage = UNKNOWN", {TReasonKind::ConstantNotDefined, {"UNKNOWN"}, {}});
+    p.Add("data/ini/weapon.ini", 31, "Radius = #DIVIDE(1 0)", {TReasonKind::DivisionByZero, {"#DIVIDE(1 0)"}, {}});
+    p.Add("main.big", 0, "", {TReasonKind::ArchiveNotOpened, {}, {}});
 
     const std::vector<TProblemGroup> groups = GroupProblems(p);
     ASSERT_EQ(groups.size(), 5u);
@@ -65,15 +69,17 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
     ASSERT_GE(de.size(), 3u);
     EXPECT_EQ(de[0], "Konstante nicht definiert (2)");
     // The reason first, then entry and line, then the line as read.
-    EXPECT_EQ(
-        de[1],
-        "  the constant \"HALF\" is not defined \u2014 data/ini/weapon.ini, Zeile 12: \"Damage = #MULTIPLY(HALF 3)\"");
+    EXPECT_EQ(de[1],
+              "  die Konstante \u201eHALF\u201c ist nicht definiert \u2014 data/ini/weapon.ini, Zeile 12: \"Damage = "
+              "#MULTIPLY(HALF 3)\"");
     EXPECT_EQ(de[3], "");
     EXPECT_EQ(de[4], "Keine Zahl (1)");
-    EXPECT_EQ(de.back(), "  the archive could not be opened \u2014 main.big");  // no line, no text
+    EXPECT_EQ(de.back(), "  das Archiv konnte nicht ge\u00f6ffnet werden \u2014 main.big");  // no line, no text
     const TStringList en = ProblemLines(Texts("Englisch"), p);
     EXPECT_EQ(en[0], "Constant not defined (2)");
-    EXPECT_NE(en[1].find(", line 12: "), std::string::npos) << en[1];
+    EXPECT_EQ(en[1],
+              "  the constant \"HALF\" is not defined \u2014 data/ini/weapon.ini, line 12: \"Damage = #MULTIPLY(HALF "
+              "3)\"");
 
     TLoadTimes t;
     EXPECT_NE(LoadMessage(Texts("Deutsch"), t, p, true).find("6 Stellen"), std::string::npos);
@@ -87,24 +93,68 @@ TEST_F(LoadReportTest, ProblemsAreGroupedByKindWithEntryLineAndText) {
 // lines it occurs in; the same reason in another entry is a line of its own.
 TEST_F(LoadReportTest, TheSameReasonOfAnEntryIsOneLineWithACount) {
     TLoadProblems p;
-    for (int i = 0; i < 36; ++i)
-        p.Add("data/ini/commandset.ini", 3 + 2 * i, "  33 = Button_Far",
-              "command set slot 33 is not a slot from 0 to 32");
-    p.Add("data/ini/commandset.ini", 90, "  40 = Button_Far", "command set slot 40 is not a slot from 0 to 32");
-    p.Add("data/ini/other.ini", 4, "  33 = Button_Far", "command set slot 33 is not a slot from 0 to 32");
+    const auto slot = [](const char* n) { return TReason{TReasonKind::SlotNotASlot, {n, "32"}, {}}; };
+    for (int i = 0; i < 36; ++i) p.Add("data/ini/commandset.ini", 3 + 2 * i, "  33 = Button_Far", slot("33"));
+    p.Add("data/ini/commandset.ini", 90, "  40 = Button_Far", slot("40"));
+    p.Add("data/ini/other.ini", 4, "  33 = Button_Far", slot("33"));
     const TStringList en = ProblemLines(Texts("Englisch"), p);
-    EXPECT_EQ(en,
-              (TStringList{"Other (38)",
-                           "  36 \u00d7 command set slot 33 is not a slot from 0 to 32 \u2014 data/ini/commandset.ini, "
-                           "lines 3, 5, 7, 9, 11 \u2026: \"  33 = Button_Far\"",
-                           "  command set slot 40 is not a slot from 0 to 32 \u2014 data/ini/commandset.ini, line 90: "
-                           "\"  40 = Button_Far\"",
-                           "  command set slot 33 is not a slot from 0 to 32 \u2014 data/ini/other.ini, line 4: "
-                           "\"  33 = Button_Far\""}));
+    EXPECT_EQ(en, (TStringList{"Other (38)",
+                               "  36 \u00d7 command set slot \"33\" is not a slot from 0 to 32; line ignored \u2014 "
+                               "data/ini/commandset.ini, lines 3, 5, 7, 9, 11 \u2026: \"  33 = Button_Far\"",
+                               "  command set slot \"40\" is not a slot from 0 to 32; line ignored \u2014 "
+                               "data/ini/commandset.ini, line 90: \"  40 = Button_Far\"",
+                               "  command set slot \"33\" is not a slot from 0 to 32; line ignored \u2014 "
+                               "data/ini/other.ini, line 4: \"  33 = Button_Far\""}));
+    // The kind and every value make the reason: a value inside another
+    // constant is another reason than the same value on its own line.
     TLoadProblems two;
-    two.Add("a.ini", 1, "x", "bad");
-    two.Add("a.ini", 2, "y", "bad");
-    EXPECT_EQ(ProblemLines(Texts("Deutsch"), two)[1], "  2 \u00d7 bad \u2014 a.ini, Zeilen 1, 2: \"x\"");
+    two.Add("a.ini", 1, "x", {TReasonKind::ConstantNotDefined, {"HALF"}, "DOUBLE"});
+    two.Add("a.ini", 2, "y", {TReasonKind::ConstantNotDefined, {"HALF"}, "DOUBLE"});
+    two.Add("a.ini", 3, "z", {TReasonKind::ConstantNotDefined, {"HALF"}, {}});
+    two.Add("a.ini", 4, "w", {TReasonKind::NotANumber, {"HALF"}, {}});
+    EXPECT_EQ(ProblemLines(Texts("Deutsch"), two),
+              (TStringList{"Konstante nicht definiert (3)",
+                           "  2 \u00d7 die Konstante \u201eHALF\u201c ist nicht definiert (in der Konstante "
+                           "\u201eDOUBLE\u201c) \u2014 a.ini, Zeilen 1, 2: \"x\"",
+                           "  die Konstante \u201eHALF\u201c ist nicht definiert \u2014 a.ini, Zeile 3: \"z\"", "",
+                           "Keine Zahl (1)", "  \u201eHALF\u201c ist keine Zahl \u2014 a.ini, Zeile 4: \"w\""}));
+}
+
+// Every reason has its text in both languages, with the marks of its
+// values; the shipped English texts are the built-in ones that the tools
+// print. A folder without the problem texts (an older one) shows the
+// shipped ones, texts without any the built-in English.
+TEST_F(LoadReportTest, EveryReasonHasItsTextInBothLanguages) {
+    const TWindowTexts de = Texts("Deutsch"), en = Texts("Englisch");
+    const auto marks = [](std::string_view t) {
+        std::string m;
+        for (std::size_t at = t.find('{'); at != std::string_view::npos; at = t.find('{', at + 1)) m += t.substr(at, 3);
+        return m;
+    };
+    std::vector<std::pair<std::string_view, std::string_view>> all{{InConstantKey, InConstantEnglish}};
+    for (TReasonKind k : AllReasonKinds()) all.emplace_back(ReasonKey(k), ReasonEnglish(k));
+    for (const auto& [key, english] : all) {
+        SCOPED_TRACE(std::string(key));
+        ASSERT_TRUE(de.Items.count(key) && en.Items.count(key));
+        EXPECT_EQ(en.Items.find(key)->second, english);
+        std::string m = marks(de.Items.find(key)->second), e = marks(english);
+        std::sort(m.begin(), m.end());
+        std::sort(e.begin(), e.end());
+        EXPECT_EQ(m, e);
+    }
+
+    const TReason nested{TReasonKind::ConstantNotANumber, {"HALF", "{1} many"}, "DOUBLE"};
+    EXPECT_EQ(ReasonText(de, nested),
+              "die Konstante \u201eHALF\u201c hat den Wert \u201e{1} many\u201c, keine Zahl (in der Konstante "
+              "\u201eDOUBLE\u201c)");
+    const std::string english =
+        "the constant \"HALF\" has the value \"{1} many\", not a number (in the constant "
+        "\"DOUBLE\")";
+    EXPECT_EQ(ReasonText(en, nested), english);
+    EXPECT_EQ((TLoadProblem{"a.ini", 1, "x", nested}.English()), english);
+    std::filesystem::remove(Dir.Path / "Einstellungen" / "Beschreibung" / "Deutsch" / "Probleme.txt");
+    EXPECT_EQ(ReasonText(Texts("Deutsch"), nested), ReasonText(de, nested));
+    EXPECT_EQ(ReasonText(TWindowTexts{}, nested), english);
 }
 
 TEST_F(LoadReportTest, WindowTextsOfBothLanguagesHaveTheSameKeysAndAHelp) {

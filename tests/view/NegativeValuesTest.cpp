@@ -58,7 +58,7 @@ TEST_F(NegativeValuesTest, ACostOrHealthBelowZeroIsAProblemAndCountsAsZero) {
         const std::string reason = expected.second;
         SCOPED_TRACE(reason);
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const TLoadProblem& p) {
-            return p.Entry == "data\\ini\\object\\test.ini" && p.Line == line && p.Reason == reason;
+            return p.Entry == "data\\ini\\object\\test.ini" && p.Line == line && p.English() == reason;
         }));
     }
 }

@@ -57,7 +57,8 @@ protected:
 // The load reads every line of it without a problem.
 TEST_F(RealModTest, LoadsWithoutProblems) {
     ASSERT_TRUE(Mod.Db());
-    for (const TLoadProblem& p : Mod.LoadProblems().Items) ADD_FAILURE() << p.Entry << ":" << p.Line << " " << p.Reason;
+    for (const TLoadProblem& p : Mod.LoadProblems().Items)
+        ADD_FAILURE() << p.Entry << ":" << p.Line << " " << p.English();
 }
 
 // The roster lists exactly what the two factions field, each with its

@@ -88,7 +88,7 @@ TEST_F(ReloadTest, AUnitThatNoLongerExistsIsNamedAndAHalfSavedFileShowsNoBox) {
     status = Reload(2);
     EXPECT_NE(status.find("2 Dateien gespeichert"), std::string::npos) << status;
     bool empty = false;
-    for (const auto& p : S.LoadProblems().Items) empty = empty || p.Reason.find("is empty") != std::string::npos;
+    for (const auto& p : S.LoadProblems().Items) empty = empty || p.English().find("is empty") != std::string::npos;
     EXPECT_TRUE(empty);
     EXPECT_TRUE(Ui.Messages.empty());
     // The next save reads the whole file again.
