@@ -487,7 +487,7 @@ void TObjectParser::Parse(TLoadContext& C) {
     // A script without its EndScript ends with its file.
     Script = false;
     TLineStream& L = *C.L;
-    while (L.Next()) ReadLine(C, L.A0);
+    while (L.Next()) ReadLineInline(C, L.A0);
 }
 
 TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name, std::string_view ParentName) {
@@ -573,10 +573,13 @@ void TObjectParser::CloseBlocks() {
 }
 
 // The object's own fields, the horde container's and the stances'.
-void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A) {
+void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A, bool Module) {
     // Horde container: the member unit, the places and the formation. These
     // values are read only inside it.
-    if (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain"))
+    // The module kinds are looked for only in a line that opens a module
+    // (their tests on every line cost the load 1 % of its instructions).
+    if (Module &&
+        (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain")))
         Horde = std::max<std::int32_t>(Depth, 1);
     if (Horde > 0) {
         static constexpr std::string_view kInitialPayload = "InitialPayload";
@@ -592,10 +595,10 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A)
         Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
     }
 
-    if (StartsWithNoBlanks(A, "Behavior=SpawnBehavior")) Spawn = true;
+    if (Module && StartsWithNoBlanks(A, "Behavior=SpawnBehavior")) Spawn = true;
     if (Spawn) ReadWords(A, "SpawnTemplateName", O.Fielded);
 
-    if (StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
+    if (Module && StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
     if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);
 
     // Fields of the object, read wherever the line stands. Every keyword
@@ -666,7 +669,9 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A)
     }
 }
 
-void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
+void TObjectParser::ReadLine(TLoadContext& C, std::string_view A0) { ReadLineInline(C, A0); }
+
+void TObjectParser::ReadLineInline(TLoadContext& C, std::string_view A) {
     // Script text: nothing in it is a field, a header or the end of a block.
     if (Script) {
         if (IsWord(A, "EndScript")) Script = false;
@@ -699,7 +704,7 @@ void TObjectParser::ReadLine(TLoadContext& C, std::string_view A) {
         Script = true;
         return;
     }
-    ReadFields(C, O, A);
+    ReadFields(C, O, A, opens == TObjectBlock::Module);
 
     // Most lines of an object neither open a record block nor lie in one.
     if (BlockOpen || opens == TObjectBlock::ArmorSet || opens == TObjectBlock::WeaponSet ||

@@ -100,9 +100,14 @@ private:
     // as a copy of its parent.
     TObjecte* NewObject(TLoadContext& C, std::string_view Name, std::string_view ParentName);
     void CloseBlocks();
+    // ReadLine, inlined into the loop of Parse: a call for every line, which
+    // saves and restores the registers the reading needs, cost the load 1 %
+    // of its instructions.
+    [[gnu::always_inline]] inline void ReadLineInline(TLoadContext& C, std::string_view A);
     // Inlined into ReadLine: a call for every line cost the load 1.2 % of its
     // instructions.
-    [[gnu::always_inline]] inline void ReadFields(TLoadContext& C, TObjecte& O, std::string_view A);
+    // Module: the line opens a module of the object.
+    [[gnu::always_inline]] inline void ReadFields(TLoadContext& C, TObjecte& O, std::string_view A, bool Module);
     TObjectBlock Nesting(std::string_view A);
     void ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A, TObjectBlock Opens);
 
