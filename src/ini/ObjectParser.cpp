@@ -204,10 +204,12 @@ inline bool MayOpenBlock(std::string_view A) {
     return kBlockPrefixes.Slots[PrefixSlot(prefix, kBlockPrefixes.Factor)].Prefix == prefix;
 }
 
-// The line's first word (up to a blank or "=") is W.
+// The line's first word (up to a blank or "=") is W. The byte after the
+// word is tested first: most lines that share a word's first letters go on
+// with more letters ("AnimationName" after "Animation").
 inline bool FirstWordIs(std::string_view A, std::string_view W) {
-    return A.size() >= W.size() && BeginsWithWord(A.data(), W) &&
-           (A.size() == W.size() || A[W.size()] == ' ' || A[W.size()] == '=');
+    return A.size() >= W.size() && (A.size() == W.size() || A[W.size()] == ' ' || A[W.size()] == '=') &&
+           BeginsWithWord(A.data(), W);
 }
 
 // The table entry of the line's first word, or null; MayOpenBlock(A) holds.
@@ -284,13 +286,13 @@ void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDou
 
 // The conditions of an armor or weapon set, a flag list of the game. The
 // empty list is the normal set, which the choice of sets knows as "none".
+// The list is changed in place: "none" stands only alone (a flag list never
+// adds it), so it is put back as it was when the line holds no list.
 void ReadSetConditions(std::string_view A, TStringList& Conditions) {
     if (!A.starts_with("Conditions")) return;
-    TStringList flags = Conditions;
-    std::erase(flags, std::string_view("none"));
-    if (!ReadFlagList(A, "Conditions", flags, true)) return;
-    if (flags.empty()) flags.emplace_back("none");
-    Conditions = std::move(flags);
+    const bool none = std::erase(Conditions, std::string_view("none")) > 0;
+    const bool read = ReadFlagList(A, "Conditions", Conditions, true);
+    if (read ? Conditions.empty() : none) Conditions.emplace_back("none");
 }
 
 // The object's KindOf, a flag list of the game kept as written.

@@ -250,6 +250,9 @@ TEST_F(Inheritance, KindOfIsAFlagList) {
         {"KindOf = NONE +STRUCTURE", "STRUCTURE"},
         {"KindOf = +hero", "HERO SELECTABLE"},
         {"KindOf = CAVALRY\nKindOf = +SELECTABLE", "CAVALRY SELECTABLE"},
+        {"KindOf = CAVALRY NONE INFANTRY", "INFANTRY"},
+        {"KindOf = NONESUCH  CAVALRY", "NONESUCH CAVALRY"},
+        {"KindOf = CAVALRY  -cavalry", ""},
     };
     std::string text = "Object Varn_Hero\nKindOf = HERO   SELECTABLE\nEnd\n";
     for (std::size_t i = 0; i < std::size(cases); ++i)

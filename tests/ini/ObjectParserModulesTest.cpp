@@ -51,6 +51,9 @@ TEST_F(ObjectSets, SetConditionsAreFlagLists) {
         {"Conditions = PLAYER_UPGRADE\nConditions = NONE", {"none"}},
         {"Conditions = None +PLAYER_UPGRADE +player_upgrade", {"player_upgrade"}},
         {"Conditions = -PLAYER_UPGRADE\nConditions = +MOUNTED", {"mounted"}},
+        // A line that only begins with the keyword changes nothing.
+        {"Conditions = None\nConditionsFlag = PLAYER_UPGRADE", {"none"}},
+        {"Conditions = PLAYER_UPGRADE\nConditionsFlag = NONE", {"player_upgrade"}},
     };
     std::string text = "Object Varn_Rider\n";
     for (const Case& c : cases)
