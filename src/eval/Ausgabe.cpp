@@ -7,6 +7,7 @@
 
 #include "eval/Sets.h"
 #include "search/Names.h"
+#include "state/TextTable.h"
 
 namespace mr {
 
@@ -308,7 +309,7 @@ void TReport::Notes() {
     bool any = false;
     for (const TWeaponPositionList* slot : ArmsA.Slots) {
         if (slot->Weapon->Name.empty() && !slot->WeaponName.empty())
-            F->Notes.push_back(S.WaffeFehlt + SlotText(slot->Position) + " " + slot->WeaponName);
+            F->Notes.push_back(FillIn(S.WaffeFehlt, {SlotText(slot->Position), slot->WeaponName}));
         if (!slot->Weapon->Name.empty()) any = true;
     }
     if (ArmsA.Slots.empty() && WA != nullptr && !WA->Name.empty()) any = true;
@@ -319,7 +320,7 @@ void TReport::Notes() {
         if (w->OtherNuggets.empty() || !w->DamageNugget.empty() || !w->DOTNugget.empty()) continue;
         std::string parts;
         for (const std::string& n : w->OtherNuggets) parts += (parts.empty() ? "" : ", ") + n;
-        F->Notes.push_back(w->Name + ": " + parts + S.NichtBerechnet);
+        F->Notes.push_back(FillIn(S.NichtBerechnet, {w->Name, parts}));
     }
 }
 

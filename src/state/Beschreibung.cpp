@@ -7,6 +7,7 @@
 #include "state/Reports.h"
 #include "state/Settings.h"
 #include "state/TextFile.h"
+#include "state/TextTable.h"
 
 namespace mr {
 
@@ -69,6 +70,11 @@ void Beschreibung(TProgramState& st, bool deutsch, const std::vector<std::string
         st.SS.Deutsch();
     else
         st.SS.Englisch();
+    {
+        TTextTable own;
+        AddTextFile(own, DescriptionFolder(st), "Vergleich.txt");
+        st.SS.Apply(own);
+    }
     if (st.Geladen) {
         if (hooks.SwapStringTexts) hooks.SwapStringTexts(deutsch);
         if (hooks.Auswerten) hooks.Auswerten();

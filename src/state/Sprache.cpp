@@ -42,9 +42,6 @@ void TSprache::Deutsch() {
     Ruestung = "Rüstung";
     ArmorSetAenderung = "ArmorSetÄnderung";
     Waffe = "Waffe";
-    KeineWaffe = "in keinem Slot eine Waffe";
-    WaffeFehlt = "Waffe fehlt in den Daten: ";
-    NichtBerechnet = " nicht berechnet";
     Aufladezeit = "Aufladezeit: ";
     Benoetigte = "Benötigte";
     UpgradeKosten = "Upgradekosten: ";
@@ -88,6 +85,7 @@ void TSprache::Deutsch() {
     Label10 = "Beschreibung";
     Label11 = "Deutsche Beschriftung";
     Label12 = "Begründungen";
+    Apply(ShippedTexts("Deutsch", "Vergleich.txt"));
 }
 
 void TSprache::Englisch() {
@@ -120,9 +118,6 @@ void TSprache::Englisch() {
     Ruestung = "Armor Bonus";
     ArmorSetAenderung = "ArmorSet Change";
     Waffe = "Weapon";
-    KeineWaffe = "no weapon in any slot";
-    WaffeFehlt = "weapon missing from the data: ";
-    NichtBerechnet = " not computed";
     Aufladezeit = "Reload Time: ";
     Benoetigte = "Required";
     UpgradeKosten = "Upgrade Costs: ";
@@ -165,6 +160,14 @@ void TSprache::Englisch() {
     Label10 = "Description";
     Label11 = "German original Description";
     Label12 = "Reasons";
+    Apply(ShippedTexts("Englisch", "Vergleich.txt"));
+}
+
+void TSprache::Apply(const TTextTable& texts) {
+    const std::pair<const char*, std::string*> own[] = {
+        {"NotizKeineWaffe", &KeineWaffe}, {"NotizWaffeFehlt", &WaffeFehlt}, {"NotizNichtBerechnet", &NichtBerechnet}};
+    for (auto [key, text] : own)
+        if (const auto it = texts.Items.find(key); it != texts.Items.end()) *text = it->second;
 }
 
 std::vector<const std::string*> TSprache::All() const {

@@ -1,10 +1,14 @@
 #pragma once
 // The interface texts that the code builds (messages, report labels, a few
 // captions and hints), in German or English. One instance, SS, lives in the
-// program state; it is empty until a language is applied.
+// program state; it is empty until a language is applied. The reasons of a
+// missing figure come from the language's "Vergleich.txt" (state/TextTable.h):
+// as shipped, then, through Apply, as the user's folder has them.
 
 #include <string>
 #include <vector>
+
+#include "state/TextTable.h"
 
 namespace mr {
 
@@ -14,6 +18,8 @@ public:
     void Englisch();
     // Every text, in the order of the fields.
     std::vector<const std::string*> All() const;
+    // The texts of "Vergleich.txt" that this holds, where `texts` has them.
+    void Apply(const TTextTable& texts);
 
     // Report and display labels.
     std::string Fuer, Von, Bis;
@@ -21,7 +27,10 @@ public:
     std::string Geschwindigkeit, Schadensart, Schaden, Radius, DOT, SchadenProIntervall, IntervallDauer, Dauer;
     std::string GesamtSchaden, AngriffsDauer, AngriffsReichweite, UeberreitSchaden, AntiUeberreitSchaden;
     std::string RohstoffProduktion, RohstoffIntervall, Ruestung, ArmorSetAenderung;
-    // A weapon slot's heading and why a figure of the roster or matchup is missing.
+    // A weapon slot's heading and why a figure of the roster or matchup is
+    // missing: no weapon in any slot; a weapon the data lacks ({0} its slot,
+    // {1} its name); damage the program does not read ({0} the weapon, {1}
+    // its nuggets).
     std::string Waffe, KeineWaffe, WaffeFehlt, NichtBerechnet;
     // Ability pane.
     std::string Aufladezeit, Benoetigte, UpgradeKosten, UpgradeZeit, KeinEffekt;

@@ -21,8 +21,10 @@ std::string TTextTable::Format(std::string_view key, std::initializer_list<std::
         for (const std::string& a : args) t += " " + a;
         return t;
     }
-    // One pass over the text: a value that holds "{1}" (a unit's name) stays as it is.
-    const std::string text = (*this)(key);
+    return FillIn((*this)(key), args);
+}
+
+std::string FillIn(std::string_view text, std::initializer_list<std::string> args) {
     const std::vector<std::string> values(args);
     std::string t;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -59,6 +61,12 @@ TStringList ShippedLines(const std::filesystem::path& folder, std::string_view n
     std::string_view v = *bytes;
     if (v.starts_with("\xEF\xBB\xBF")) v.remove_prefix(3);
     return SplitLines(v);
+}
+
+TTextTable ShippedTexts(std::string_view language, std::string_view name) {
+    TTextTable t;
+    AddTexts(t, ShippedLines(std::filesystem::path(language), name));
+    return t;
 }
 
 void AddTextFile(TTextTable& t, const std::filesystem::path& folder, std::string_view name) {

@@ -29,6 +29,10 @@ struct TTextTable {
     std::string Format(std::string_view key, std::initializer_list<std::string> args) const;
 };
 
+// The text with "{0}", "{1}", ... replaced by the arguments, in one pass:
+// a value that holds a mark stays as it is, a mark without its value too.
+std::string FillIn(std::string_view text, std::initializer_list<std::string> args);
+
 // Adds the "Key=Text" lines; a key the table has takes the new text.
 void AddTexts(TTextTable& t, const TStringList& lines);
 
@@ -41,5 +45,8 @@ void AddTextFile(TTextTable& t, const std::filesystem::path& folder, std::string
 // The lines of a shipped file of the language of the folder (its last
 // part); none for a file that is not shipped.
 TStringList ShippedLines(const std::filesystem::path& folder, std::string_view name);
+
+// The shipped texts of a key file of a language ("Deutsch", "Englisch").
+TTextTable ShippedTexts(std::string_view language, std::string_view name);
 
 }  // namespace mr

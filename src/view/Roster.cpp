@@ -360,6 +360,7 @@ void LoadForTool(TSession& s, const std::string& main, const std::string& englis
     else
         st.SS.Englisch();
     s.Texts = LoadWindowTexts(st.Einstellungen() / "Beschreibung" / st.Sprache);
+    st.SS.Apply(s.Texts);
     TLoadResult r = Analysieren(TLoadRequest{main, english, root, '.', over}, st.SS, ui);
     s.ReplaceDatabase(std::move(r.Db), std::move(r.Problems));
     SwapStringTexts(*s.Db(), deutsch);

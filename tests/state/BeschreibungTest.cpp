@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "FakeUi.h"
 #include "state/Errors.h"
 #include "state/Settings.h"
@@ -34,6 +36,23 @@ protected:
     TViewChanges Changes;
     TLanguageHooks Hooks;
 };
+
+// The reasons of a missing figure follow the folder's Vergleich.txt, and
+// an older folder without the file has them as shipped.
+TEST_F(BeschreibungTest, TheReasonsOfAMissingFigureComeFromTheFolder) {
+    {
+        std::ofstream(Desc("Englisch", "Vergleich.txt"), std::ios::binary)
+            << "NotizKeineWaffe=unarmed\nNotizNichtBerechnet={1} of {0} skipped\n";
+    }
+    Beschreibung(St, false, WindowButtons(), Hooks, Changes);
+    EXPECT_EQ(St.SS.KeineWaffe, "unarmed");
+    EXPECT_EQ(FillIn(St.SS.NichtBerechnet, {"ghostbow", "FireNugget"}), "FireNugget of ghostbow skipped");
+    EXPECT_EQ(FillIn(St.SS.WaffeFehlt, {"PRIMARY", "ghostbow"}), "weapon missing from the data: PRIMARY ghostbow");
+    std::filesystem::remove(Desc("Deutsch", "Vergleich.txt"));
+    Beschreibung(St, true, WindowButtons(), Hooks, Changes);
+    EXPECT_EQ(St.SS.KeineWaffe, "in keinem Slot eine Waffe");
+    EXPECT_EQ(FillIn(St.SS.NichtBerechnet, {"ghostbow", "FireNugget"}), "ghostbow: FireNugget nicht berechnet");
+}
 
 TEST_F(BeschreibungTest, TheShippedFilesCaptionEveryControlInBothLanguages) {
     Beschreibung(St, true, WindowButtons(), Hooks, Changes);
