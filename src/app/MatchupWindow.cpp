@@ -134,8 +134,7 @@ void TMatchupWindow::FillMatchup() {
     }
     Table->setRowCount(0);
     if (!s.State.Einheit2 || s.Object1 == nullptr || s.Object2 == nullptr) {
-        Outcome->setText(de ? QStringLiteral("Zeige zwei Einheiten, um sie zu vergleichen.")
-                            : QStringLiteral("Show two units to compare them."));
+        Outcome->setText(Q(s.Texts("MatchupZweiEinheiten")));
         return;
     }
     const char sep = Form.Session.State.Locale.DecimalSeparator;

@@ -602,10 +602,8 @@ json TBridge::Answer(const json& r) {
 }
 
 json TBridge::Matchup() {
-    const bool de = S->State.Sprache == "Deutsch";
     if (!S->State.Einheit2 || S->Object1 == nullptr || S->Object2 == nullptr)
-        return {{"ready", false},
-                {"outcome", de ? "Zeige zwei Einheiten, um sie zu vergleichen." : "Show two units to compare them."}};
+        return {{"ready", false}, {"outcome", S->Texts("MatchupZweiEinheiten")}};
     const char sep = S->State.Locale.DecimalSeparator;
     const TFigures &A = S->Figures1, &B = S->Figures2;
     const TMatchup m = mr::Matchup(A, B);
