@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,6 +193,24 @@ TEST_F(MatchupViewTest, ReportPrintsTheMatchupAndAgainstAll) {
     EXPECT_EQ(a[1].substr(0, a[1].find('\t')), "varnseerilva");
 
     EXPECT_THROW(ParseReportArgs({"main.big", "--unit", "VarnSwordsman", "--matchup"}), TReportUsage);
+}
+
+// An Einstellungen folder of an older version, without the matchup's texts:
+// the report reads as shipped; a text the folder has holds over it.
+TEST_F(MatchupViewTest, AnOlderFolderReportsTheShippedTextsAndKeepsItsOwn) {
+    const std::vector<std::string> args = {
+        "--unit",        "VarnSwordsman", "--horde", "VarnSwordsmanHorde", "--unit2", "VarnMarshalOrren", "--matchup",
+        "--against-all", "--lang",        "en"};
+    const TStringList shipped = DemoReport(args);
+    const std::filesystem::path file = Dir.Path / "Einstellungen" / "Beschreibung" / "Englisch" / "Vergleich.txt";
+    std::filesystem::remove(file);
+    EXPECT_EQ(DemoReport(args), shipped);
+    std::ofstream(file, std::ios::binary) << "MatchupEinheit=Fighter\r\nGegenAlleSieger=Victor\r\n";
+    const TStringList own = DemoReport(args);
+    EXPECT_EQ(Section(own, "Matchup").front(), "Fighter\tSwordsmen\tMarshal Orren");
+    EXPECT_EQ(Section(own, "AgainstAll")[0],
+              "Name\tIn-game name\tCategory\tVictor\tTime (s)\tSurvivors\tCost efficiency");
+    EXPECT_EQ(Section(own, "Matchup").back(), Section(shipped, "Matchup").back());
 }
 
 // The against-all table as the window and the report show it, built once:
