@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -146,6 +147,53 @@ private:
 
     TMonotonicBuffer<TBlockSource> Pool{1 << 16};
     std::vector<TKind> Kinds;  // by kind index; kinds never made here stay empty
+};
+
+// The making of one record: the arena it is made in and, for a record of
+// the database, the load's placeholder of its kind whose start records it
+// shares. Every record that makes tracked values or records of its own
+// takes one as the parameter of its constructor (made from the arena it is
+// handed), so that the default member initialiser beside each field can
+// reach them: a field is written once, with its start value, and there is
+// no list of fields to keep in step. The makings of one thread nest, a
+// record made while another is being made being the innermost one.
+class TMaking {
+public:
+    TMaking(TArena& arena) : TMaking(arena, nullptr, nullptr) {}
+    // The making of a record of kind R that starts on the records of Blank.
+    template <class R>
+    TMaking(TArena& arena, const R* Blank) : TMaking(arena, Blank, &KindOf<R>) {}
+    TMaking(const TMaking&) = delete;
+    TMaking& operator=(const TMaking&) = delete;
+    ~TMaking() { Current = Outer; }
+
+    // The making of the record whose default member initialisers run now.
+    // A record made without one is a fault of the program, not of the data.
+    static const TMaking& Now() {
+        if (Current == nullptr) std::abort();
+        return *Current;
+    }
+    // The placeholder the record of kind R starts on, or nullptr for a
+    // record with start records of its own.
+    template <class R>
+    const R* Blank() const {
+        return Kind == &KindOf<R> ? static_cast<const R*>(Start) : nullptr;
+    }
+
+    TArena& Arena;
+
+private:
+    TMaking(TArena& arena, const void* start, char* kind) : Arena(arena), Start(start), Kind(kind), Outer(Current) {
+        Current = this;
+    }
+    // Its address tells the kinds apart (a variable, so that no linker folds two).
+    template <class R>
+    static inline char KindOf = 0;
+
+    const void* Start = nullptr;
+    char* Kind = nullptr;
+    TMaking* Outer = nullptr;
+    static inline thread_local TMaking* Current = nullptr;
 };
 
 }  // namespace mr

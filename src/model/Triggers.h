@@ -12,6 +12,14 @@ public:
     bool RequiresAllTriggers = false;
     bool RequiresAllConflictingTriggers = false;
 
+    // The conditions of a damage part: several required upgrades are needed
+    // all unless its block says otherwise.
+    static TTriggers RequiringAll() {
+        TTriggers t;
+        t.RequiresAllTriggers = true;
+        return t;
+    }
+
     void Change(bool a, bool b) {
         RequiresAllTriggers = a;
         RequiresAllConflictingTriggers = b;

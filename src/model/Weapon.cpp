@@ -8,29 +8,11 @@
 
 namespace mr {
 
-TDamageNugget::TDamageNugget(TArena& arena)
-    : Damage(NewPlain(arena, "Damage", 0)), Radius(NewPlain(arena, "Radius", 0)) {
-    // A damage part with several required upgrades needs all of them unless
-    // its block says otherwise.
-    Triggers.Change(true, false);
-}
+TDamageNugget::TDamageNugget(TMaking) {}
 
-TDOTNugget::TDOTNugget(TArena& arena)
-    : TDamageNugget(arena),
-      DamageInterval(NewPlain(arena, "DamageInterval", 0)),
-      DamageDuration(NewPlain(arena, "DamageDuration", 0)) {}
+TDOTNugget::TDOTNugget(TMaking making) : TDamageNugget(making.Arena) {}
 
-TWeapon::TWeapon(TArena& arena)
-    : Duration(NewPlain(arena, "", 0, ' ')),
-      Range(NewPlain(arena, "AttackRange", 0)),
-      PreAttackDelay(NewPlain(arena, "PreAttackDelay", 0)),
-      DelayBetweenShots(NewPlain(arena, "DelayBetweenShots", 0)),
-      FiringDuration(NewPlain(arena, "FiringDuration", 0)),
-      ClipReloadTime(NewPlain(arena, "ClipReloadTime", 0)),
-      ClipMin(NewPlain(arena, "ClipReloadTime", 0)),
-      ClipMax(NewPlain(arena, "ClipReloadTime", 0)),
-      ClipSize(NewInt(arena, "ClipSize", 0)),
-      HitPercentage(NewProzent(arena, "HitPercentage", 1)) {}
+TWeapon::TWeapon(TMaking) {}
 
 namespace {
 
@@ -100,6 +82,6 @@ double FiringCycle(const TWeapon& W) {
     return (clip + (perShot ? n * pre : perClip ? pre : 0)) / n;
 }
 
-TLocomotorSet::TLocomotorSet(TArena& arena) : Speed(NewPlain(arena, "Speed", 0)) {}
+TLocomotorSet::TLocomotorSet(TMaking) {}
 
 }  // namespace mr

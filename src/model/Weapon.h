@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Forward.h"
+#include "model/NewValue.h"
 #include "model/Triggers.h"
 #include "model/Values.h"
 
@@ -15,14 +16,14 @@ namespace mr {
 // One damage part of a weapon.
 class TDamageNugget {
 public:
-    explicit TDamageNugget(TArena& arena);
+    explicit TDamageNugget(TMaking making);
 
     std::string Name;        // reserved
     std::string DamageType;  // as written, e.g. SLASH
-    TTriggers Triggers;      // starts requiring all of its upgrades
-    TDouble* Damage;         // "Damage", 0
-    TDouble* Radius;         // "Radius", 0
-    bool DamageAdd = true;   // accepts damage bonuses ("AcceptDamageAdd")
+    TTriggers Triggers = TTriggers::RequiringAll();
+    TDouble* Damage = NewPlain("Damage", 0);
+    TDouble* Radius = NewPlain("Radius", 0);
+    bool DamageAdd = true;  // accepts damage bonuses ("AcceptDamageAdd")
     // "SpecialObjectFilter" as written (e.g. "ANY +STRUCTURE"): the part
     // deals its damage only to targets that pass it; empty for every target.
     std::string SpecialObjectFilter;
@@ -42,10 +43,10 @@ bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::s
 // A damage-over-time part.
 class TDOTNugget : public TDamageNugget {
 public:
-    explicit TDOTNugget(TArena& arena);
+    explicit TDOTNugget(TMaking making);
 
-    TDouble* DamageInterval;  // "DamageInterval", 0
-    TDouble* DamageDuration;  // "DamageDuration", 0
+    TDouble* DamageInterval = NewPlain("DamageInterval", 0);
+    TDouble* DamageDuration = NewPlain("DamageDuration", 0);
 };
 
 // A projectile of a weapon: another weapon that does the damage.
@@ -58,20 +59,21 @@ public:
 
 class TWeapon {
 public:
-    explicit TWeapon(TArena& arena);
+    explicit TWeapon(TMaking making);
 
     std::string Name;
-    TDouble* Duration;           // no keyword; taken over from a warhead weapon only
-    TDouble* Range;              // "AttackRange", 0
-    TDouble* PreAttackDelay;     // "PreAttackDelay", 0
-    TDouble* DelayBetweenShots;  // "DelayBetweenShots", 0
-    TDouble* FiringDuration;     // "FiringDuration", 0
-    TDouble* ClipReloadTime;     // "ClipReloadTime", 0; mean of Min and Max when the line gives both
-    TDouble* ClipMin;            // "ClipReloadTime", 0; the "Min:" part
-    TDouble* ClipMax;            // "ClipReloadTime", 0; the "Max:" part
-    TDouble* ClipSize;           // "ClipSize", 0: shots before a reload; 0 never reloads
-    TDouble* HitPercentage;      // percentage "HitPercentage", start 1 (100%, as a fraction like every percentage)
-    bool DamageAdd = true;       // reserved; the nuggets carry their own flag
+    TDouble* Duration = NewPlain("", 0, ' ');  // no keyword; taken over from a warhead weapon only
+    TDouble* Range = NewPlain("AttackRange", 0);
+    TDouble* PreAttackDelay = NewPlain("PreAttackDelay", 0);
+    TDouble* DelayBetweenShots = NewPlain("DelayBetweenShots", 0);
+    TDouble* FiringDuration = NewPlain("FiringDuration", 0);
+    // The mean of Min and Max when the line gives both.
+    TDouble* ClipReloadTime = NewPlain("ClipReloadTime", 0);
+    TDouble* ClipMin = NewPlain("ClipReloadTime", 0);         // the "Min:" part
+    TDouble* ClipMax = NewPlain("ClipReloadTime", 0);         // the "Max:" part
+    TDouble* ClipSize = NewInt("ClipSize", 0);                // shots before a reload; 0 never reloads
+    TDouble* HitPercentage = NewProzent("HitPercentage", 1);  // 100%, as a fraction like every percentage
+    bool DamageAdd = true;                                    // reserved; the nuggets carry their own flag
     // The definition as shown in the report: texts kept in the arena of
     // the load (or constant), so that a weapon that takes over the lines
     // of its warheads copies no text.
@@ -143,11 +145,11 @@ public:
 // Locomotors are not read from their own file; the set carries its speed.
 class TLocomotorSet {
 public:
-    explicit TLocomotorSet(TArena& arena);
+    explicit TLocomotorSet(TMaking making);
 
     std::string Locomotor;   // lower case
     TStringList Conditions;  // lower case
-    TDouble* Speed;          // "Speed", 0
+    TDouble* Speed = NewPlain("Speed", 0);
 };
 
 }  // namespace mr
