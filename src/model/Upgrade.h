@@ -8,24 +8,26 @@
 
 #include "model/Behavior.h"
 #include "model/Forward.h"
+#include "model/Lotr.h"
+#include "model/NewValue.h"
 #include "model/Values.h"
 
 namespace mr {
 
 class TUpgrade {
 public:
-    explicit TUpgrade(TArena& arena);
+    explicit TUpgrade(TMaking making);
     // An upgrade of the database: its string-table entry starts on the
     // nameless entry of Blank (the load's placeholder upgrade) until the
     // cross-linking points it at its own.
-    TUpgrade(TArena& arena, const TUpgrade& Blank);
+    TUpgrade(TArena& arena, const TUpgrade& Blank) : TUpgrade(TMaking(arena, &Blank)) {}
 
-    std::string Name;                    // lower case
-    TDouble* BuildCost;                  // whole, "BuildCost", 0
-    TDouble* BuildTime;                  // whole, "BuildTime", 1
-    std::string UpgradeType = "OBJECT";  // as written
-    std::string DisplayName;             // string-table key, lower case
-    TLotr* Lotr;                         // entry of DisplayName once resolved
+    std::string Name;  // lower case
+    TDouble* BuildCost = NewInt("BuildCost", 0);
+    TDouble* BuildTime = NewInt("BuildTime", 1);
+    std::string UpgradeType = "OBJECT";          // as written
+    std::string DisplayName;                     // string-table key, lower case
+    TLotr* Lotr = StartRecord(&TUpgrade::Lotr);  // entry of DisplayName once resolved
 };
 
 // One "Modifier" line of a modifier list.
@@ -39,26 +41,26 @@ public:
 
 class TModifierList {
 public:
-    explicit TModifierList(TArena& arena);
+    explicit TModifierList(TMaking making);
 
     std::string Name;
-    std::string Upgrade;  // the Upgrade line's name, before "Delay:", case kept
-    TDouble* Duration;    // "Duration", 0; milliseconds
+    std::string Upgrade;                          // the Upgrade line's name, before "Delay:", case kept
+    TDouble* Duration = NewPlain("Duration", 0);  // milliseconds
     std::vector<TModifier*> Modifier;
 };
 
 class TExperienceLevel {
 public:
-    TExperienceLevel(TArena& arena, TModifierList* NullObject);
+    TExperienceLevel(TMaking making, TModifierList* NullObject);
 
     std::string Name;       // lower case
     std::string Modifier;   // the AttributeModifiers line's value, lower case
     TStringList Modifiers;  // the names of the modifier lists granted at this level
-    TDouble* Rank;          // "Rank", 0
-    TDouble* Exp1;          // "RequiredExperience", 0
-    TDouble* Exp2;          // "ExperienceAward", 0
-    std::string MUpgrade;   // reserved
-    double MDuration = 0;   // reserved
+    TDouble* Rank = NewPlain("Rank", 0);
+    TDouble* Exp1 = NewPlain("RequiredExperience", 0);
+    TDouble* Exp2 = NewPlain("ExperienceAward", 0);
+    std::string MUpgrade;  // reserved
+    double MDuration = 0;  // reserved
     // The lists of Modifiers once resolved, one per name (the placeholder
     // list for a name that is not found). A level switches all of them on.
     std::vector<TModifierList*> MModifiers;
