@@ -7,97 +7,52 @@
 
 namespace mr {
 
-namespace {
-// A command set of its own, on a button of its own: what a reference to a
-// command set starts with.
-TCommandSet* NewEmptyCommandSet(TArena& arena) { return arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena)); }
-}  // namespace
+TCommandSet* NewEmptyCommandSet() { return NewRecord<TCommandSet>(NewRecord<TCommandButton>()); }
 
-TCommandButton::TCommandButton(TArena& arena)
-    : Upgrade(arena.Neu<TUpgrade>(arena)), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
+TCommandButton::TCommandButton(TMaking) {}
 
-TSpecialPower::TSpecialPower(TArena& arena) : ReloadTime(NewPlain(arena, "ReloadTime", 0)) {}
+TSpecialPower::TSpecialPower(TMaking) {}
 
-TSpecialPowerModule::TSpecialPowerModule(TArena& arena)
-    : TSpecialPowerModule(arena, TBehaviorKind::SpecialPowerModule) {}
+TSpecialPowerModule::TSpecialPowerModule(TMaking making)
+    : TSpecialPowerModule(making.Arena, TBehaviorKind::SpecialPowerModule) {}
 
-TSpecialPowerModule::TSpecialPowerModule(TArena& arena, TBehaviorKind kind)
-    : TBehavior(kind),
-      SpecialPower(arena.Neu<TSpecialPower>(arena)),
-      ModifierList(arena.Neu<TModifierList>(arena)),
-      AttributeModifierRange(NewPlain(arena, "AttributeModifierRange", 0)) {}
+TSpecialPowerModule::TSpecialPowerModule(TMaking, TBehaviorKind kind) : TBehavior(kind) {}
 
-TOCLSpecialPower::TOCLSpecialPower(TArena& arena)
-    : TSpecialPowerModule(arena, TBehaviorKind::OCLSpecialPower),
-      ObjectCreationList(arena.Neu<TObjectCreationList>()) {}
+TOCLSpecialPower::TOCLSpecialPower(TMaking making)
+    : TSpecialPowerModule(making.Arena, TBehaviorKind::OCLSpecialPower) {}
 
-TSpecialAbilityUpdate::TSpecialAbilityUpdate(TArena& arena)
-    : TSpecialAbilityUpdate(arena, TBehaviorKind::SpecialAbilityUpdate) {}
+TSpecialAbilityUpdate::TSpecialAbilityUpdate(TMaking making)
+    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::SpecialAbilityUpdate) {}
 
-TSpecialAbilityUpdate::TSpecialAbilityUpdate(TArena& arena, TBehaviorKind kind)
-    : TBehavior(kind),
-      StartAbilityRange(NewPlain(arena, "StartAbilityRange", 0)),
-      AwardXPForTriggering(NewPlain(arena, "AwardXPForTriggering", 0)),
-      UnpackTime(NewPlain(arena, "UnpackTime", 0)),
-      PackTime(NewPlain(arena, "PackTime", 0)),
-      BusyForDuration(NewPlain(arena, "BusyForDuration", 0)),
-      PreparationTime(NewPlain(arena, "PreparationTime", 0)),
-      PersistentPrepTime(NewPlain(arena, "PersistentPrepTime", 0)),
-      SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
+TSpecialAbilityUpdate::TSpecialAbilityUpdate(TMaking, TBehaviorKind kind) : TBehavior(kind) {}
 
-TWeaponFireSpecialAbilityUpdate::TWeaponFireSpecialAbilityUpdate(TArena& arena)
-    : TSpecialAbilityUpdate(arena, TBehaviorKind::WeaponFireSpecialAbilityUpdate),
-      Weapon(arena.Neu<TWeapon>(arena)),
-      WhichSpecialWeapon(NewInt(arena, "WhichSpecialWeapon", 0)) {}
+TWeaponFireSpecialAbilityUpdate::TWeaponFireSpecialAbilityUpdate(TMaking making)
+    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::WeaponFireSpecialAbilityUpdate) {}
 
-THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TArena& arena)
-    : TSpecialAbilityUpdate(arena, TBehaviorKind::HeroModeSpecialAbilityUpdate),
-      ModifierList(arena.Neu<TModifierList>(arena)),
-      HeroEffectDuration(NewPlain(arena, "HeroEffectDuration", 0)) {}
+THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TMaking making)
+    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::HeroModeSpecialAbilityUpdate) {}
 
-TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject)
-    : TSpecialAbilityUpdate(arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate), MountedTemplate(NullObject) {}
+TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TMaking making, TObjecte* NullObject)
+    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate),
+      MountedTemplate(NullObject) {}
 
-TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(TArena& arena)
-    : TBehavior(TBehaviorKind::AttributeModifierAuraUpdate),
-      ModifierList(arena.Neu<TModifierList>(arena)),
-      RefreshDelay(NewPlain(arena, "RefreshDelay", 0)),
-      Range(NewPlain(arena, "Range", 0)) {}
+TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(TMaking)
+    : TBehavior(TBehaviorKind::AttributeModifierAuraUpdate) {}
 
-TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(TArena& arena)
-    : TBehavior(TBehaviorKind::WeaponModeSpecialPowerUpdate),
-      ModifierList(arena.Neu<TModifierList>(arena)),
-      Duration(NewPlain(arena, "Duration", 0)),
-      SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
+TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(TMaking)
+    : TBehavior(TBehaviorKind::WeaponModeSpecialPowerUpdate) {}
 
-TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade), SpecialPower(arena.Neu<TSpecialPower>(arena)) {}
+TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TMaking)
+    : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade) {}
 
-TCommandSetUpgrade::TCommandSetUpgrade(TArena& arena)
-    : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade),
-      CommandSet(NewEmptyCommandSet(arena)),
-      CommandSetAlt(NewEmptyCommandSet(arena)) {}
+TCommandSetUpgrade::TCommandSetUpgrade(TMaking) : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade) {}
 
-TMonitorConditionUpdate::TMonitorConditionUpdate(TArena& arena)
-    : TBehavior(TBehaviorKind::MonitorConditionUpdate),
-      CommandSet1(NewEmptyCommandSet(arena)),
-      CommandSet2(NewEmptyCommandSet(arena)) {}
+TMonitorConditionUpdate::TMonitorConditionUpdate(TMaking) : TBehavior(TBehaviorKind::MonitorConditionUpdate) {}
 
-TMoneyproduction::TMoneyproduction(TArena& arena)
-    : TBehavior(TBehaviorKind::Moneyproduction),
-      MaxIncome(NewPlain(arena, "MaxIncome", 0)),
-      IncomeInterval(NewPlain(arena, "IncomeInterval", 0)),
-      DepositAmount(NewPlain(arena, "DepositAmount", 0)),
-      DepositTiming(NewPlain(arena, "DepositTiming", 0)),
-      UpgradeBonusPercent(NewProzent(arena, "UpgradeBonusPercent", 0)) {}
+TMoneyproduction::TMoneyproduction(TMaking) : TBehavior(TBehaviorKind::Moneyproduction) {}
 
-TCreateObject::TCreateObject(TArena& arena, TObjecte* NullObject)
-    : Objecte(NullObject), Count(NewInt(arena, "Count", 0)) {}
+TCreateObject::TCreateObject(TMaking, TObjecte* NullObject) : Objecte(NullObject) {}
 
-TPlayerTemplate::TPlayerTemplate(TArena& arena, TObjecte* NullObject)
-    : Lotr(arena.Neu<TLotr>()), SpellBookMP(NullObject), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
-
-TPlayerTemplate::TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
-    : Lotr(Blank.Lotr), SpellBookMP(Blank.SpellBookMP), StartMoney(NewPlain(arena, "StartMoney", 0)) {}
+TPlayerTemplate::TPlayerTemplate(TMaking, TObjecte* NullObject) : SpellBookMP(NullObject) {}
 
 }  // namespace mr

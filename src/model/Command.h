@@ -13,7 +13,11 @@
 
 #include "model/Behavior.h"
 #include "model/Forward.h"
+#include "model/Lotr.h"
+#include "model/NewValue.h"
+#include "model/Upgrade.h"
 #include "model/Values.h"
+#include "model/Weapon.h"
 
 namespace mr {
 
@@ -28,16 +32,21 @@ public:
     // Lower case; the texts lie in the load's arena (33 strings per set were
     // most of a set's memory, for names needed only by the cross-linking).
     std::array<std::string_view, SlotCount> CommandButtonName;
-    std::array<TCommandButton*, SlotCount> CommandButton;
+    std::array<TCommandButton*, SlotCount> CommandButton{};
 };
+
+// A command set of its own, on a button of its own, for the default member
+// initialiser of a record being made: what a reference to a command set
+// starts with.
+TCommandSet* NewEmptyCommandSet();
 
 class TCommandButton {
 public:
-    explicit TCommandButton(TArena& arena);
+    explicit TCommandButton(TMaking making);
     // A button of the database: its upgrade and special power start on the
     // nameless records of Blank (the load's placeholder button); the
     // cross-linking points them at the list records.
-    TCommandButton(TArena&, const TCommandButton& Blank) : Upgrade(Blank.Upgrade), SpecialPower(Blank.SpecialPower) {}
+    TCommandButton(TArena& arena, const TCommandButton& Blank) : TCommandButton(TMaking(arena, &Blank)) {}
 
     std::string Name;               // lower case
     TStringList TextLabelName;      // string-table keys, lower case
@@ -53,46 +62,46 @@ public:
     std::string UpgradeName;
     bool InPalantir = false;
     bool Radial = false;
-    TUpgrade* Upgrade;
-    TSpecialPower* SpecialPower;
+    TUpgrade* Upgrade = StartRecord(&TCommandButton::Upgrade);
+    TSpecialPower* SpecialPower = StartRecord(&TCommandButton::SpecialPower);
     TTriggers Triggers;
     TObjecte* Objecte = nullptr;  // none until the cross-linking
 };
 
 class TSpecialPower {
 public:
-    explicit TSpecialPower(TArena& arena);
+    explicit TSpecialPower(TMaking making);
 
     std::string Name;
-    TDouble* ReloadTime;  // "ReloadTime", 0; milliseconds
+    TDouble* ReloadTime = NewPlain("ReloadTime", 0);  // milliseconds
 };
 
 // Ability modules.
 
 class TSpecialPowerModule : public TBehavior {
 public:
-    explicit TSpecialPowerModule(TArena& arena);
+    explicit TSpecialPowerModule(TMaking making);
 
     std::string SpecialPowerTemplate;
     std::string AttributeModifier;
     std::string AttributeModifierAffects;
-    TSpecialPower* SpecialPower;
+    TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
     bool StartsPaused = false;
     bool UpdateModuleStartsAttack = false;
-    TModifierList* ModifierList;
-    TDouble* AttributeModifierRange;  // "AttributeModifierRange", 0
+    TModifierList* ModifierList = NewRecord<TModifierList>();
+    TDouble* AttributeModifierRange = NewPlain("AttributeModifierRange", 0);
     bool AttributeModifierAffectsSelf = false;
 
 protected:
-    TSpecialPowerModule(TArena& arena, TBehaviorKind kind);
+    TSpecialPowerModule(TMaking making, TBehaviorKind kind);
 };
 
 class TOCLSpecialPower : public TSpecialPowerModule {
 public:
-    explicit TOCLSpecialPower(TArena& arena);
+    explicit TOCLSpecialPower(TMaking making);
 
     std::string OCL;
-    TObjectCreationList* ObjectCreationList;
+    TObjectCreationList* ObjectCreationList = NewRecord<TObjectCreationList>();
     // The lists an upgrade puts in place of OCL ("UpgradeOCL = UPGRADE
     // LIST"), lower case; the build tree walks them.
     TStringList UpgradeOCLs;
@@ -101,47 +110,47 @@ public:
 // Common part of three module kinds; never a module of its own.
 class TSpecialAbilityUpdate : public TBehavior {
 public:
-    explicit TSpecialAbilityUpdate(TArena& arena);
+    explicit TSpecialAbilityUpdate(TMaking making);
 
     std::string SpecialPowerTemplate;
-    TDouble* StartAbilityRange;     // "StartAbilityRange", 0
-    TDouble* AwardXPForTriggering;  // "AwardXPForTriggering", 0
-    TDouble* UnpackTime;            // "UnpackTime", 0
-    TDouble* PackTime;              // "PackTime", 0
-    TDouble* BusyForDuration;       // "BusyForDuration", 0
-    TDouble* PreparationTime;       // "PreparationTime", 0
-    TDouble* PersistentPrepTime;    // "PersistentPrepTime", 0
+    TDouble* StartAbilityRange = NewPlain("StartAbilityRange", 0);
+    TDouble* AwardXPForTriggering = NewPlain("AwardXPForTriggering", 0);
+    TDouble* UnpackTime = NewPlain("UnpackTime", 0);
+    TDouble* PackTime = NewPlain("PackTime", 0);
+    TDouble* BusyForDuration = NewPlain("BusyForDuration", 0);
+    TDouble* PreparationTime = NewPlain("PreparationTime", 0);
+    TDouble* PersistentPrepTime = NewPlain("PersistentPrepTime", 0);
     bool SkipContinue = true;
     bool MustFinishAbility = false;
-    TSpecialPower* SpecialPower;
+    TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
 
 protected:
-    TSpecialAbilityUpdate(TArena& arena, TBehaviorKind kind);
+    TSpecialAbilityUpdate(TMaking making, TBehaviorKind kind);
 };
 
 class TWeaponFireSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
-    explicit TWeaponFireSpecialAbilityUpdate(TArena& arena);
+    explicit TWeaponFireSpecialAbilityUpdate(TMaking making);
 
     std::string SpecialWeapon;
-    TWeapon* Weapon;
-    TDouble* WhichSpecialWeapon;  // whole, "WhichSpecialWeapon", 0
+    TWeapon* Weapon = NewRecord<TWeapon>();
+    TDouble* WhichSpecialWeapon = NewInt("WhichSpecialWeapon", 0);
 };
 
 class THeroModeSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
-    explicit THeroModeSpecialAbilityUpdate(TArena& arena);
+    explicit THeroModeSpecialAbilityUpdate(TMaking making);
 
     std::string HeroAttributeModifier;
-    TModifierList* ModifierList;
-    TDouble* HeroEffectDuration;  // "HeroEffectDuration", 0
+    TModifierList* ModifierList = NewRecord<TModifierList>();
+    TDouble* HeroEffectDuration = NewPlain("HeroEffectDuration", 0);
 };
 
 class TToggleMountedSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
     // The object it turns into starts on the given one (the load's
     // placeholder object) until the cross-linking resolves it.
-    TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject);
+    TToggleMountedSpecialAbilityUpdate(TMaking making, TObjecte* NullObject);
 
     TObjecte* MountedTemplate;
     std::string MountedTemplateName;  // the object it turns into
@@ -149,14 +158,14 @@ public:
 
 class TAttributeModifierAuraUpdate : public TBehavior {
 public:
-    explicit TAttributeModifierAuraUpdate(TArena& arena);
+    explicit TAttributeModifierAuraUpdate(TMaking making);
 
     std::string SpecialPowerTemplate;
     std::string BonusName;
     std::string ObjectFilter;
-    TModifierList* ModifierList;
-    TDouble* RefreshDelay;  // "RefreshDelay", 0
-    TDouble* Range;         // "Range", 0
+    TModifierList* ModifierList = NewRecord<TModifierList>();
+    TDouble* RefreshDelay = NewPlain("RefreshDelay", 0);
+    TDouble* Range = NewPlain("Range", 0);
     bool StartsActive = true;
     bool AllowSelf = false;
     TTriggers Triggers;
@@ -164,27 +173,27 @@ public:
 
 class TWeaponModeSpecialPowerUpdate : public TBehavior {
 public:
-    explicit TWeaponModeSpecialPowerUpdate(TArena& arena);
+    explicit TWeaponModeSpecialPowerUpdate(TMaking making);
 
     std::string AttributeModifier;
     std::string SpecialPowerTemplate;
     std::string LockWeaponSlot;  // becomes the unit's WeaponPosition when chosen
     std::string WeaponSetFlags;
-    TModifierList* ModifierList;
-    TDouble* Duration;  // "Duration", 0
-    TSpecialPower* SpecialPower;
+    TModifierList* ModifierList = NewRecord<TModifierList>();
+    TDouble* Duration = NewPlain("Duration", 0);
+    TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
 };
 
 class TMonitorConditionUpdate : public TBehavior {
 public:
-    explicit TMonitorConditionUpdate(TArena& arena);
+    explicit TMonitorConditionUpdate(TMaking making);
 
     std::string ModelConditionCommandSet;
     std::string WeaponToggleCommandSet;
-    TStringList ModelConditionFlags;  // lower case
-    TStringList WeaponSetFlags;       // lower case
-    TCommandSet* CommandSet1;         // each on its own empty button
-    TCommandSet* CommandSet2;
+    TStringList ModelConditionFlags;                  // lower case
+    TStringList WeaponSetFlags;                       // lower case
+    TCommandSet* CommandSet1 = NewEmptyCommandSet();  // each on its own empty button
+    TCommandSet* CommandSet2 = NewEmptyCommandSet();
 };
 
 // Any other ability module of an object (a plain SpecialAbilityUpdate, a
@@ -208,14 +217,14 @@ public:
 // Resource income (AutoDepositUpdate and TerrainResourceBehavior).
 class TMoneyproduction : public TBehavior {
 public:
-    explicit TMoneyproduction(TArena& arena);
+    explicit TMoneyproduction(TMaking making);
 
     std::string UpgradeMustBePresent;  // from the module's "SpecialPowerTemplate" line
-    TDouble* MaxIncome;                // "MaxIncome", 0
-    TDouble* IncomeInterval;           // "IncomeInterval", 0; milliseconds
-    TDouble* DepositAmount;            // "DepositAmount", 0
-    TDouble* DepositTiming;            // "DepositTiming", 0; milliseconds
-    TDouble* UpgradeBonusPercent;      // percentage "UpgradeBonusPercent", 0
+    TDouble* MaxIncome = NewPlain("MaxIncome", 0);
+    TDouble* IncomeInterval = NewPlain("IncomeInterval", 0);  // milliseconds
+    TDouble* DepositAmount = NewPlain("DepositAmount", 0);
+    TDouble* DepositTiming = NewPlain("DepositTiming", 0);  // milliseconds
+    TDouble* UpgradeBonusPercent = NewProzent("UpgradeBonusPercent", 0);
     TStringList Required;              // reserved
     bool RequiresAllTriggers = false;  // reserved
     TTriggers Triggers;
@@ -223,21 +232,21 @@ public:
 
 class TUnpauseSpecialPowerUpgrade : public TBehaviorUpgrade {
 public:
-    explicit TUnpauseSpecialPowerUpgrade(TArena& arena);
+    explicit TUnpauseSpecialPowerUpgrade(TMaking making);
     std::string SpecialPowerTemplate;
-    TSpecialPower* SpecialPower;
+    TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
 };
 
 class TCommandSetUpgrade : public TBehaviorUpgrade {
 public:
-    explicit TCommandSetUpgrade(TArena& arena);
-    std::string CommandSetName;  // "CommandSet"
-    TCommandSet* CommandSet;     // starts on its own empty button
+    explicit TCommandSetUpgrade(TMaking making);
+    std::string CommandSetName;                      // "CommandSet"
+    TCommandSet* CommandSet = NewEmptyCommandSet();  // starts on its own empty button
     // "CommandSetAlt": switched in instead when the "TriggerAlt" upgrade is
     // there too (a faction's tech that adds buttons to an upgraded building)
     std::string CommandSetAltName;
-    TCommandSet* CommandSetAlt;  // starts on its own empty button
-    std::string TriggerAlt;      // "TriggerAlt", lower case
+    TCommandSet* CommandSetAlt = NewEmptyCommandSet();  // starts on its own empty button
+    std::string TriggerAlt;                             // "TriggerAlt", lower case
 };
 
 class TObjectCreationList {
@@ -250,11 +259,11 @@ class TCreateObject {
 public:
     // Its object starts on the given one (the load's placeholder object)
     // until the cross-linking resolves it.
-    TCreateObject(TArena& arena, TObjecte* NullObject);
+    TCreateObject(TMaking making, TObjecte* NullObject);
 
     std::string ObjectNames;  // one name, lower case
     TObjecte* Objecte;
-    TDouble* Count;  // whole, "Count", 0
+    TDouble* Count = NewInt("Count", 0);
     TTriggers Triggers;
 };
 
@@ -263,20 +272,21 @@ class TPlayerTemplate {
 public:
     // The placeholder faction: a string-table entry of its own, the
     // spellbook on the given object (the load's placeholder object).
-    TPlayerTemplate(TArena& arena, TObjecte* NullObject);
+    TPlayerTemplate(TMaking making, TObjecte* NullObject);
     // A faction of the database: its string-table entry and spellbook start
     // on those of Blank (the load's placeholder faction) until the
     // cross-linking resolves them.
-    TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank);
+    TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
+        : TPlayerTemplate(TMaking(arena, &Blank), Blank.SpellBookMP) {}
 
     std::string Name;         // lower case
     std::string Side;         // lower case
     std::string DisplayName;  // string-table key, lower case
     std::string SpellBookMPName;
-    TLotr* Lotr;
+    TLotr* Lotr = StartRecord(&TPlayerTemplate::Lotr);
     TObjecte* SpellBookMP;
     bool PlayableSide = false;
-    TDouble* StartMoney;                // "StartMoney", 0
+    TDouble* StartMoney = NewPlain("StartMoney", 0);
     TStringList BuildableHeroesMPList;  // lower case
     // The heroes a faction recruits once it holds the ring, lower case;
     // the build tree walks them.
