@@ -3,7 +3,7 @@
 #include "model/NewValue.h"
 #include "model/Records.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace mr {
 
@@ -35,49 +35,45 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
     for (std::size_t i = 0; i < n; ++i) to.push_back(from[i]);
 }
 
+// Set while TrackedValues lists the values of an object being made.
+thread_local std::vector<TDouble* TObjecte::*>* Listing = nullptr;
+
+// The placeholder's value, shared, or a new one made by `fresh`.
+template <class F>
+TDouble* Start(TDouble* TObjecte::*self, F fresh) {
+    const TMaking& making = TMaking::Now();
+    if (const TObjecte* blank = making.Blank<TObjecte>()) return SharedStart(blank->*self);
+    if (Listing != nullptr) Listing->push_back(self);
+    return making.Arena.Neu<TDouble>(fresh());
+}
+
 }  // namespace
 
-TObjecte::TObjecte(TArena& arena) : TObjecte(arena, nullptr) {}
+TDouble* TObjecte::Plain(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen) {
+    return Start(self, [&] { return TDouble::Create(vorzeichen, wort, start); });
+}
+TDouble* TObjecte::Int(TDouble* TObjecte::*self, TKeyword wort, double start) {
+    return Start(self, [&] { return TDouble::CreateInt('=', wort, start); });
+}
+TDouble* TObjecte::Prozent(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen) {
+    return Start(self, [&] { return TDouble::CreateProzent(vorzeichen, wort, start); });
+}
 
-TObjecte::TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(arena, &Blank) {}
+TObjecte::TObjecte(TMaking) {}
 
-TObjecte::TObjecte(TArena& arena, const TObjecte* Blank)
-    : Lotr1(Blank ? Blank->Lotr1 : arena.Neu<TLotr>()),
-      Lotr2(Blank ? Blank->Lotr2 : arena.Neu<TLotr>()),
-      BuildCost(Blank ? SharedStart(Blank->BuildCost) : NewInt(arena, "BuildCost", 0)),
-      BuildTime(Blank ? SharedStart(Blank->BuildTime) : NewInt(arena, "BuildTime", 1)),
-      CP(Blank ? SharedStart(Blank->CP) : NewInt(arena, "CommandPoints", 0)),
-      Health(Blank ? SharedStart(Blank->Health) : NewInt(arena, "MaxHealth", 0)),
-      Anzahl(Blank ? SharedStart(Blank->Anzahl) : NewInt(arena, "Slots", 0)),
-      MinLifetime(Blank ? SharedStart(Blank->MinLifetime) : NewPlain(arena, "MinLifetime", -1)),
-      MaxLifetime(Blank ? SharedStart(Blank->MaxLifetime) : NewPlain(arena, "MaxLifetime", -1)),
-      BountyValue(Blank ? SharedStart(Blank->BountyValue) : NewPlain(arena, "BountyValue", 0)),
-      FrontAngle(Blank ? SharedStart(Blank->FrontAngle) : NewPlain(arena, "FrontAngle", 0)),
-      FlankedDelay(Blank ? SharedStart(Blank->FlankedDelay) : NewPlain(arena, "FlankedDelay", 0)),
-      ShroudClearingRange(Blank ? SharedStart(Blank->ShroudClearingRange) : NewPlain(arena, "ShroudClearingRange", 0)),
-      VisionRange(Blank ? SharedStart(Blank->VisionRange) : NewPlain(arena, "VisionRange", 0)),
-      VisionSide(Blank ? SharedStart(Blank->VisionSide) : NewProzent(arena, "VisionSide", 0)),
-      VisionRear(Blank ? SharedStart(Blank->VisionRear) : NewProzent(arena, "VisionRear", 0)),
-      MaxVisionBonusPercent(Blank ? SharedStart(Blank->MaxVisionBonusPercent)
-                                  : NewProzent(arena, "MaxVisionBonusPercent", 0)),
-      VisionBonusTestRadius(Blank ? SharedStart(Blank->VisionBonusTestRadius)
-                                  : NewPlain(arena, "VisionBonusTestRadius", 0)),
-      VisionBonusPercentPerFoot(Blank ? SharedStart(Blank->VisionBonusPercentPerFoot)
-                                      : NewProzent(arena, "VisionBonusPercentPerFoot", 0)),
-      Crushed_Decelerate(Blank ? SharedStart(Blank->Crushed_Decelerate) : NewProzent(arena, "", 0, ' ')),
-      MinCrushVelocityPercent(Blank ? SharedStart(Blank->MinCrushVelocityPercent)
-                                    : NewProzent(arena, "MinCrushVelocityPercent", 0)),
-      CrushDecelerationPercent(Blank ? SharedStart(Blank->CrushDecelerationPercent)
-                                     : NewProzent(arena, "CrushDecelerationPercent", 0)),
-      Weapon(Blank ? Blank->Weapon : arena.Neu<TWeapon>(arena)),
-      CrushWeapon(Blank ? Blank->CrushWeapon : arena.Neu<TWeapon>(arena)),
-      CrushRevengeWeapon(Blank ? Blank->CrushRevengeWeapon : arena.Neu<TWeapon>(arena)),
-      Armor(Blank ? Blank->Armor : arena.Neu<TArmor>()),
-      CommandSet(Blank ? Blank->CommandSet : arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
-      CommandSet0(Blank ? Blank->CommandSet0 : arena.Neu<TCommandSet>(arena.Neu<TCommandButton>(arena))),
-      Stances(Blank ? Blank->Stances : arena.Neu<TStances>(arena.Neu<TModifierList>(arena))),
-      OCL(Blank ? Blank->OCL : arena.Neu<TObjectCreationList>()),
-      FormationModifierList(Blank ? Blank->FormationModifierList : arena.Neu<TModifierList>(arena)) {}
+const std::vector<TDouble * TObjecte::*>& TObjecte::TrackedValues() {
+    // Read once from the initialisers themselves: an object made for this
+    // alone names each field that makes a tracked value.
+    static const std::vector<TDouble* TObjecte::*> all = [] {
+        std::vector<TDouble * TObjecte::*> list;
+        TArena arena;
+        Listing = &list;
+        const TObjecte probe(arena);
+        Listing = nullptr;
+        return list;
+    }();
+    return all;
+}
 
 TObjecte* TObjecte::WorkingCopy(TArena& arena, const TObjecte* O) {
     TObjecte* copy = arena.Neu<TObjecte>(arena);
@@ -92,28 +88,7 @@ void TObjecte::InheritFrom(const TObjecte& Parent) {
     *this = Parent;
     Name = std::move(name);
     ChildObject = std::move(parentName);
-    // Every tracked value of the class.
-    for (TDouble* TObjecte::*v : {&TObjecte::BuildCost,
-                                  &TObjecte::BuildTime,
-                                  &TObjecte::CP,
-                                  &TObjecte::Health,
-                                  &TObjecte::Anzahl,
-                                  &TObjecte::MinLifetime,
-                                  &TObjecte::MaxLifetime,
-                                  &TObjecte::BountyValue,
-                                  &TObjecte::FrontAngle,
-                                  &TObjecte::FlankedDelay,
-                                  &TObjecte::ShroudClearingRange,
-                                  &TObjecte::VisionRange,
-                                  &TObjecte::VisionSide,
-                                  &TObjecte::VisionRear,
-                                  &TObjecte::MaxVisionBonusPercent,
-                                  &TObjecte::VisionBonusTestRadius,
-                                  &TObjecte::VisionBonusPercentPerFoot,
-                                  &TObjecte::Crushed_Decelerate,
-                                  &TObjecte::MinCrushVelocityPercent,
-                                  &TObjecte::CrushDecelerationPercent})
-        SharedStart(this->*v);
+    for (TDouble* TObjecte::*v : TrackedValues()) SharedStart(this->*v);
 }
 
 void TObjecte::Kopieren1(const TObjecte* O) {

@@ -7,24 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "model/Command.h"
 #include "model/Forward.h"
+#include "model/Lotr.h"
+#include "model/NewValue.h"
+#include "model/Upgrade.h"
 #include "model/Values.h"
+#include "model/Weapon.h"
 
 namespace mr {
 
 class TObjecte {
 public:
-    // Every tracked value with its keyword and start value, every list empty,
-    // every reference on a fresh empty record of its own (except DeathOCL,
+    // Every field starts as its initialiser below says: a tracked value
+    // with its keyword and start value, every list empty, every reference
+    // on a fresh empty record of its own (except DeathOCL,
     // AlternateFormationObject and Horde, which start as none).
-    explicit TObjecte(TArena& arena);
+    explicit TObjecte(TMaking making);
     // An object of the database: every tracked value and every reference
     // starts on the record of Blank (the load's placeholder object) instead
     // of a fresh one. The values stay shared (marked Geteilt) until a line
     // of the object sets them, and the cross-linking points the references
     // at the list records, so fresh records per object would only cost
     // memory (most of it, with tens of thousands of objects).
-    TObjecte(TArena& arena, const TObjecte& Blank);
+    TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(TMaking(arena, &Blank)) {}
+
+    // Every tracked value of the class, in the order of the fields: the
+    // fields whose initialiser is Int, Plain or Prozent below.
+    static const std::vector<TDouble * TObjecte::*>& TrackedValues();
 
     // Makes this fresh object a working copy of O: it shares O's values,
     // records and list entries, so a change through the copy reaches O.
@@ -43,33 +53,34 @@ public:
     // A fresh object in the given arena, made a working copy of O.
     static TObjecte* WorkingCopy(TArena& arena, const TObjecte* O);
 
-    std::string Name;         // case as written; lower case after the load's sort
-    std::string DisplayName;  // string-table key, lower case
-    std::string Description;  // string-table key, lower case
-    bool Spellbook = false;   // KindOf contains SPELL_BOOK
-    TLotr* Lotr1;             // entry of DisplayName
-    TLotr* Lotr2;             // entry of Description
+    std::string Name;                              // case as written; lower case after the load's sort
+    std::string DisplayName;                       // string-table key, lower case
+    std::string Description;                       // string-table key, lower case
+    bool Spellbook = false;                        // KindOf contains SPELL_BOOK
+    TLotr* Lotr1 = StartRecord(&TObjecte::Lotr1);  // entry of DisplayName
+    TLotr* Lotr2 = StartRecord(&TObjecte::Lotr2);  // entry of Description
 
-    TDouble* BuildCost;                  // whole, "BuildCost", 0
-    TDouble* BuildTime;                  // whole, "BuildTime", 1
-    TDouble* CP;                         // whole, "CommandPoints", 0
-    TDouble* Health;                     // whole, "MaxHealth", 0
-    TDouble* Anzahl;                     // whole, "Slots", 0 (horde module only)
-    TDouble* MinLifetime;                // "MinLifetime", -1
-    TDouble* MaxLifetime;                // "MaxLifetime", -1
-    TDouble* BountyValue;                // "BountyValue", 0
-    TDouble* FrontAngle;                 // "FrontAngle", 0 (horde module only)
-    TDouble* FlankedDelay;               // "FlankedDelay", 0 (horde module only)
-    TDouble* ShroudClearingRange;        // "ShroudClearingRange", 0
-    TDouble* VisionRange;                // "VisionRange", 0
-    TDouble* VisionSide;                 // percentage "VisionSide", 0
-    TDouble* VisionRear;                 // percentage "VisionRear", 0
-    TDouble* MaxVisionBonusPercent;      // percentage "MaxVisionBonusPercent", 0
-    TDouble* VisionBonusTestRadius;      // "VisionBonusTestRadius", 0
-    TDouble* VisionBonusPercentPerFoot;  // percentage "VisionBonusPercentPerFoot", 0
-    TDouble* Crushed_Decelerate;         // percentage, no keyword: result of CRUSHED_DECELERATE
-    TDouble* MinCrushVelocityPercent;    // percentage "MinCrushVelocityPercent", 0
-    TDouble* CrushDecelerationPercent;   // percentage "CrushDecelerationPercent", 0
+    TDouble* BuildCost = Int(&TObjecte::BuildCost, "BuildCost", 0);
+    TDouble* BuildTime = Int(&TObjecte::BuildTime, "BuildTime", 1);
+    TDouble* CP = Int(&TObjecte::CP, "CommandPoints", 0);
+    TDouble* Health = Int(&TObjecte::Health, "MaxHealth", 0);
+    TDouble* Anzahl = Int(&TObjecte::Anzahl, "Slots", 0);  // horde module only
+    TDouble* MinLifetime = Plain(&TObjecte::MinLifetime, "MinLifetime", -1);
+    TDouble* MaxLifetime = Plain(&TObjecte::MaxLifetime, "MaxLifetime", -1);
+    TDouble* BountyValue = Plain(&TObjecte::BountyValue, "BountyValue", 0);
+    TDouble* FrontAngle = Plain(&TObjecte::FrontAngle, "FrontAngle", 0);        // horde module only
+    TDouble* FlankedDelay = Plain(&TObjecte::FlankedDelay, "FlankedDelay", 0);  // horde module only
+    TDouble* ShroudClearingRange = Plain(&TObjecte::ShroudClearingRange, "ShroudClearingRange", 0);
+    TDouble* VisionRange = Plain(&TObjecte::VisionRange, "VisionRange", 0);
+    TDouble* VisionSide = Prozent(&TObjecte::VisionSide, "VisionSide", 0);
+    TDouble* VisionRear = Prozent(&TObjecte::VisionRear, "VisionRear", 0);
+    TDouble* MaxVisionBonusPercent = Prozent(&TObjecte::MaxVisionBonusPercent, "MaxVisionBonusPercent", 0);
+    TDouble* VisionBonusTestRadius = Plain(&TObjecte::VisionBonusTestRadius, "VisionBonusTestRadius", 0);
+    TDouble* VisionBonusPercentPerFoot = Prozent(&TObjecte::VisionBonusPercentPerFoot, "VisionBonusPercentPerFoot", 0);
+    TDouble* Crushed_Decelerate =
+        Prozent(&TObjecte::Crushed_Decelerate, "", 0, ' ');  // no keyword: result of CRUSHED_DECELERATE
+    TDouble* MinCrushVelocityPercent = Prozent(&TObjecte::MinCrushVelocityPercent, "MinCrushVelocityPercent", 0);
+    TDouble* CrushDecelerationPercent = Prozent(&TObjecte::CrushDecelerationPercent, "CrushDecelerationPercent", 0);
 
     std::string CrushWeaponName;
     std::string CrushRevengeWeaponName;
@@ -120,17 +131,19 @@ public:
     std::vector<TToggleMountedSpecialAbilityUpdate*> ToggleMountedSpecialAbilityUpdate;
     std::vector<TAbilityModule*> AbilityModule;  // the other ability modules
 
-    TWeapon* Weapon;  // working copy: the weapon chosen for the report
-    TWeapon* CrushWeapon;
-    TWeapon* CrushRevengeWeapon;
-    TArmor* Armor;             // working copy: the armor chosen for the report
-    TCommandSet* CommandSet;   // working copy: the command set in force
-    TCommandSet* CommandSet0;  // working copy: the object's own command set
-    TStances* Stances;
-    TObjectCreationList* OCL;  // temporary copy: the list of the ability shown
+    TWeapon* Weapon = StartRecord(&TObjecte::Weapon);  // working copy: the weapon chosen for the report
+    TWeapon* CrushWeapon = StartRecord(&TObjecte::CrushWeapon);
+    TWeapon* CrushRevengeWeapon = StartRecord(&TObjecte::CrushRevengeWeapon);
+    TArmor* Armor = StartRecord(&TObjecte::Armor);  // working copy: the armor chosen for the report
+    // working copy: the command set in force
+    TCommandSet* CommandSet = StartRecord(&TObjecte::CommandSet, [] { return NewEmptyCommandSet(); });
+    // working copy: the object's own command set
+    TCommandSet* CommandSet0 = StartRecord(&TObjecte::CommandSet0, [] { return NewEmptyCommandSet(); });
+    TStances* Stances = StartRecord(&TObjecte::Stances, [] { return NewRecord<TStances>(NewRecord<TModifierList>()); });
+    TObjectCreationList* OCL = StartRecord(&TObjecte::OCL);  // temporary copy: the list of the ability shown
     TObjectCreationList* DeathOCL = nullptr;
     std::vector<TModifierList*> Boni;  // working copy: lists switched on by ability buttons
-    TModifierList* FormationModifierList;
+    TModifierList* FormationModifierList = StartRecord(&TObjecte::FormationModifierList);
     TObjecte* AlternateFormationObject = nullptr;
     TObjecte* Horde = nullptr;  // working copy: an empty object or the merged horde
 
@@ -141,7 +154,12 @@ public:
     std::vector<const TPlayerTemplate*> PlayableBy;
 
 private:
-    TObjecte(TArena& arena, const TObjecte* Blank);
+    // The start of a tracked value: for an object of the database the
+    // placeholder's value, shared; else one of its own with this keyword
+    // and start value (any number, a whole one, a percentage).
+    static TDouble* Plain(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen = '=');
+    static TDouble* Int(TDouble* TObjecte::*self, TKeyword wort, double start);
+    static TDouble* Prozent(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen = '=');
 };
 
 }  // namespace mr
