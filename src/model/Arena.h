@@ -151,15 +151,18 @@ private:
 
 // The making of one record: the arena it is made in and, for a record of
 // the database, the load's placeholder of its kind whose start records it
-// shares. Every record that makes tracked values or records of its own
-// takes one as the parameter of its constructor (made from the arena it is
-// handed), so that the default member initialiser beside each field can
-// reach them: a field is written once, with its start value, and there is
-// no list of fields to keep in step. The makings of one thread nest, a
+// shares. A record that makes tracked values or records of its own has one
+// constructor that starts its fields, taking a making; the constructors
+// its callers use (with the arena) open the making and hand it on, out of
+// line, so that the places that make records stay as small as they were
+// (a making opened at each of them cost the load 1.4 % of its
+// instructions). So the default member initialiser beside each field
+// reaches the arena: a field is written once, with its start value, and no
+// constructor lists the fields again. The makings of one thread nest, a
 // record made while another is being made being the innermost one.
 class TMaking {
 public:
-    TMaking(TArena& arena) : TMaking(arena, nullptr, nullptr) {}
+    explicit TMaking(TArena& arena) : TMaking(arena, nullptr, nullptr) {}
     // The making of a record of kind R that starts on the records of Blank.
     template <class R>
     TMaking(TArena& arena, const R* Blank) : TMaking(arena, Blank, &KindOf<R>) {}

@@ -9,50 +9,71 @@ namespace mr {
 
 TCommandSet* NewEmptyCommandSet() { return NewRecord<TCommandSet>(NewRecord<TCommandButton>()); }
 
-TCommandButton::TCommandButton(TMaking) {}
+TCommandButton::TCommandButton(TArena& arena) : TCommandButton(TMaking(arena)) {}
+TCommandButton::TCommandButton(TArena& arena, const TCommandButton& Blank) : TCommandButton(TMaking(arena, &Blank)) {}
+TCommandButton::TCommandButton(const TMaking&) {}
 
-TSpecialPower::TSpecialPower(TMaking) {}
+TSpecialPower::TSpecialPower(TArena& arena) : TSpecialPower(TMaking(arena)) {}
+TSpecialPower::TSpecialPower(const TMaking&) {}
 
-TSpecialPowerModule::TSpecialPowerModule(TMaking making)
-    : TSpecialPowerModule(making.Arena, TBehaviorKind::SpecialPowerModule) {}
+TSpecialPowerModule::TSpecialPowerModule(TArena& arena)
+    : TSpecialPowerModule(arena, TBehaviorKind::SpecialPowerModule) {}
+TSpecialPowerModule::TSpecialPowerModule(TArena& arena, TBehaviorKind kind)
+    : TSpecialPowerModule(TMaking(arena), kind) {}
+TSpecialPowerModule::TSpecialPowerModule(const TMaking&, TBehaviorKind kind) : TBehavior(kind) {}
 
-TSpecialPowerModule::TSpecialPowerModule(TMaking, TBehaviorKind kind) : TBehavior(kind) {}
-
-TOCLSpecialPower::TOCLSpecialPower(TMaking making)
+TOCLSpecialPower::TOCLSpecialPower(TArena& arena) : TOCLSpecialPower(TMaking(arena)) {}
+TOCLSpecialPower::TOCLSpecialPower(const TMaking& making)
     : TSpecialPowerModule(making.Arena, TBehaviorKind::OCLSpecialPower) {}
 
-TSpecialAbilityUpdate::TSpecialAbilityUpdate(TMaking making)
-    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::SpecialAbilityUpdate) {}
+TSpecialAbilityUpdate::TSpecialAbilityUpdate(TArena& arena)
+    : TSpecialAbilityUpdate(arena, TBehaviorKind::SpecialAbilityUpdate) {}
+TSpecialAbilityUpdate::TSpecialAbilityUpdate(TArena& arena, TBehaviorKind kind)
+    : TSpecialAbilityUpdate(TMaking(arena), kind) {}
+TSpecialAbilityUpdate::TSpecialAbilityUpdate(const TMaking&, TBehaviorKind kind) : TBehavior(kind) {}
 
-TSpecialAbilityUpdate::TSpecialAbilityUpdate(TMaking, TBehaviorKind kind) : TBehavior(kind) {}
-
-TWeaponFireSpecialAbilityUpdate::TWeaponFireSpecialAbilityUpdate(TMaking making)
+TWeaponFireSpecialAbilityUpdate::TWeaponFireSpecialAbilityUpdate(TArena& arena)
+    : TWeaponFireSpecialAbilityUpdate(TMaking(arena)) {}
+TWeaponFireSpecialAbilityUpdate::TWeaponFireSpecialAbilityUpdate(const TMaking& making)
     : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::WeaponFireSpecialAbilityUpdate) {}
 
-THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TMaking making)
+THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(TArena& arena)
+    : THeroModeSpecialAbilityUpdate(TMaking(arena)) {}
+THeroModeSpecialAbilityUpdate::THeroModeSpecialAbilityUpdate(const TMaking& making)
     : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::HeroModeSpecialAbilityUpdate) {}
 
-TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TMaking making, TObjecte* NullObject)
-    : TSpecialAbilityUpdate(making.Arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate),
-      MountedTemplate(NullObject) {}
+TToggleMountedSpecialAbilityUpdate::TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject)
+    : TSpecialAbilityUpdate(arena, TBehaviorKind::ToggleMountedSpecialAbilityUpdate), MountedTemplate(NullObject) {}
 
-TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(TMaking)
+TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(TArena& arena)
+    : TAttributeModifierAuraUpdate(TMaking(arena)) {}
+TAttributeModifierAuraUpdate::TAttributeModifierAuraUpdate(const TMaking&)
     : TBehavior(TBehaviorKind::AttributeModifierAuraUpdate) {}
 
-TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(TMaking)
+TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(TArena& arena)
+    : TWeaponModeSpecialPowerUpdate(TMaking(arena)) {}
+TWeaponModeSpecialPowerUpdate::TWeaponModeSpecialPowerUpdate(const TMaking&)
     : TBehavior(TBehaviorKind::WeaponModeSpecialPowerUpdate) {}
 
-TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TMaking)
+TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(TArena& arena) : TUnpauseSpecialPowerUpgrade(TMaking(arena)) {}
+TUnpauseSpecialPowerUpgrade::TUnpauseSpecialPowerUpgrade(const TMaking&)
     : TBehaviorUpgrade(TBehaviorKind::UnpauseSpecialPowerUpgrade) {}
 
-TCommandSetUpgrade::TCommandSetUpgrade(TMaking) : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade) {}
+TCommandSetUpgrade::TCommandSetUpgrade(TArena& arena) : TCommandSetUpgrade(TMaking(arena)) {}
+TCommandSetUpgrade::TCommandSetUpgrade(const TMaking&) : TBehaviorUpgrade(TBehaviorKind::CommandSetUpgrade) {}
 
-TMonitorConditionUpdate::TMonitorConditionUpdate(TMaking) : TBehavior(TBehaviorKind::MonitorConditionUpdate) {}
+TMonitorConditionUpdate::TMonitorConditionUpdate(TArena& arena) : TMonitorConditionUpdate(TMaking(arena)) {}
+TMonitorConditionUpdate::TMonitorConditionUpdate(const TMaking&) : TBehavior(TBehaviorKind::MonitorConditionUpdate) {}
 
-TMoneyproduction::TMoneyproduction(TMaking) : TBehavior(TBehaviorKind::Moneyproduction) {}
+TMoneyproduction::TMoneyproduction(TArena& arena) : TMoneyproduction(TMaking(arena)) {}
+TMoneyproduction::TMoneyproduction(const TMaking&) : TBehavior(TBehaviorKind::Moneyproduction) {}
 
-TCreateObject::TCreateObject(TMaking, TObjecte* NullObject) : Objecte(NullObject) {}
+TCreateObject::TCreateObject(TArena& arena, TObjecte* NullObject) : TCreateObject(TMaking(arena), NullObject) {}
+TCreateObject::TCreateObject(const TMaking&, TObjecte* NullObject) : Objecte(NullObject) {}
 
-TPlayerTemplate::TPlayerTemplate(TMaking, TObjecte* NullObject) : SpellBookMP(NullObject) {}
+TPlayerTemplate::TPlayerTemplate(TArena& arena, TObjecte* NullObject) : TPlayerTemplate(TMaking(arena), NullObject) {}
+TPlayerTemplate::TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
+    : TPlayerTemplate(TMaking(arena, &Blank), Blank.SpellBookMP) {}
+TPlayerTemplate::TPlayerTemplate(const TMaking&, TObjecte* NullObject) : SpellBookMP(NullObject) {}
 
 }  // namespace mr

@@ -42,11 +42,11 @@ TCommandSet* NewEmptyCommandSet();
 
 class TCommandButton {
 public:
-    explicit TCommandButton(TMaking making);
+    explicit TCommandButton(TArena& arena);
     // A button of the database: its upgrade and special power start on the
     // nameless records of Blank (the load's placeholder button); the
     // cross-linking points them at the list records.
-    TCommandButton(TArena& arena, const TCommandButton& Blank) : TCommandButton(TMaking(arena, &Blank)) {}
+    TCommandButton(TArena& arena, const TCommandButton& Blank);
 
     std::string Name;               // lower case
     TStringList TextLabelName;      // string-table keys, lower case
@@ -66,21 +66,29 @@ public:
     TSpecialPower* SpecialPower = StartRecord(&TCommandButton::SpecialPower);
     TTriggers Triggers;
     TObjecte* Objecte = nullptr;  // none until the cross-linking
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TCommandButton(const TMaking& making);
 };
 
 class TSpecialPower {
 public:
-    explicit TSpecialPower(TMaking making);
+    explicit TSpecialPower(TArena& arena);
 
     std::string Name;
     TDouble* ReloadTime = NewPlain("ReloadTime", 0);  // milliseconds
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TSpecialPower(const TMaking& making);
 };
 
 // Ability modules.
 
 class TSpecialPowerModule : public TBehavior {
 public:
-    explicit TSpecialPowerModule(TMaking making);
+    explicit TSpecialPowerModule(TArena& arena);
 
     std::string SpecialPowerTemplate;
     std::string AttributeModifier;
@@ -93,24 +101,32 @@ public:
     bool AttributeModifierAffectsSelf = false;
 
 protected:
-    TSpecialPowerModule(TMaking making, TBehaviorKind kind);
+    TSpecialPowerModule(TArena& arena, TBehaviorKind kind);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    TSpecialPowerModule(const TMaking& making, TBehaviorKind kind);
 };
 
 class TOCLSpecialPower : public TSpecialPowerModule {
 public:
-    explicit TOCLSpecialPower(TMaking making);
+    explicit TOCLSpecialPower(TArena& arena);
 
     std::string OCL;
     TObjectCreationList* ObjectCreationList = NewRecord<TObjectCreationList>();
     // The lists an upgrade puts in place of OCL ("UpgradeOCL = UPGRADE
     // LIST"), lower case; the build tree walks them.
     TStringList UpgradeOCLs;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TOCLSpecialPower(const TMaking& making);
 };
 
 // Common part of three module kinds; never a module of its own.
 class TSpecialAbilityUpdate : public TBehavior {
 public:
-    explicit TSpecialAbilityUpdate(TMaking making);
+    explicit TSpecialAbilityUpdate(TArena& arena);
 
     std::string SpecialPowerTemplate;
     TDouble* StartAbilityRange = NewPlain("StartAbilityRange", 0);
@@ -125,32 +141,44 @@ public:
     TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
 
 protected:
-    TSpecialAbilityUpdate(TMaking making, TBehaviorKind kind);
+    TSpecialAbilityUpdate(TArena& arena, TBehaviorKind kind);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    TSpecialAbilityUpdate(const TMaking& making, TBehaviorKind kind);
 };
 
 class TWeaponFireSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
-    explicit TWeaponFireSpecialAbilityUpdate(TMaking making);
+    explicit TWeaponFireSpecialAbilityUpdate(TArena& arena);
 
     std::string SpecialWeapon;
     TWeapon* Weapon = NewRecord<TWeapon>();
     TDouble* WhichSpecialWeapon = NewInt("WhichSpecialWeapon", 0);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TWeaponFireSpecialAbilityUpdate(const TMaking& making);
 };
 
 class THeroModeSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
-    explicit THeroModeSpecialAbilityUpdate(TMaking making);
+    explicit THeroModeSpecialAbilityUpdate(TArena& arena);
 
     std::string HeroAttributeModifier;
     TModifierList* ModifierList = NewRecord<TModifierList>();
     TDouble* HeroEffectDuration = NewPlain("HeroEffectDuration", 0);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit THeroModeSpecialAbilityUpdate(const TMaking& making);
 };
 
 class TToggleMountedSpecialAbilityUpdate : public TSpecialAbilityUpdate {
 public:
     // The object it turns into starts on the given one (the load's
     // placeholder object) until the cross-linking resolves it.
-    TToggleMountedSpecialAbilityUpdate(TMaking making, TObjecte* NullObject);
+    TToggleMountedSpecialAbilityUpdate(TArena& arena, TObjecte* NullObject);
 
     TObjecte* MountedTemplate;
     std::string MountedTemplateName;  // the object it turns into
@@ -158,7 +186,7 @@ public:
 
 class TAttributeModifierAuraUpdate : public TBehavior {
 public:
-    explicit TAttributeModifierAuraUpdate(TMaking making);
+    explicit TAttributeModifierAuraUpdate(TArena& arena);
 
     std::string SpecialPowerTemplate;
     std::string BonusName;
@@ -169,11 +197,15 @@ public:
     bool StartsActive = true;
     bool AllowSelf = false;
     TTriggers Triggers;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TAttributeModifierAuraUpdate(const TMaking& making);
 };
 
 class TWeaponModeSpecialPowerUpdate : public TBehavior {
 public:
-    explicit TWeaponModeSpecialPowerUpdate(TMaking making);
+    explicit TWeaponModeSpecialPowerUpdate(TArena& arena);
 
     std::string AttributeModifier;
     std::string SpecialPowerTemplate;
@@ -182,11 +214,15 @@ public:
     TModifierList* ModifierList = NewRecord<TModifierList>();
     TDouble* Duration = NewPlain("Duration", 0);
     TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TWeaponModeSpecialPowerUpdate(const TMaking& making);
 };
 
 class TMonitorConditionUpdate : public TBehavior {
 public:
-    explicit TMonitorConditionUpdate(TMaking making);
+    explicit TMonitorConditionUpdate(TArena& arena);
 
     std::string ModelConditionCommandSet;
     std::string WeaponToggleCommandSet;
@@ -194,6 +230,10 @@ public:
     TStringList WeaponSetFlags;                       // lower case
     TCommandSet* CommandSet1 = NewEmptyCommandSet();  // each on its own empty button
     TCommandSet* CommandSet2 = NewEmptyCommandSet();
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TMonitorConditionUpdate(const TMaking& making);
 };
 
 // Any other ability module of an object (a plain SpecialAbilityUpdate, a
@@ -217,7 +257,7 @@ public:
 // Resource income (AutoDepositUpdate and TerrainResourceBehavior).
 class TMoneyproduction : public TBehavior {
 public:
-    explicit TMoneyproduction(TMaking making);
+    explicit TMoneyproduction(TArena& arena);
 
     std::string UpgradeMustBePresent;  // from the module's "SpecialPowerTemplate" line
     TDouble* MaxIncome = NewPlain("MaxIncome", 0);
@@ -228,18 +268,26 @@ public:
     TStringList Required;              // reserved
     bool RequiresAllTriggers = false;  // reserved
     TTriggers Triggers;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TMoneyproduction(const TMaking& making);
 };
 
 class TUnpauseSpecialPowerUpgrade : public TBehaviorUpgrade {
 public:
-    explicit TUnpauseSpecialPowerUpgrade(TMaking making);
+    explicit TUnpauseSpecialPowerUpgrade(TArena& arena);
     std::string SpecialPowerTemplate;
     TSpecialPower* SpecialPower = NewRecord<TSpecialPower>();
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TUnpauseSpecialPowerUpgrade(const TMaking& making);
 };
 
 class TCommandSetUpgrade : public TBehaviorUpgrade {
 public:
-    explicit TCommandSetUpgrade(TMaking making);
+    explicit TCommandSetUpgrade(TArena& arena);
     std::string CommandSetName;                      // "CommandSet"
     TCommandSet* CommandSet = NewEmptyCommandSet();  // starts on its own empty button
     // "CommandSetAlt": switched in instead when the "TriggerAlt" upgrade is
@@ -247,6 +295,10 @@ public:
     std::string CommandSetAltName;
     TCommandSet* CommandSetAlt = NewEmptyCommandSet();  // starts on its own empty button
     std::string TriggerAlt;                             // "TriggerAlt", lower case
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TCommandSetUpgrade(const TMaking& making);
 };
 
 class TObjectCreationList {
@@ -259,12 +311,16 @@ class TCreateObject {
 public:
     // Its object starts on the given one (the load's placeholder object)
     // until the cross-linking resolves it.
-    TCreateObject(TMaking making, TObjecte* NullObject);
+    TCreateObject(TArena& arena, TObjecte* NullObject);
 
     std::string ObjectNames;  // one name, lower case
     TObjecte* Objecte;
     TDouble* Count = NewInt("Count", 0);
     TTriggers Triggers;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    TCreateObject(const TMaking& making, TObjecte* NullObject);
 };
 
 // A faction.
@@ -272,12 +328,11 @@ class TPlayerTemplate {
 public:
     // The placeholder faction: a string-table entry of its own, the
     // spellbook on the given object (the load's placeholder object).
-    TPlayerTemplate(TMaking making, TObjecte* NullObject);
+    TPlayerTemplate(TArena& arena, TObjecte* NullObject);
     // A faction of the database: its string-table entry and spellbook start
     // on those of Blank (the load's placeholder faction) until the
     // cross-linking resolves them.
-    TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank)
-        : TPlayerTemplate(TMaking(arena, &Blank), Blank.SpellBookMP) {}
+    TPlayerTemplate(TArena& arena, const TPlayerTemplate& Blank);
 
     std::string Name;         // lower case
     std::string Side;         // lower case
@@ -296,6 +351,10 @@ public:
     // The objects a player of the faction starts with: "StartingBuilding"
     // and every "StartingUnit..." line, lower case, in the order read.
     TStringList StartingObjectNames;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    TPlayerTemplate(const TMaking& making, TObjecte* NullObject);
 };
 
 }  // namespace mr

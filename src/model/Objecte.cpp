@@ -38,28 +38,50 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
 // Set while TrackedValues lists the values of an object being made.
 thread_local std::vector<TDouble* TObjecte::*>* Listing = nullptr;
 
-// The placeholder's value, shared, or a new one made by `fresh`.
-template <class F>
-TDouble* Start(TDouble* TObjecte::*self, F fresh) {
-    const TMaking& making = TMaking::Now();
-    if (const TObjecte* blank = making.Blank<TObjecte>()) return SharedStart(blank->*self);
+enum class TKind { Plain, Int, Prozent };
+
+// A value of its own for an object that starts on none: out of the way of
+// the objects of the database, which share the placeholder's.
+#if defined(_MSC_VER)
+__declspec(noinline)
+#else
+[[gnu::noinline]]
+#endif
+    TDouble* NewStart(TDouble* TObjecte::*self, TKind kind, TKeyword wort, double start, char vorzeichen) {
     if (Listing != nullptr) Listing->push_back(self);
-    return making.Arena.Neu<TDouble>(fresh());
+    TArena& arena = TMaking::Now().Arena;
+    switch (kind) {
+        case TKind::Int:
+            return NewInt(arena, wort, start, vorzeichen);
+        case TKind::Prozent:
+            return NewProzent(arena, wort, start, vorzeichen);
+        case TKind::Plain:
+            break;
+    }
+    return NewPlain(arena, wort, start, vorzeichen);
+}
+
+// The placeholder's value, shared, or one of its own.
+inline TDouble* Start(TDouble* TObjecte::*self, TKind kind, TKeyword wort, double start, char vorzeichen) {
+    if (const TObjecte* blank = TMaking::Now().Blank<TObjecte>()) return SharedStart(blank->*self);
+    return NewStart(self, kind, wort, start, vorzeichen);
 }
 
 }  // namespace
 
 TDouble* TObjecte::Plain(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen) {
-    return Start(self, [&] { return TDouble::Create(vorzeichen, wort, start); });
+    return Start(self, TKind::Plain, wort, start, vorzeichen);
 }
 TDouble* TObjecte::Int(TDouble* TObjecte::*self, TKeyword wort, double start) {
-    return Start(self, [&] { return TDouble::CreateInt('=', wort, start); });
+    return Start(self, TKind::Int, wort, start, '=');
 }
 TDouble* TObjecte::Prozent(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen) {
-    return Start(self, [&] { return TDouble::CreateProzent(vorzeichen, wort, start); });
+    return Start(self, TKind::Prozent, wort, start, vorzeichen);
 }
 
-TObjecte::TObjecte(TMaking) {}
+TObjecte::TObjecte(TArena& arena) : TObjecte(TMaking(arena)) {}
+TObjecte::TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(TMaking(arena, &Blank)) {}
+TObjecte::TObjecte(const TMaking&) {}
 
 const std::vector<TDouble * TObjecte::*>& TObjecte::TrackedValues() {
     // Read once from the initialisers themselves: an object made for this

@@ -23,14 +23,14 @@ public:
     // with its keyword and start value, every list empty, every reference
     // on a fresh empty record of its own (except DeathOCL,
     // AlternateFormationObject and Horde, which start as none).
-    explicit TObjecte(TMaking making);
+    explicit TObjecte(TArena& arena);
     // An object of the database: every tracked value and every reference
     // starts on the record of Blank (the load's placeholder object) instead
     // of a fresh one. The values stay shared (marked Geteilt) until a line
     // of the object sets them, and the cross-linking points the references
     // at the list records, so fresh records per object would only cost
     // memory (most of it, with tens of thousands of objects).
-    TObjecte(TArena& arena, const TObjecte& Blank) : TObjecte(TMaking(arena, &Blank)) {}
+    TObjecte(TArena& arena, const TObjecte& Blank);
 
     // Every tracked value of the class, in the order of the fields: the
     // fields whose initialiser is Int, Plain or Prozent below.
@@ -160,6 +160,9 @@ private:
     static TDouble* Plain(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen = '=');
     static TDouble* Int(TDouble* TObjecte::*self, TKeyword wort, double start);
     static TDouble* Prozent(TDouble* TObjecte::*self, TKeyword wort, double start, char vorzeichen = '=');
+
+    // The constructor that starts the fields, while their making is open.
+    explicit TObjecte(const TMaking& making);
 };
 
 }  // namespace mr

@@ -5,11 +5,16 @@
 
 namespace mr {
 
-TUpgrade::TUpgrade(TMaking) {}
+TUpgrade::TUpgrade(TArena& arena) : TUpgrade(TMaking(arena)) {}
+TUpgrade::TUpgrade(TArena& arena, const TUpgrade& Blank) : TUpgrade(TMaking(arena, &Blank)) {}
+TUpgrade::TUpgrade(const TMaking&) {}
 
-TModifierList::TModifierList(TMaking) {}
+TModifierList::TModifierList(TArena& arena) : TModifierList(TMaking(arena)) {}
+TModifierList::TModifierList(const TMaking&) {}
 
-TExperienceLevel::TExperienceLevel(TMaking, TModifierList* NullObject) : MModifier(NullObject) {}
+TExperienceLevel::TExperienceLevel(TArena& arena, TModifierList* NullObject)
+    : TExperienceLevel(TMaking(arena), NullObject) {}
+TExperienceLevel::TExperienceLevel(const TMaking&, TModifierList* NullObject) : MModifier(NullObject) {}
 
 TAttributeModifier::TAttributeModifier(TArena& arena) : TAttributeModifier(arena, arena.Neu<TModifierList>(arena)) {}
 

@@ -16,11 +16,11 @@ namespace mr {
 
 class TUpgrade {
 public:
-    explicit TUpgrade(TMaking making);
+    explicit TUpgrade(TArena& arena);
     // An upgrade of the database: its string-table entry starts on the
     // nameless entry of Blank (the load's placeholder upgrade) until the
     // cross-linking points it at its own.
-    TUpgrade(TArena& arena, const TUpgrade& Blank) : TUpgrade(TMaking(arena, &Blank)) {}
+    TUpgrade(TArena& arena, const TUpgrade& Blank);
 
     std::string Name;  // lower case
     TDouble* BuildCost = NewInt("BuildCost", 0);
@@ -28,6 +28,10 @@ public:
     std::string UpgradeType = "OBJECT";          // as written
     std::string DisplayName;                     // string-table key, lower case
     TLotr* Lotr = StartRecord(&TUpgrade::Lotr);  // entry of DisplayName once resolved
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TUpgrade(const TMaking& making);
 };
 
 // One "Modifier" line of a modifier list.
@@ -41,17 +45,21 @@ public:
 
 class TModifierList {
 public:
-    explicit TModifierList(TMaking making);
+    explicit TModifierList(TArena& arena);
 
     std::string Name;
     std::string Upgrade;                          // the Upgrade line's name, before "Delay:", case kept
     TDouble* Duration = NewPlain("Duration", 0);  // milliseconds
     std::vector<TModifier*> Modifier;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TModifierList(const TMaking& making);
 };
 
 class TExperienceLevel {
 public:
-    TExperienceLevel(TMaking making, TModifierList* NullObject);
+    TExperienceLevel(TArena& arena, TModifierList* NullObject);
 
     std::string Name;       // lower case
     std::string Modifier;   // the AttributeModifiers line's value, lower case
@@ -66,6 +74,10 @@ public:
     std::vector<TModifierList*> MModifiers;
     TModifierList* MModifier;  // the first of MModifiers; the placeholder when there is none
     TStringList Upgrade;       // upgrades granted at this level, lower case
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    TExperienceLevel(const TMaking& making, TModifierList* NullObject);
 };
 
 // One target of an experience level: an object or an object group.

@@ -8,11 +8,14 @@
 
 namespace mr {
 
-TDamageNugget::TDamageNugget(TMaking) {}
+TDamageNugget::TDamageNugget(TArena& arena) : TDamageNugget(TMaking(arena)) {}
+TDamageNugget::TDamageNugget(const TMaking&) {}
 
-TDOTNugget::TDOTNugget(TMaking making) : TDamageNugget(making.Arena) {}
+TDOTNugget::TDOTNugget(TArena& arena) : TDOTNugget(TMaking(arena)) {}
+TDOTNugget::TDOTNugget(const TMaking& making) : TDamageNugget(making.Arena) {}
 
-TWeapon::TWeapon(TMaking) {}
+TWeapon::TWeapon(TArena& arena) : TWeapon(TMaking(arena)) {}
+TWeapon::TWeapon(const TMaking&) {}
 
 namespace {
 
@@ -82,6 +85,7 @@ double FiringCycle(const TWeapon& W) {
     return (clip + (perShot ? n * pre : perClip ? pre : 0)) / n;
 }
 
-TLocomotorSet::TLocomotorSet(TMaking) {}
+TLocomotorSet::TLocomotorSet(TArena& arena) : TLocomotorSet(TMaking(arena)) {}
+TLocomotorSet::TLocomotorSet(const TMaking&) {}
 
 }  // namespace mr

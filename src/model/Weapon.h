@@ -16,7 +16,7 @@ namespace mr {
 // One damage part of a weapon.
 class TDamageNugget {
 public:
-    explicit TDamageNugget(TMaking making);
+    explicit TDamageNugget(TArena& arena);
 
     std::string Name;        // reserved
     std::string DamageType;  // as written, e.g. SLASH
@@ -27,6 +27,10 @@ public:
     // "SpecialObjectFilter" as written (e.g. "ANY +STRUCTURE"): the part
     // deals its damage only to targets that pass it; empty for every target.
     std::string SpecialObjectFilter;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TDamageNugget(const TMaking& making);
 };
 
 // Whether a target passes an object filter of the game, for a target that
@@ -43,10 +47,14 @@ bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::s
 // A damage-over-time part.
 class TDOTNugget : public TDamageNugget {
 public:
-    explicit TDOTNugget(TMaking making);
+    explicit TDOTNugget(TArena& arena);
 
     TDouble* DamageInterval = NewPlain("DamageInterval", 0);
     TDouble* DamageDuration = NewPlain("DamageDuration", 0);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TDOTNugget(const TMaking& making);
 };
 
 // A projectile of a weapon: another weapon that does the damage.
@@ -59,7 +67,7 @@ public:
 
 class TWeapon {
 public:
-    explicit TWeapon(TMaking making);
+    explicit TWeapon(TArena& arena);
 
     std::string Name;
     TDouble* Duration = NewPlain("", 0, ' ');  // no keyword; taken over from a warhead weapon only
@@ -90,6 +98,10 @@ public:
     // "SpecialObjectFilter" of the weapon itself (outside its nuggets): the
     // targets it fires at at all, as written; empty for every target.
     std::string SpecialObjectFilter;
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TWeapon(const TMaking& making);
 };
 
 // The time per shot in milliseconds, as the game fires: a shot takes the
@@ -145,11 +157,15 @@ public:
 // Locomotors are not read from their own file; the set carries its speed.
 class TLocomotorSet {
 public:
-    explicit TLocomotorSet(TMaking making);
+    explicit TLocomotorSet(TArena& arena);
 
     std::string Locomotor;   // lower case
     TStringList Conditions;  // lower case
     TDouble* Speed = NewPlain("Speed", 0);
+
+private:
+    // The constructor that starts the fields, while their making is open.
+    explicit TLocomotorSet(const TMaking& making);
 };
 
 }  // namespace mr
