@@ -2,9 +2,10 @@
 # The quick checks before any build (seconds): every C++ source formatted
 # with the project's .clang-format, the include rules of src/, tools/ and
 # tests/ (no include from a higher layer, no circle of includes; see
-# scripts/check-includes.py), and the size of the functions in the files
-# changed against main (clang-tidy, see scripts/check-functions.py). Prints
-# every fault and fails when there is one.
+# scripts/check-includes.py), that every field of the database's records
+# starts with a value, and the size of the functions in the files changed
+# against main (clang-tidy, see scripts/check-functions.py). Prints every
+# fault and fails when there is one.
 #
 #   bash scripts/check.sh
 #
@@ -38,6 +39,21 @@ fi
 
 echo "== includes: layers and circles of src/, layers of tools/ and tests/"
 python3 scripts/check-includes.py . || failed=1
+
+# A record's field without an initialiser (a tracked value left out) would
+# start as whatever the memory held: clang-tidy's member-init check over
+# the units of src/model, their headers included, one file per core.
+echo "== records: every field of a record starts with a value"
+if command -v clang-tidy >/dev/null 2>&1; then
+  printf '%s\n' src/model/*.cpp | xargs -P 4 -I{} clang-tidy --quiet --header-filter='src/model/.*' \
+    --checks='-*,cppcoreguidelines-pro-type-member-init' {} -- -std=c++20 -Isrc >"$log" 2>&1
+  if grep -E ': (warning|error):' "$log" | sort -u | grep .; then
+    echo "records: give each field above its start value beside it (docs/DEVELOPING.md)"
+    failed=1
+  fi
+else
+  echo "records: clang-tidy is not installed (bash scripts/install-deps.sh), not checked"
+fi
 
 echo "== functions: size and cognitive complexity of the changed files"
 python3 scripts/check-functions.py || failed=1

@@ -1,4 +1,5 @@
 #include "model/Database.h"
+#include "model/NewValue.h"
 #include "model/Records.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,26 @@ void CheckValues(const std::vector<ValueCase>& cases) {
     }
 }
 
+// Every tracked value of every record kind, as a record made on its own
+// starts it.
 TEST(Records, TrackedValuesStartWithTheirKeywordAndStartValue) {
     TArena arena;
     const TObjecte o(arena);
     const TWeapon w(arena);
     const TUpgrade u(arena);
+    const TModifierList list(arena);
     const TExperienceLevel level(arena, arena.Neu<TModifierList>(arena));
     const TCreateObject create(arena, arena.Neu<TObjecte>(arena));
+    const TSpecialPower power(arena);
+    const TSpecialPowerModule module(arena);
     const TWeaponFireSpecialAbilityUpdate fire(arena);
+    const THeroModeSpecialAbilityUpdate hero(arena);
+    const TAttributeModifierAuraUpdate aura(arena);
+    const TWeaponModeSpecialPowerUpdate mode(arena);
     const TMoneyproduction money(arena);
     const TDOTNugget dot(arena);
     const TLocomotorSet loco(arena);
+    const TPlayerTemplate faction(arena, nullptr);
     CheckValues({
         {"object BuildCost", o.BuildCost, "BuildCost", '=', 0, false, 0},
         {"object BuildTime", o.BuildTime, "BuildTime", '=', 1, false, 0},
@@ -53,24 +63,174 @@ TEST(Records, TrackedValuesStartWithTheirKeywordAndStartValue) {
         {"object Health", o.Health, "MaxHealth", '=', 0, false, 0},
         {"object Anzahl", o.Anzahl, "Slots", '=', 0, false, 0},
         {"object MinLifetime", o.MinLifetime, "MinLifetime", '=', -1, false, -1},
+        {"object MaxLifetime", o.MaxLifetime, "MaxLifetime", '=', -1, false, -1},
+        {"object BountyValue", o.BountyValue, "BountyValue", '=', 0, false, -1},
+        {"object FrontAngle", o.FrontAngle, "FrontAngle", '=', 0, false, -1},
+        {"object FlankedDelay", o.FlankedDelay, "FlankedDelay", '=', 0, false, -1},
+        {"object ShroudClearingRange", o.ShroudClearingRange, "ShroudClearingRange", '=', 0, false, -1},
+        {"object VisionRange", o.VisionRange, "VisionRange", '=', 0, false, -1},
         {"object VisionSide", o.VisionSide, "VisionSide", '=', 0, true, 0},
+        {"object VisionRear", o.VisionRear, "VisionRear", '=', 0, true, 0},
+        {"object MaxVisionBonusPercent", o.MaxVisionBonusPercent, "MaxVisionBonusPercent", '=', 0, true, 0},
+        {"object VisionBonusTestRadius", o.VisionBonusTestRadius, "VisionBonusTestRadius", '=', 0, false, -1},
+        {"object VisionBonusPercentPerFoot", o.VisionBonusPercentPerFoot, "VisionBonusPercentPerFoot", '=', 0, true, 0},
         {"object Crushed_Decelerate", o.Crushed_Decelerate, "", ' ', 0, true, 0},
-        {"weapon Range", w.Range, "AttackRange", '=', 0, false, -1},
+        {"object MinCrushVelocityPercent", o.MinCrushVelocityPercent, "MinCrushVelocityPercent", '=', 0, true, 0},
+        {"object CrushDecelerationPercent", o.CrushDecelerationPercent, "CrushDecelerationPercent", '=', 0, true, 0},
         {"weapon Duration", w.Duration, "", ' ', 0, false, -1},
+        {"weapon Range", w.Range, "AttackRange", '=', 0, false, -1},
+        {"weapon PreAttackDelay", w.PreAttackDelay, "PreAttackDelay", '=', 0, false, -1},
+        {"weapon DelayBetweenShots", w.DelayBetweenShots, "DelayBetweenShots", '=', 0, false, -1},
+        {"weapon FiringDuration", w.FiringDuration, "FiringDuration", '=', 0, false, -1},
+        {"weapon ClipReloadTime", w.ClipReloadTime, "ClipReloadTime", '=', 0, false, -1},
         {"weapon ClipMin", w.ClipMin, "ClipReloadTime", '=', 0, false, -1},
         {"weapon ClipMax", w.ClipMax, "ClipReloadTime", '=', 0, false, -1},
+        {"weapon ClipSize", w.ClipSize, "ClipSize", '=', 0, false, 0},
         {"weapon HitPercentage", w.HitPercentage, "HitPercentage", '=', 1, true, 0},
+        {"dot Damage", dot.Damage, "Damage", '=', 0, false, -1},
+        {"dot Radius", dot.Radius, "Radius", '=', 0, false, -1},
+        {"dot DamageInterval", dot.DamageInterval, "DamageInterval", '=', 0, false, -1},
+        {"dot DamageDuration", dot.DamageDuration, "DamageDuration", '=', 0, false, -1},
+        {"locomotor Speed", loco.Speed, "Speed", '=', 0, false, -1},
+        {"upgrade BuildCost", u.BuildCost, "BuildCost", '=', 0, false, 0},
         {"upgrade BuildTime", u.BuildTime, "BuildTime", '=', 1, false, 0},
+        {"modifier list Duration", list.Duration, "Duration", '=', 0, false, -1},
+        {"level Rank", level.Rank, "Rank", '=', 0, false, -1},
         {"level Exp1", level.Exp1, "RequiredExperience", '=', 0, false, -1},
         {"level Exp2", level.Exp2, "ExperienceAward", '=', 0, false, -1},
-        {"creation Count", create.Count, "Count", '=', 0, false, 0},
-        {"fire WhichSpecialWeapon", fire.WhichSpecialWeapon, "WhichSpecialWeapon", '=', 0, false, 0},
+        {"power ReloadTime", power.ReloadTime, "ReloadTime", '=', 0, false, -1},
+        {"power module AttributeModifierRange", module.AttributeModifierRange, "AttributeModifierRange", '=', 0, false,
+         -1},
         {"fire StartAbilityRange", fire.StartAbilityRange, "StartAbilityRange", '=', 0, false, -1},
+        {"fire AwardXPForTriggering", fire.AwardXPForTriggering, "AwardXPForTriggering", '=', 0, false, -1},
+        {"fire UnpackTime", fire.UnpackTime, "UnpackTime", '=', 0, false, -1},
+        {"fire PackTime", fire.PackTime, "PackTime", '=', 0, false, -1},
+        {"fire BusyForDuration", fire.BusyForDuration, "BusyForDuration", '=', 0, false, -1},
+        {"fire PreparationTime", fire.PreparationTime, "PreparationTime", '=', 0, false, -1},
+        {"fire PersistentPrepTime", fire.PersistentPrepTime, "PersistentPrepTime", '=', 0, false, -1},
+        {"fire WhichSpecialWeapon", fire.WhichSpecialWeapon, "WhichSpecialWeapon", '=', 0, false, 0},
+        {"hero HeroEffectDuration", hero.HeroEffectDuration, "HeroEffectDuration", '=', 0, false, -1},
+        {"aura RefreshDelay", aura.RefreshDelay, "RefreshDelay", '=', 0, false, -1},
+        {"aura Range", aura.Range, "Range", '=', 0, false, -1},
+        {"weapon mode Duration", mode.Duration, "Duration", '=', 0, false, -1},
+        {"income MaxIncome", money.MaxIncome, "MaxIncome", '=', 0, false, -1},
+        {"income IncomeInterval", money.IncomeInterval, "IncomeInterval", '=', 0, false, -1},
+        {"income DepositAmount", money.DepositAmount, "DepositAmount", '=', 0, false, -1},
+        {"income DepositTiming", money.DepositTiming, "DepositTiming", '=', 0, false, -1},
         {"income UpgradeBonusPercent", money.UpgradeBonusPercent, "UpgradeBonusPercent", '=', 0, true, 0},
-        {"dot Damage", dot.Damage, "Damage", '=', 0, false, -1},
-        {"dot DamageInterval", dot.DamageInterval, "DamageInterval", '=', 0, false, -1},
-        {"locomotor Speed", loco.Speed, "Speed", '=', 0, false, -1},
+        {"creation Count", create.Count, "Count", '=', 0, false, 0},
+        {"faction StartMoney", faction.StartMoney, "StartMoney", '=', 0, false, -1},
     });
+}
+
+// The object lists its tracked values from their initialisers: every one,
+// once, each making a value of its own at its start.
+TEST(Records, AnObjectListsEveryTrackedValueOnce) {
+    TArena arena;
+    const TObjecte o(arena);
+    const auto& values = TObjecte::TrackedValues();
+    std::set<const TDouble*> made;
+    for (TDouble* TObjecte::*v : values) {
+        const TDouble* value = o.*v;
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->Wert, value->Anfangswert) << value->Wort;
+        EXPECT_FALSE(value->Geteilt) << value->Wort;
+        made.insert(value);
+    }
+    EXPECT_EQ(made.size(), values.size());
+    // The first and the last field that make one, so that a field the list
+    // lost at either end shows.
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), &TObjecte::BuildCost);
+    EXPECT_EQ(values.back(), &TObjecte::CrushDecelerationPercent);
+    EXPECT_EQ(&TObjecte::TrackedValues(), &values);  // read once
+}
+
+// Records of the database start on the load's placeholder of their kind:
+// an object shares its values (marked, so that a line of its own copies
+// first) and its records; the other kinds share the records named here and
+// make values of their own.
+TEST(Records, RecordsOfTheDatabaseStartOnTheirPlaceholder) {
+    TDatabase db;
+    auto values = [&db] {
+        int n = 0;
+        db.Arena.ForEach<TDouble>([&](const TDouble&) { ++n; });
+        return n;
+    };
+    const TObjecte& blankObject = *db.ObjectList[0];
+    const int before = values();
+    const TObjecte* o = db.Neu<TObjecte>(db.Arena, blankObject);
+    EXPECT_EQ(values(), before);  // not one value of its own
+    for (TDouble* TObjecte::*v : TObjecte::TrackedValues()) {
+        EXPECT_EQ(o->*v, blankObject.*v) << (o->*v)->Wort;
+        EXPECT_TRUE((o->*v)->Geteilt) << (o->*v)->Wort;
+    }
+    for (auto r : {&TObjecte::Weapon, &TObjecte::CrushWeapon, &TObjecte::CrushRevengeWeapon})
+        EXPECT_EQ(o->*r, blankObject.*r);
+    EXPECT_EQ(o->Lotr1, blankObject.Lotr1);
+    EXPECT_EQ(o->Lotr2, blankObject.Lotr2);
+    EXPECT_EQ(o->Armor, blankObject.Armor);
+    EXPECT_EQ(o->CommandSet, blankObject.CommandSet);
+    EXPECT_EQ(o->CommandSet0, blankObject.CommandSet0);
+    EXPECT_EQ(o->Stances, blankObject.Stances);
+    EXPECT_EQ(o->OCL, blankObject.OCL);
+    EXPECT_EQ(o->FormationModifierList, blankObject.FormationModifierList);
+    EXPECT_EQ(o->DeathOCL, nullptr);
+
+    const TUpgrade& blankUpgrade = *db.UpgradeList[0];
+    const TUpgrade* u = db.Neu<TUpgrade>(db.Arena, blankUpgrade);
+    EXPECT_EQ(u->Lotr, blankUpgrade.Lotr);
+    EXPECT_NE(u->BuildCost, blankUpgrade.BuildCost);
+    EXPECT_NE(u->BuildTime, blankUpgrade.BuildTime);
+    EXPECT_EQ(u->BuildTime->Wert, 1);
+
+    const TCommandButton& blankButton = *db.CommandButton[0];
+    const TCommandButton* b = db.Neu<TCommandButton>(db.Arena, blankButton);
+    EXPECT_EQ(b->Upgrade, blankButton.Upgrade);
+    EXPECT_EQ(b->SpecialPower, blankButton.SpecialPower);
+
+    const TPlayerTemplate& blankFaction = *db.PlayerTemplate[0];
+    const TPlayerTemplate* f = db.Neu<TPlayerTemplate>(db.Arena, blankFaction);
+    EXPECT_EQ(f->Lotr, blankFaction.Lotr);
+    EXPECT_EQ(f->SpellBookMP, blankFaction.SpellBookMP);
+    EXPECT_EQ(f->SpellBookMP, db.ObjectList[0]);
+    EXPECT_NE(f->StartMoney, blankFaction.StartMoney);
+}
+
+// A child inherits every tracked value of its parent shared: a line of the
+// child gives it a value of its own and leaves the parent's as it was.
+TEST(Records, AChildWritesNoValueOfItsParent) {
+    TDatabase db;
+    TObjecte* parent = db.Neu<TObjecte>(db.Arena, *db.ObjectList[0]);
+    for (TDouble* TObjecte::*v : TObjecte::TrackedValues()) OwnValue(db.Arena, parent->*v).Wert = 5;
+    TObjecte* child = db.Neu<TObjecte>(db.Arena, *db.ObjectList[0]);
+    child->InheritFrom(*parent);
+    for (TDouble* TObjecte::*v : TObjecte::TrackedValues()) {
+        SCOPED_TRACE((parent->*v)->Wort.c_str());
+        EXPECT_EQ(child->*v, parent->*v);
+        OwnValue(db.Arena, child->*v).Wert = 7;
+        EXPECT_EQ((parent->*v)->Wert, 5);
+        EXPECT_EQ((child->*v)->Wert, 7);
+    }
+}
+
+// A record made while another is being made makes its values in its own
+// arena, and the outer making is in force again afterwards.
+TEST(Records, MakingsNest) {
+    TArena outerArena, innerArena;
+    auto count = [](const TArena& arena) {
+        int n = 0;
+        arena.ForEach<TDouble>([&](const TDouble&) { ++n; });
+        return n;
+    };
+    const TMaking outer(outerArena);
+    const TLocomotorSet inner(innerArena);
+    EXPECT_EQ(&TMaking::Now(), &outer);
+    EXPECT_EQ(count(innerArena), 1);
+    EXPECT_EQ(count(outerArena), 0);
+    const TDouble* speed = NewPlain("Speed", 0);  // the outer making's arena again
+    EXPECT_EQ(count(outerArena), 1);
+    EXPECT_NE(speed, inner.Speed);
 }
 
 TEST(Records, EveryRecordHasValuesAndStartRecordsOfItsOwn) {
