@@ -259,7 +259,8 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
                         sonst = Trim(tail.substr(blank + 1));
                     }
                 }
-                mod->Sonst = std::string(sonst);
+                // A constant of damage types stands for its words.
+                C.Lists.Assign(mod->Sonst, sonst, C.K.Texts);
                 mod->Prozent = mr::Prozent(value, Db.GameDataList, &Db.GameDataList2);
                 SetNumber(mod->Wert, value, Db.O0, C.K);
             }

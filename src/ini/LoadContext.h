@@ -6,6 +6,7 @@
 #include <string>
 
 #include "archive/LineStream.h"
+#include "ini/ListConstants.h"
 #include "model/Database.h"
 #include "model/LoadProblems.h"
 #include "model/Numbers.h"
@@ -22,6 +23,7 @@ struct TLoadContext {
     TNumberContext K;          // every constant of the load, problems recorded
     TLineStream* L = nullptr;  // the entry being read; set by the load per archive
 
+    TListConstants Lists;           // constants of words in the lists of the game
     TStringList NuggetList;         // nugget block headers the weapon text shows
     TStringList ObjectText;         // every object header in reading order
     char DecimalSeparator = '.';    // of numbers written into texts

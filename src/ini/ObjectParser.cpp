@@ -288,22 +288,22 @@ void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDou
 // empty list is the normal set, which the choice of sets knows as "none".
 // The list is changed in place: "none" stands only alone (a flag list never
 // adds it), so it is put back as it was when the line holds no list.
-void ReadSetConditions(std::string_view A, TStringList& Conditions) {
+void ReadSetConditions(TLoadContext& C, std::string_view A, TStringList& Conditions) {
     if (!A.starts_with("Conditions")) return;
     const bool none = std::erase(Conditions, std::string_view("none")) > 0;
-    const bool read = ReadFlagList(A, "Conditions", Conditions, true);
+    const bool read = ReadFlagList(C.Lists.ExpandLine(A, C.K.Texts), "Conditions", Conditions, true);
     if (read ? Conditions.empty() : none) Conditions.emplace_back("none");
 }
 
 // The object's KindOf, a flag list of the game kept as written.
-void ReadKindOf(std::string_view A, TObjecte& O) {
-    if (!A.starts_with("KindOf") || !ReadFlagText(A, "KindOf", O.KindOf)) return;
+void ReadKindOf(TLoadContext& C, std::string_view A, TObjecte& O) {
+    if (!A.starts_with("KindOf") || !ReadFlagText(C.Lists.ExpandLine(A, C.K.Texts), "KindOf", O.KindOf)) return;
     // A later KindOf does not take the spellbook back.
     if (O.KindOf.find("SPELL_BOOK") != std::string::npos) O.Spellbook = true;
 }
 
-void Read(TLoadContext&, std::string_view A, TArmorSet& m) {
-    ReadSetConditions(A, m.Conditions);
+void Read(TLoadContext& C, std::string_view A, TArmorSet& m) {
+    ReadSetConditions(C, A, m.Conditions);
     Zeile2(A, "Armor", &m.Name);
 }
 
@@ -314,7 +314,7 @@ void Read(TLoadContext&, std::string_view A, TArmorUpgrade& m) {
 }
 
 void Read(TLoadContext& C, std::string_view A, TLocomotorSet& m) {
-    ReadWords(A, "Condition", m.Conditions);
+    if (!A.empty() && A[0] == 'C') ReadWords(C.Lists.ExpandLine(A, C.K.Texts), "Condition", m.Conditions);
     Zeile2(A, "Locomotor", &m.Locomotor);
     Zeile1(A, *m.Speed, C.K);
 }
@@ -325,7 +325,7 @@ void Read(TLoadContext&, std::string_view A, TLocomotorSetUpgrade& m) { ReadTrig
 // A weapon set: every line beginning with "Weapon", the header itself
 // included, makes a slot; its value gives position and weapon.
 void Read(TLoadContext& C, std::string_view A, TWeaponSet& m) {
-    ReadSetConditions(A, m.Conditions);
+    ReadSetConditions(C, A, m.Conditions);
     if (A.starts_with("Weapon")) {
         auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
         Zeile2C(A, "Weapon", &slot->Position);
@@ -633,7 +633,7 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
             break;
         case 'K':
             // A module's own KindOf (which objects it affects) is not the object's.
-            if (Depth == 0) ReadKindOf(A, O);
+            if (Depth == 0) ReadKindOf(C, A, O);
             break;
         case 'M':
             ReadNumbers(

@@ -111,6 +111,39 @@ TEST_F(ConstantsTest, ValuesUseConstantsFromAnyFileWhereverTheyStand) {
     EXPECT_TRUE(level->MModifiers[1]->Modifier[0]->Prozent);
 }
 
+// A constant that holds a list of words stands for those words where the
+// game reads a list: the kinds of an object (a child takes one away), the
+// conditions of its sets, the damage types of a modifier. It is no problem.
+TEST_F(ConstantsTest, AConstantOfWordsIsTheListWhereTheGameReadsAList) {
+    const TLoadResult r = Load({
+        {"data\\ini\\gamedata.ini",
+         "#define RIDER_KINDS INFANTRY  CAVALRY\n#define HERO_SETS PLAYER_UPGRADE WEAPONSET_HERO_MODE\n"
+         "#define CUTTING SLASH PIERCE\n#define MOUNTED SET_MOUNTED SET_WANDER\n"},
+        {"data\\ini\\attributemodifier.ini", "ModifierList RiderGuard\n  Modifier = ARMOR 80% CUTTING CRUSH\nEnd\n"},
+        {"data\\ini\\object\\riders.ini",
+         "Object TestRider\n  KindOf = RIDER_KINDS SELECTABLE\n"
+         "  ArmorSet\n    Conditions = HERO_SETS\n    Armor = RiderArmor\n  End\n"
+         "  LocomotorSet\n    Locomotor = RiderLocomotor\n    Condition = MOUNTED\n  End\n"
+         "End\n"
+         "ChildObject TestFootRider TestRider\n  KindOf = -CAVALRY\nEnd\n"
+         "Object TestLoneRider\n  KindOf = RIDER_KINDS\nEnd\n"},
+    });
+    ASSERT_NE(r.Db, nullptr);
+    EXPECT_EQ(Problems(r), std::vector<std::string>{});
+    const TDatabase& Db = *r.Db;
+    const TObjecte* rider = Suchen("testrider", Db.ObjectList);
+    EXPECT_EQ(rider->KindOf, "INFANTRY CAVALRY SELECTABLE");
+    EXPECT_EQ(Suchen("testfootrider", Db.ObjectList)->KindOf, "INFANTRY SELECTABLE");
+    EXPECT_EQ(Suchen("testlonerider", Db.ObjectList)->KindOf, "INFANTRY CAVALRY");
+    ASSERT_EQ(rider->ArmorSet.size(), 1u);
+    EXPECT_EQ(rider->ArmorSet[0]->Conditions, (TStringList{"player_upgrade", "weaponset_hero_mode"}));
+    ASSERT_EQ(rider->LocomotorSet.size(), 1u);
+    EXPECT_EQ(rider->LocomotorSet[0]->Conditions, (TStringList{"set_mounted", "set_wander"}));
+    const TModifierList* guard = Suchen("riderguard", Db.ModifierList);
+    ASSERT_EQ(guard->Modifier.size(), 1u);
+    EXPECT_EQ(guard->Modifier[0]->Sonst, "SLASH PIERCE CRUSH");
+}
+
 // A broken constant is a problem of the line that uses it, naming the
 // constant; the value keeps its default and the load goes on.
 TEST_F(ConstantsTest, BrokenMacroConstantsKeepTheDefaultAndAreNamed) {
