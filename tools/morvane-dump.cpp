@@ -1,10 +1,12 @@
-// morvane-dump MAIN.big [ENGLISH.big] [--object NAME]...
+// morvane-dump MAIN.big [ENGLISH.big] [--object NAME]... [--lang en|de]
 //
 // Runs the program's load without a window ("Einstellungen" of the working
 // folder, else the one beside the program, provide NuggetList.txt) and
 // prints one line per database list and per category list: the list's name
 // and its number of records, the database lists counted with their index-0
-// placeholder, as they stand after the load. Then every load problem and the three times of the load.
+// placeholder, as they stand after the load. Then every load problem (its
+// reason in English, or in German with "--lang de") and the three times of
+// the load.
 // "--object NAME" prints that object as the load left it: its fields, the
 // records its names resolved to, its sets, modules and experience levels.
 
@@ -28,6 +30,7 @@
 #include "state/Arguments.h"
 #include "state/Console.h"
 #include "state/ConsoleUi.h"
+#include "view/LoadReport.h"
 #include "state/Errors.h"
 
 namespace {
@@ -242,6 +245,9 @@ int main(int argc, char** argv) {
                    "the same name and add new ones");
     app.add_option("--object", objects, "Print this object (by object name); may be given again")
         ->allow_extra_args(false);
+    std::string lang = "en";
+    app.add_option("--lang", lang, "Language of the load problems' reasons: en (the default) or de")
+        ->check(CLI::IsMember({"de", "en"}));
     if (const int rc = cli::Parse(app, args); rc >= 0) return rc;
     if (const int rc = cli::CheckArchives("morvane-dump", {main, english, over}); rc >= 0) return rc;
     try {
@@ -249,12 +255,15 @@ int main(int argc, char** argv) {
         TSprache ss;
         ss.Deutsch();
         TLoadRequest request{main, english, ToolRoot(args[0]), '.', over};
+        const TWindowTexts texts = lang == "de"
+                                       ? LoadWindowTexts(request.Root / "Einstellungen" / "Beschreibung" / "Deutsch")
+                                       : TWindowTexts{};
         TLoadResult r = Analysieren(request, ss, ui);
         Counts(*r.Db);
         if (!over.empty()) Out << "FromFolder " << r.FolderEntries << '\n';
         Out << "Problems " << r.Problems.Items.size() << '\n';
         for (const TLoadProblem& p : r.Problems.Items)
-            Out << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << p.English() << '\n';
+            Out << "  " << p.Entry << ':' << p.Line << ": " << p.Text << " - " << ReasonText(texts, p.Reason) << '\n';
         char times[160];
         std::snprintf(times, sizeof times, "Load %.1f ms\nArchives %.1f ms\nResolution %.1f ms\n",
                       Ms(r.Times.NOW2 - r.Times.NOW1), Ms(r.Times.NOW3 - r.Times.NOW1),

@@ -338,6 +338,25 @@ TEST_F(DemoLoadTest, TheDumpToolShowsNoProblemAndEveryLevelList) {
     EXPECT_TRUE(
         has("  ExperienceLevel varnsoldierlevel3 rank 3, modifier varnsoldierrank3 -> varnsoldierrank3, "
             "varnsoldierdrill -> varnsoldierdrill"));
+    // The reasons in English, or in the language asked for.
+    const auto reasons = [&](const std::vector<std::string>& dump) {
+        std::size_t n = 0;
+        for (const std::string& l : dump) n += l.find(" - ") != std::string::npos && l.starts_with("  data\\") ? 1 : 0;
+        return n;
+    };
+    const auto count = [&](const char* words) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(words) != std::string::npos; });
+    };
+    EXPECT_EQ(reasons(lines), 3u);
+    EXPECT_EQ(count(" - extra words ignored: "), 3);
+    ASSERT_EQ(test::RunTool(tool, {Main(), English(), "--lang", "de"}, Dir->Path, out, tmp.Path / "err.txt"), 0)
+        << test::ReadText(tmp.Path / "err.txt");
+    std::ifstream de(out);
+    lines.clear();
+    for (std::string line; std::getline(de, line);) lines.push_back(line);
+    EXPECT_EQ(reasons(lines), 3u);
+    EXPECT_EQ(count(" - \u00fcbrige W\u00f6rter \u00fcbergangen: "), 3);
 }
 
 }  // namespace
