@@ -121,7 +121,7 @@ namespace {
 struct TSameKey {
     bool operator()(const std::pair<std::string_view, const TReason*>& a,
                     const std::pair<std::string_view, const TReason*>& b) const {
-        if (const auto c = a.first <=> b.first; c != 0) return c < 0;
+        if (const int c = a.first.compare(b.first); c != 0) return c < 0;
         return *a.second < *b.second;
     }
 };
