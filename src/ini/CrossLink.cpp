@@ -17,13 +17,38 @@ namespace mr {
 
 namespace {
 
-// The cross-linking reads records in the order of the sorted lists, which
-// is no order in memory, so nearly every record and every name behind it is
-// a wait for memory. Asking for them a few records ahead by hand
-// (__builtin_prefetch, at distances set for one machine) saved no
-// instructions and, timed in turn with the build without it over 41 pairs of
-// loads, 0.9 % of the user time and 2.2 % of the CPU time of a load, within
-// the noise of the machine: the loops ask for nothing ahead.
+// Asks for the cache line of p ahead of its use. The cross-linking reads
+// records in the order of the sorted lists, which is no order in memory:
+// nearly every record, and every name behind it, is a wait for memory. Asked
+// for a few records ahead, those waits run side by side instead of one by one.
+// Why it stays although its distances are set by hand: timed in turn with
+// the build without it, a load of 11,100 objects took 3.6 % less CPU time
+// over 41 pairs (2.9 % less user time) and 3.3 % less over 31, for the
+// same instructions; an earlier measurement on another machine found 2.2 %,
+// within that machine's noise.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// The lines of a whole record (or of its first Bytes).
+inline void PrefetchRecord(const void* p, std::size_t Bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (std::size_t k = 0; k < Bytes; k += 64) Prefetch(c + k);
+}
+
+// The record at Index of a list, if the list has one there.
+template <class T>
+void PrefetchRecordAt(const std::vector<T*>& List, std::size_t Index) {
+    if (Index < List.size()) PrefetchRecord(List[Index], sizeof(T));
+}
+
+// How many records ahead the loops ask: the records are read in a few
+// hundred instructions each, and memory answers in about as long.
+constexpr std::size_t kAhead = 8;
 
 // The first eight bytes of a name from byte From on, as a number that
 // orders as the bytes do (missing bytes count as zero).
@@ -107,6 +132,9 @@ public:
         h *= 0x94D049BB133111EBull;
         return h ^ (h >> 29);
     }
+
+    // Asks for the first slot a look-up of the hash h reads.
+    void PrefetchSlot(std::uint64_t h) const { Prefetch(&Slots[std::size_t(h) & Mask]); }
 
 private:
     struct TSlot {
@@ -218,6 +246,10 @@ void SortByName(std::vector<T*>& OL, bool Vorne, std::vector<TNameKey>& keys, st
     std::vector<TNamed> named;
     named.reserve(OL.size());
     for (std::size_t i = 0; i < OL.size(); ++i) {
+        // The record two steps ahead, and the name of the one a step ahead
+        // (its record is there by now).
+        if (i + 2 * kAhead < OL.size()) Prefetch(&OL[i + 2 * kAhead]->Name);
+        if (i + kAhead < OL.size()) Prefetch(std::string_view(OL[i + kAhead]->Name).data());
         T* t = OL[i];
         LowerName(t->Name);
         const std::string_view n = t->Name;
@@ -279,6 +311,11 @@ public:
         return found != nullptr ? *found : l[0];
     }
 
+    // Asks for the slot a look-up of A will read first.
+    void Prefetch(std::string_view A) const {
+        if (!A.empty()) Names.PrefetchSlot(TViewTable<T*>::Hash(A));
+    }
+
 private:
     const std::vector<T*>* L;
     TViewTable<T*> Names;
@@ -310,6 +347,12 @@ public:
     T* operator()(std::string_view A, const std::vector<T*>& OL) const {
         const TNameTable<T>& table = std::get<TNameTable<T>>(Tables);
         return table.List() == &OL ? table.Find(A) : Suchen(A, OL);
+    }
+
+    // Asks for the memory a look-up of A in the table of T reads first.
+    template <class T>
+    void Prefetch(std::string_view A) const {
+        std::get<TNameTable<T>>(Tables).Prefetch(A);
     }
 
 private:
@@ -363,6 +406,10 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
     Db.LotrListD.clear();
     Db.LotrListD.reserve(L.size());
     for (std::size_t i = 0; i < L.size(); ++i) {
+        if (i + kAhead < L.size()) {
+            Prefetch(L[i + kAhead]);
+            english.PrefetchSlot(GermanNames[i + kAhead].Hash);
+        }
         const TLotr* g = L[i];
         // Copies share the texts, so the German table costs no text of its own.
         Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
@@ -480,7 +527,16 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         for (const std::string& n : E->Modifiers) E->MModifiers.push_back(Find(n, Db.ModifierList));
         E->MModifier = E->MModifiers.empty() ? Db.ModifierList[0] : E->MModifiers[0];
     }
-    for (TCommandButton* B : Db.CommandButton) {
+    for (std::size_t i = 0; i < Db.CommandButton.size(); ++i) {
+        TCommandButton* B = Db.CommandButton[i];
+        PrefetchRecordAt(Db.CommandButton, i + 2);
+        if (i + 1 < Db.CommandButton.size()) {
+            const TCommandButton* next = Db.CommandButton[i + 1];
+            for (const std::string& n : next->TextLabelName) Find.Prefetch<TLotr>(n);
+            for (const std::string& n : next->DescriptLabelName) Find.Prefetch<TLotr>(n);
+            Find.Prefetch<TObjecte>(next->ObjectName);
+            Find.Prefetch<TUpgrade>(next->UpgradeName);
+        }
         for (const std::string& n : B->TextLabelName) B->TextLabel.push_back(Find(n, Db.LotrList));
         for (const std::string& n : B->DescriptLabelName) B->DescriptLabel.push_back(Find(n, Db.LotrList));
         B->SpecialPower = Find(B->SpecialPowerName, Db.SpecialPower);
@@ -488,18 +544,27 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         B->Upgrade = Find(B->UpgradeName, Db.UpgradeList);
         ExpandUpgradeGroups(B->Triggers, Db, Find);
     }
-    for (TWeapon* W : Db.WeaponList) {
+    for (std::size_t i = 0; i < Db.WeaponList.size(); ++i) {
+        TWeapon* W = Db.WeaponList[i];
+        PrefetchRecordAt(Db.WeaponList, i + 4);
         ExpandUpgradeGroups(W->DamageNugget, Db, Find);
         ExpandUpgradeGroups(W->DOTNugget, Db, Find);
     }
     // Slot 0 keeps the button the set was built on.
-    for (TCommandSet* S : Db.CommandSet) {
+    for (std::size_t i = 0; i < Db.CommandSet.size(); ++i) {
+        TCommandSet* S = Db.CommandSet[i];
+        PrefetchRecordAt(Db.CommandSet, i + 2);
+        if (i + 1 < Db.CommandSet.size())
+            for (const std::string_view n : Db.CommandSet[i + 1]->CommandButtonName) Find.Prefetch<TCommandButton>(n);
         for (int k = 1; k < TCommandSet::SlotCount; ++k)
             S->CommandButton[std::size_t(k)] = Find(S->CommandButtonName[std::size_t(k)], Db.CommandButton);
     }
     for (TObjectCreationList* L : Db.ObjectCreationList)
         for (TCreateObject* C : L->CreateObject) C->Objecte = Find(C->ObjectNames, Db.ObjectList);
-    for (TUpgrade* U : Db.UpgradeList) {
+    for (std::size_t i = 0; i < Db.UpgradeList.size(); ++i) {
+        PrefetchRecordAt(Db.UpgradeList, i + 4);
+        if (i + 2 < Db.UpgradeList.size()) Find.Prefetch<TLotr>(Db.UpgradeList[i + 2]->DisplayName);
+        TUpgrade* U = Db.UpgradeList[i];
         U->Lotr = Find(U->DisplayName, Db.LotrList);
     }
     for (TPlayerTemplate* P : Db.PlayerTemplate) {
@@ -632,12 +697,27 @@ private:
     TViewTable<TExperienceLevel*> Level;
 };
 
+// The first slots the look-ups of an object's own names read, asked for
+// while the object before it is linked: the slots of the large tables lie
+// far apart, and each look-up waited for its own.
+void PrefetchLookups(const TObjecte* O, const TLookup& Find) {
+    Find.Prefetch<TLotr>(O->DisplayName);
+    Find.Prefetch<TLotr>(O->Description);
+    Find.Prefetch<TStances>(O->StancesName);
+    Find.Prefetch<TWeapon>(O->CrushWeaponName);
+    Find.Prefetch<TCommandSet>(O->CommandSetName);
+    for (const TArmorSet* S : O->ArmorSet) Find.Prefetch<TArmor>(S->Name);
+}
+
 // 11. Every object in sorted order, the placeholder included.
 void LinkObjects(TDatabase& Db, const TLookup& Find) {
     // A child inherited from its parent when it was read (TObjectParser).
     const TExperienceIndex experience(Db);
     const std::vector<TObjecte*>& objects = Db.ObjectList;
-    for (TObjecte* O : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        TObjecte* O = objects[i];
+        PrefetchRecordAt(objects, i + 2);
+        if (i + 1 < objects.size()) PrefetchLookups(objects[i + 1], Find);
         ExpandUpgradeGroups(O, Db, Find);
         O->Lotr1 = Find(O->DisplayName, Db.LotrList);
         O->Lotr2 = Find(O->Description, Db.LotrList);
