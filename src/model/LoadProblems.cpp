@@ -33,20 +33,18 @@ std::string_view ReasonEnglish(TReasonKind k) { return kReasons[std::size_t(k)].
 std::string FillIn(std::string_view text, const std::vector<std::string>& values) {
     std::string r;
     r.reserve(text.size() + 16 * values.size());
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t done = 0;  // text before this is in r
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
         // "{n}" with n a number below the count of values.
-        if (text[i] == '{') {
-            std::size_t k = i + 1, n = 0;
-            while (k < text.size() && text[k] >= '0' && text[k] <= '9' && k - i <= 3)
-                n = n * 10 + std::size_t(text[k++] - '0');
-            if (k > i + 1 && k < text.size() && text[k] == '}' && n < values.size()) {
-                r += values[n];
-                i = k + 1;
-                continue;
-            }
-        }
-        r += text[i++];
+        std::size_t k = at + 1, n = 0;
+        while (k < text.size() && k - at <= 3 && text[k] >= '0' && text[k] <= '9')
+            n = n * 10 + std::size_t(text[k++] - '0');
+        if (k == at + 1 || k >= text.size() || text[k] != '}' || n >= values.size()) continue;
+        r.append(text.substr(done, at - done)).append(values[n]);
+        done = k + 1;
+        at = k;
     }
+    r.append(text.substr(done));
     return r;
 }
 
