@@ -129,6 +129,7 @@ void FinishEntry(TBig& Big, TIni& Ini, std::string& Name, int HeaderBytes, const
         return;
     }
     if (Ini.Offset < 0 || Ini.Dateispeicher < 0 || std::int64_t(Ini.Offset) + Ini.Dateispeicher > Length) {
+        ++Big.Beyond;
         if (Problems)
             Problems->Add(trimmed, 0, {},
                           {TReasonKind::EntryOutside,

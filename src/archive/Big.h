@@ -99,6 +99,7 @@ struct TBig {
     std::int32_t Dateispeicher = 0;  // archive length minus one
     std::int32_t Anzahl = 0;         // number of entries as the header states
     std::int32_t Anfang = 0;         // offset of the first entry's data
+    std::int32_t Beyond = 0;         // entries left out: their data lies past the end (a cut archive)
     std::vector<TIni> Inis;          // entries in directory order, never sorted
     // Indices of Inis in ascending byte order of their names, when the
     // directory is not in that order itself (an archive written by hand or

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "abilities/Hinweis.h"
+#include "archive/Big.h"
 #include "eval/Matchup.h"
 #include "model/Compat.h"
 #include "model/Numbers.h"
@@ -22,6 +23,7 @@
 #include "view/Finder.h"
 #include "view/Handlers.h"
 #include "view/LoadReport.h"
+#include "view/RosterHeadings.h"
 
 namespace mr {
 
@@ -444,7 +446,7 @@ json TBridge::Init(const json& r) {
     S->State.Root = Root;
     V = TView();
     Pending.reset();
-    RosterRows.clear();
+    ForgetRosters();
     json out = Step([&] {
         FormCreate(*S, V);
         SetLanguageButtons(*S, V, BridgeUi, deutsch);
@@ -486,6 +488,26 @@ json TBridge::Load(const json& r) {
     const json english = r.value("english", json());
     if (!english.is_null() && !english.is_string()) throw TBadRequest("\"english\" is neither a path nor null");
     if (S->Loading) throw std::logic_error("a load is under way");
+
+    // An archive whose directory is whole but whose entries run past its
+    // end was cut short (a download or a copy broken off). The window loads
+    // its whole entries; the page keeps the data it has and says so.
+    json cut = json::array();
+    const auto checkCut = [&](const char* which, const std::string& path) {
+        if (IsFolder(path)) return;
+        TBig big;
+        if (BigLesen(path, big) == TBigStatus::Ok && big.Beyond > 0)
+            cut.push_back({{"archive", which}, {"entries", big.Beyond}});
+    };
+    checkCut("main", main.get<std::string>());
+    if (english.is_string()) checkCut("english", english.get<std::string>());
+    if (!cut.empty()) {
+        json view = ViewJson(V);
+        view["full"] = true;
+        return {{"loaded", false},           {"cut", std::move(cut)},     {"message", ""},
+                {"messages", json::array()}, {"problems", json::array()}, {"problemLines", json::array()},
+                {"view", std::move(view)},   {"status", "done"},          {"ask", nullptr}};
+    }
 
     const TView before = V;
     const std::string datei = S->State.Datei, datei2 = S->State.Datei2;
@@ -540,7 +562,7 @@ json TBridge::Load(const json& r) {
         out["problemLines"] = json::array();
     }
     out["problems"] = std::move(groups);
-    RosterRows.clear();
+    if (loaded) ForgetRosters();
     return out;
 }
 
@@ -568,9 +590,10 @@ json TBridge::Run(const json& r) {
     if (handler == "RosterRowClick") {
         if (args.size() != 2) throw TBadRequest("RosterRowClick takes 2 arguments");
         const int row = IntArg(args, 0), unit = IntArg(args, 1, 1, 2);
-        if (row < 0 || std::size_t(row) >= RosterRows.size())
+        const std::vector<TRosterRow>* rows = LastRoster >= 0 ? &Kept[LastRoster]->Rows : nullptr;
+        if (rows == nullptr || row < 0 || std::size_t(row) >= rows->size())
             throw TBadRequest("row " + std::to_string(row) + " is not in the last roster");
-        const TRosterRow picked = RosterRows[std::size_t(row)];
+        const TRosterRow picked = (*rows)[std::size_t(row)];
         return Step([&] { RosterRowClick(*S, V, BridgeUi, picked, unit == 1); });
     }
     const auto& table = HandlerTable();
@@ -648,20 +671,45 @@ json TBridge::AgainstAll() {
     return {{"unit", SideName(A)}, {"rows", std::move(out)}};
 }
 
+void TBridge::ForgetRosters() {
+    Kept[0].reset();
+    Kept[1].reset();
+    LastRoster = -1;
+}
+
 json TBridge::Roster(const json& r) {
     if (!S->Db()) throw std::logic_error("the roster needs loaded data");
     const json all = r.value("all", json(false));
     if (!all.is_boolean()) throw TBadRequest("\"all\" is neither true nor false");
-    RosterRows = BuildRoster(*S, {}, 0, all.get<bool>());
-    const TTable table = RosterTable(RosterRows, S->Texts);
-    // The cells as the roster's JSON file has them, in column order.
-    json rows = json::array();
-    for (const json& object : TableJson(table)) {
-        json cells = json::array();
-        for (const std::string& c : table.Columns) cells.push_back(object.contains(c) ? object.at(c) : json());
-        rows.push_back(std::move(cells));
+    const int which = all.get<bool>() ? 1 : 0;
+    const bool deutsch = S->State.Deutsch();
+    std::optional<TRosterKept>& kept = Kept[which];
+    // Built again only when what it is built from changed: another load, the
+    // language (in-game names, categories, notes, heads) or the Qyx option.
+    if (!kept || kept->Db != S->Db().get() || kept->Deutsch != deutsch || kept->Qyx != S->State.Qyx) {
+        kept.reset();
+        TRosterKept k{S->Db().get(), deutsch, S->State.Qyx, BuildRoster(*S, {}, 0, which == 1), {}};
+        ++Builds;
+        const TTable table = RosterTable(k.Rows, S->Texts);
+        // The cells as the roster's JSON file has them, in column order.
+        json rows = json::array();
+        for (const json& object : TableJson(table)) {
+            json cells = json::array();
+            for (const std::string& c : table.Columns) cells.push_back(object.contains(c) ? object.at(c) : json());
+            rows.push_back(std::move(cells));
+        }
+        // The heads the player reads; the columns keep their machine names
+        // for the downloads, as the window's table and its CSV do.
+        json heads = json::array();
+        for (const std::string& c : table.Columns) heads.push_back(RosterHeading(c, S->Texts));
+        k.Answer = {{"columns", table.Columns},
+                    {"heads", std::move(heads)},
+                    {"rows", std::move(rows)},
+                    {"nameColumns", RosterNameColumns}};
+        kept = std::move(k);
     }
-    return {{"columns", table.Columns}, {"rows", std::move(rows)}, {"nameColumns", RosterNameColumns}};
+    LastRoster = which;
+    return kept->Answer;
 }
 
 json TBridge::Texts() {

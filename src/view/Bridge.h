@@ -73,6 +73,9 @@ public:
     nlohmann::json Handle(const nlohmann::json& request);
 
     TBridgeUi& Ui() { return BridgeUi; }
+    // How often the roster was built since the start: a roster asked for
+    // again with the same data, language and options is the one kept.
+    int RosterBuilds() const { return Builds; }
     TSession& Session() { return *S; }
     TView& View() { return V; }
 
@@ -85,6 +88,7 @@ private:
     nlohmann::json Matchup();
     nlohmann::json AgainstAll();
     nlohmann::json Roster(const nlohmann::json& r);
+    void ForgetRosters();
     nlohmann::json Texts();
     // Runs f on the session and view and answers with what it changed.
     template <class F>
@@ -101,7 +105,18 @@ private:
     TBridgeUi BridgeUi;
     std::optional<TPending> Pending;
     int NextId = 1;
-    std::vector<TRosterRow> RosterRows;
+    // The rosters built for this load (the players' rows and all rows),
+    // each with what it was built from; LastRoster is the one of the last
+    // answer, whose row indices RosterRowClick takes (-1: none).
+    struct TRosterKept {
+        const TDatabase* Db = nullptr;
+        bool Deutsch = true, Qyx = false;
+        std::vector<TRosterRow> Rows;
+        nlohmann::json Answer;
+    };
+    std::optional<TRosterKept> Kept[2];
+    int LastRoster = -1;
+    int Builds = 0;
     std::string Out;
 };
 

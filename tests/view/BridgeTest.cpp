@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ShippedTexts.h"
@@ -11,6 +13,7 @@
 #include "view/Auswerten.h"
 #include "view/Finder.h"
 #include "view/Handlers.h"
+#include "view/RosterHeadings.h"
 
 namespace mr {
 namespace {
@@ -239,23 +242,52 @@ TEST_F(BridgeTest, WrongRequestsAreRefusedAndRunNothing) {
     }
 }
 
-// A file that is no archive: a clear message, the loaded data stays and
-// the page keeps working with it.
+// A file that is no archive, or an archive cut short whose directory is
+// whole (its entries run past its end): a clear message, the loaded data
+// stays and the page keeps working with it.
 TEST_F(BridgeTest, AFailedLoadKeepsTheDataAndTheView) {
     Start();
     Show("VarnArcher");
     const auto db = B.Session().Db();
     const TView before = B.View();
-    const std::string junk = (Dir.Path / "junk.big").string();
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
     const std::string text = "this is no archive";
-    WriteFile(junk, std::vector<char>(text.begin(), text.end()));
-    const json a = Call({{"op", "load"}, {"main", junk}, {"english", nullptr}});
-    EXPECT_EQ(a["loaded"], false);
-    ASSERT_FALSE(a["messages"].empty());
-    EXPECT_EQ(a["message"], a["messages"].back());
-    EXPECT_EQ(B.Session().Db(), db);
-    EXPECT_FALSE(B.Session().Loading);
-    EXPECT_EQ(ViewChanges(before, B.View()), json::object());
+    std::vector<char> half = bytes(test::DemoMain()), englishHalf = bytes(test::DemoEnglish());
+    half.resize(half.size() / 2);
+    englishHalf.resize(englishHalf.size() - 10);
+    struct TCase {
+        const char* What;
+        std::vector<char> Main;            // empty: the demo's main archive
+        std::vector<char> English;         // empty: the demo's English archive
+        const char* CutArchive = nullptr;  // which archive the answer names as cut
+    };
+    const TCase cases[] = {
+        {"no archive", std::vector<char>(text.begin(), text.end()), {}},
+        {"the main archive cut in its entries", half, {}, "main"},
+        {"the English archive cut in its entries", {}, englishHalf, "english"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string main = test::DemoMain(), english = test::DemoEnglish();
+        if (!c.Main.empty()) WriteFile(main = (Dir.Path / "main.big").string(), c.Main);
+        if (!c.English.empty()) WriteFile(english = (Dir.Path / "english.big").string(), c.English);
+        const json a = Call({{"op", "load"}, {"main", main}, {"english", english}});
+        EXPECT_EQ(a["loaded"], false);
+        if (c.CutArchive != nullptr) {
+            ASSERT_EQ(a["cut"].size(), 1u) << a.dump();
+            EXPECT_EQ(a["cut"][0]["archive"], c.CutArchive);
+            EXPECT_GT(a["cut"][0]["entries"].get<int>(), 0);
+        } else {
+            ASSERT_FALSE(a["messages"].empty());
+            EXPECT_EQ(a["message"], a["messages"].back());
+        }
+        EXPECT_EQ(B.Session().Db(), db);
+        EXPECT_FALSE(B.Session().Loading);
+        EXPECT_EQ(ViewChanges(before, B.View()), json::object());
+    }
     EXPECT_EQ(Show("VarnKnight")["status"], "done");
     EXPECT_FALSE(B.View().Memo1.Lines.empty());
 }
@@ -390,6 +422,51 @@ TEST_F(BridgeTest, RosterAgainstAllAndMatchupAsData) {
     EXPECT_FALSE(texts["help"].get<std::string>().empty());
     EXPECT_FALSE(texts["window"].empty());
     EXPECT_EQ(texts["controls"]["Button1"]["caption"], B.View().Button1.Caption);
+}
+
+// The roster is built once for a load, a language and the options, and
+// asked for again it is the one kept; its heads are in the interface
+// language while the columns keep the machine names of the downloads.
+TEST_F(BridgeTest, TheRosterIsKeptAndHeadedInTheInterfaceLanguage) {
+    Start();
+    // The heads of the window's table in the texts of the session's language.
+    const auto heads = [&](const json& roster) {
+        json expected = json::array();
+        for (const json& c : roster["columns"])
+            expected.push_back(RosterHeading(c.get<std::string>(), B.Session().Texts));
+        return expected;
+    };
+    const auto head = [](const json& roster, const std::string& column) {
+        for (std::size_t i = 0; i < roster["columns"].size(); ++i)
+            if (roster["columns"][i] == column) return roster["heads"][i].get<std::string>();
+        return std::string();
+    };
+    const json first = Call({{"op", "roster"}, {"all", false}});
+    EXPECT_EQ(first["heads"], heads(first));
+    EXPECT_EQ(head(first, "category"), "Kategorie");
+    EXPECT_EQ(B.RosterBuilds(), 1);
+    EXPECT_EQ(Call({{"op", "roster"}, {"all", false}}), first);
+    EXPECT_EQ(B.RosterBuilds(), 1);
+    const std::size_t all = Call({{"op", "roster"}, {"all", true}})["rows"].size();
+    EXPECT_EQ(B.RosterBuilds(), 2);
+    // The row indices are those of the last answer.
+    EXPECT_EQ(Run("RosterRowClick", {int(all) - 1, 1})["status"], "done");
+    EXPECT_EQ(Call({{"op", "roster"}})["rows"], first["rows"]);
+    EXPECT_EQ(Run("RosterRowClick", {int(all) - 1, 1}).value("bad", false), all > first["rows"].size());
+    EXPECT_EQ(B.RosterBuilds(), 2);
+
+    Call(
+        {{"op", "set"}, {"controls", {{"RadioButton5", {{"checked", false}}}, {"RadioButton6", {{"checked", true}}}}}});
+    Run("RadioGroup2ChangeBounds");
+    const json english = Call({{"op", "roster"}});
+    EXPECT_EQ(B.RosterBuilds(), 3);
+    EXPECT_EQ(english["columns"], first["columns"]);
+    EXPECT_EQ(english["heads"], heads(english));
+    EXPECT_EQ(head(english, "category"), "Category");
+
+    Call({{"op", "load"}, {"main", test::DemoMain()}, {"english", test::DemoEnglish()}});
+    EXPECT_EQ(Call({{"op", "roster"}})["rows"], english["rows"]);
+    EXPECT_EQ(B.RosterBuilds(), 4);
 }
 
 }  // namespace

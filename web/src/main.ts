@@ -489,6 +489,7 @@ function startLoad(main: File | null, english: File | null): void {
     } else {
       // The program's own message, then what it means here: nothing changed.
       const said: string[] = a.messages?.length ? a.messages : [a.message].filter(Boolean);
+      for (const c of a.cut ?? []) said.push(t("WebAbgeschnitten", (c.archive === "english" ? english : main)?.name ?? "", c.entries));
       for (const m of said) notice(m, true);
       notice([t("WebLadeFehler", main.name), a.error].filter(Boolean).join(" "), true);
     }
@@ -593,6 +594,7 @@ async function refreshRoster(): Promise<void> {
   rosterAnswer = a.error ? { columns: [], rows: [] } : a;
   if (a.error) notice(a.error, true);
   const cols: string[] = rosterAnswer.columns;
+  const heads: string[] = rosterAnswer.heads ?? cols;
   const catCol = cols.findIndex((c) => /^(kategorie|category)/i.test(c));
   const sel = $<HTMLSelectElement>("#rosterCategory");
   const before = sel.value;
@@ -603,7 +605,7 @@ async function refreshRoster(): Promise<void> {
   sel.dataset.column = String(catCol);
   const colBox = $("#rosterColumns");
   colBox.replaceChildren(
-    ...cols.map((c) => {
+    ...cols.map((c, i) => {
       const l = document.createElement("label");
       l.className = "check";
       const b = document.createElement("input");
@@ -615,7 +617,8 @@ async function refreshRoster(): Promise<void> {
         localStorage.setItem("morvane.rosterHidden", JSON.stringify([...rosterHidden]));
         showRoster();
       };
-      l.append(b, c);
+      l.append(b, heads[i] ?? c);
+      l.title = c;
       return l;
     }),
   );
@@ -638,11 +641,13 @@ function showRoster(): void {
     if (filter && !r.some((c) => c !== null && String(c).toLowerCase().includes(filter))) return;
     keep.push(i);
   });
+  const heads: string[] = rosterAnswer.heads ?? cols;
   const shown = cols.map((c, i) => (rosterHidden.has(c) ? -1 : i)).filter((i) => i >= 0);
   roster.set(
     shown.map((i) => cols[i]),
     keep.map((i) => shown.map((c) => rows[i][c])),
     keep,
+    shown.map((i) => heads[i]),
   );
   $("#rosterCount").textContent = t("WebZeilen", keep.length, rows.length);
 }

@@ -3,7 +3,8 @@
 export type Cell = string | number | null;
 
 export class SortTable {
-  columns: string[] = [];
+  columns: string[] = []; // the machine names, for the downloads
+  heads: string[] = []; // what the player reads above each column
   rows: Cell[][] = [];
   ids: number[] = []; // the row index the module knows, per row
   sortColumn = -1;
@@ -40,9 +41,10 @@ export class SortTable {
     });
   }
 
-  set(columns: string[], rows: Cell[][], ids?: number[]): void {
+  set(columns: string[], rows: Cell[][], ids?: number[], heads?: string[]): void {
     if (columns.join("\u0001") !== this.columns.join("\u0001")) this.sortColumn = -1;
     this.columns = columns;
+    this.heads = heads ?? columns;
     this.rows = rows;
     this.ids = ids ?? rows.map((_, i) => i);
     this.render();
@@ -86,10 +88,11 @@ export class SortTable {
     }
     this.order = order;
     this.numeric = this.columns.map((_, i) => this.rows.some((r) => typeof r[i] === "number"));
-    const head = this.columns
+    const head = this.heads
       .map((name, i) => {
         const sort = i === c ? (this.descending ? "descending" : "ascending") : "none";
-        return `<th scope="col" tabindex="0" data-column="${i}" aria-sort="${sort}"${this.numeric[i] ? ' class="num"' : ""}>${esc(name)}</th>`;
+        const machine = this.columns[i] !== name ? ` data-name="${esc(this.columns[i])}" title="${esc(this.columns[i])}"` : "";
+        return `<th scope="col" tabindex="0" data-column="${i}" aria-sort="${sort}"${machine}${this.numeric[i] ? ' class="num"' : ""}>${esc(name)}</th>`;
       })
       .join("");
     this.table.innerHTML = `<thead><tr>${head}</tr></thead><tbody></tbody>`;

@@ -22,6 +22,8 @@ export const fallback: Record<"Deutsch" | "English", Record<string, string>> = {
     WebZuGross: "„{0}“ ist größer als 2 GB und kann hier nicht geladen werden. Die geladenen Daten bleiben.",
     WebNichtLesbar: "„{0}“ konnte nicht gelesen werden: {1}. Die geladenen Daten bleiben.",
     WebLadeFehler: "„{0}“ wurde nicht geladen. Die geladenen Daten bleiben.",
+    WebAbgeschnitten:
+      "„{0}“ ist abgeschnitten: {1} seiner Einträge liegen hinter dem Ende der Datei (ein abgebrochener Download oder eine unvollständige Kopie?).",
     WebModulFehler: "Das Programm konnte im Browser nicht starten: {0}",
     WebKorrekturen: "Korrekturen herunterladen",
     WebKeineKorrekturen: "Es gibt noch keine gespeicherten Korrekturen.",
@@ -61,6 +63,7 @@ export const fallback: Record<"Deutsch" | "English", Record<string, string>> = {
     WebZuGross: "\"{0}\" is larger than 2 GB and cannot be loaded here. The loaded data stays.",
     WebNichtLesbar: "\"{0}\" could not be read: {1}. The loaded data stays.",
     WebLadeFehler: "\"{0}\" was not loaded. The loaded data stays.",
+    WebAbgeschnitten: "\"{0}\" is cut short: {1} of its entries lie past the end of the file (a download or copy broken off?).",
     WebModulFehler: "The program could not start in the browser: {0}",
     WebKorrekturen: "Download corrections",
     WebKeineKorrekturen: "No corrections have been saved yet.",

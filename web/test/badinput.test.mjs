@@ -48,18 +48,19 @@ for (const c of cases)
     await evaluatedStill();
   });
 
-test("an archive cut short in its entries loads what is whole and lists the cut entries", async () => {
+test("an archive cut short in its entries, its directory whole: a message naming it, the loaded data stays", async () => {
   const whole = await bytes();
+  const before = await noticeCount(s.page);
   const loads = Number(await s.page.getAttribute("body", "data-loads"));
+  const message = await s.page.textContent("#loadMessage");
   await s.page.setInputFiles('[data-control="MainArchive"]', { name: "half.big", mimeType: "application/octet-stream", buffer: whole.subarray(0, whole.length >> 1) });
   await s.page.waitForFunction((n) => Number(document.body.dataset.loads) > n, loads);
   await idle(s.page);
-  // The load message counts the places, the problem list names the cut entries.
-  assert.match(await s.page.textContent("#loadMessage"), /\d/);
-  assert.equal(await s.page.isVisible("#problemList"), true);
-  const cut = await s.page.$$eval("#problemList li", (li) => li.map((x) => x.textContent));
-  assert.ok(cut.some((l) => /outside the archive/.test(l)), cut.join("\n"));
-  await loadFiles(s.page, demo.main, demo.english);
+  assert.equal(await noticeCount(s.page), before + 2);
+  const said = await notices(s.page);
+  assert.match(said[0], /half\.big.*nicht geladen/, said[0]);
+  assert.match(said[1], /half\.big.*abgeschnitten: \d+ /, said[1]);
+  assert.equal(await s.page.textContent("#loadMessage"), message);
   await evaluatedStill();
 });
 

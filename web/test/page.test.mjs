@@ -191,7 +191,12 @@ test("the roster sorts, filters and downloads as CSV and JSON", async () => {
   assert.equal(csvDownload.suggestedFilename(), "morvane-roster.csv");
   const csv = (await readFile(await csvDownload.path(), "utf8")).trimEnd().split("\r\n");
   assert.equal(csv.length, filtered + 1);
-  assert.equal(csv[0].split(",").length, await s.page.locator("#rosterTable thead th").count());
+  // The heads are in the interface language; the CSV keeps the machine names.
+  const heads = await s.page.$$eval("#rosterTable thead th", (th) => th.map((x) => x.textContent));
+  const names = await s.page.$$eval("#rosterTable thead th", (th) => th.map((x) => x.dataset.name ?? x.textContent));
+  assert.deepEqual(csv[0].split(","), names);
+  assert.ok(heads.includes("Kategorie") && names.includes("category"), heads.join("|"));
+  assert.notDeepEqual(heads, names);
   const [jsonDownload] = await Promise.all([s.page.waitForEvent("download"), s.page.click("#rosterJson")]);
   assert.equal(JSON.parse(await readFile(await jsonDownload.path(), "utf8")).length, filtered);
   await s.page.fill("#rosterFilter", "");
@@ -207,6 +212,12 @@ test("English switches the captions, the panes and the page's own texts, and is 
   assert.equal(await s.page.getAttribute("html", "lang"), "en");
   assert.equal(await s.page.evaluate(() => localStorage.getItem("morvane.language")), "English");
   assert.ok((await lines(s.page, "Memo1")).length > 5);
+  // The roster's heads follow the language.
+  await s.page.click('[data-extra="roster"]');
+  await idle(s.page);
+  const heads = await s.page.$$eval("#rosterTable thead th", (th) => th.map((x) => x.textContent));
+  assert.ok(heads.includes("Category") && !heads.includes("Kategorie"), heads.join("|"));
+  await s.page.click('[data-extra="roster"]');
 });
 
 test("help opens in the interface language", async () => {
