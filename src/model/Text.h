@@ -115,7 +115,8 @@ inline std::string_view Trim(std::string_view s) {
 }
 
 // Sixteen bytes at a time where the processor has the instructions for it
-// (every x86-64 processor); elsewhere (ARM64, WebAssembly) the eight-byte
+// (every x86-64 processor, and WebAssembly's SIMD through emscripten's SSE2
+// headers, as the web preset builds); elsewhere (ARM64) the eight-byte
 // words above serve. MR_NO_BYTES16 (CMake's MR_BYTES16=OFF, the portable
 // preset) builds those words on x86-64 too, so that they are tested there.
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(MR_NO_BYTES16)
