@@ -13,6 +13,6 @@ export type ToWorker =
 export type FromWorker =
   | { kind: "ready"; ms: number }
   | { kind: "failed"; text: string }
-  | { kind: "answer"; id: number; answer: Json }
+  | { kind: "answer"; id: number; answer: Json; ms?: number } // ms: the module's time for a call
   | { kind: "progress"; position: number; max: number }
   | { kind: "files"; files: Record<string, string> };

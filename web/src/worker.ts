@@ -11,7 +11,7 @@ declare function importScripts(...urls: string[]): void;
 interface MorvaneModule {
   FS: {
     mkdir(path: string): void;
-    writeFile(path: string, data: Uint8Array | string): void;
+    writeFile(path: string, data: Uint8Array | string, options?: { canOwn?: boolean }): void;
     readFile(path: string): Uint8Array;
     readdir(path: string): string[];
     unlink(path: string): void;
@@ -19,6 +19,7 @@ interface MorvaneModule {
     isDir(mode: number): boolean;
   };
   cwrap(name: string, ret: string, args: string[]): (a: string) => string;
+  _mr_warm(): number;
   mrProgress?: (position: number, max: number) => void;
 }
 
@@ -114,8 +115,10 @@ async function handle(m: ToWorker): Promise<void> {
     // Several requests in one message (what the user changed, then the
     // handler) are answered together: one trip to the page instead of two.
     const requests: Json[] = Array.isArray(m.request) ? m.request : [m.request];
+    const t0 = performance.now();
     const answers = requests.map(ask);
-    post({ kind: "answer", id: m.id, answer: Array.isArray(m.request) ? answers : answers[0] });
+    const ms = performance.now() - t0;
+    post({ kind: "answer", id: m.id, answer: Array.isArray(m.request) ? answers : answers[0], ms });
     if (requests.some((r) => r.op === "init" || r.op === "run" || r.op === "answer")) reportFiles();
   } else if (m.kind === "read") {
     let text: string | null = null;
@@ -126,6 +129,7 @@ async function handle(m: ToWorker): Promise<void> {
     }
     post({ kind: "answer", id: m.id, answer: text });
   } else if (m.kind === "load") {
+    warmLoads = 0;
     const fs = module!.FS;
     // Each archive under its own name, so that the program names it as the
     // player knows it; the archives of the load before are let go first.
@@ -138,11 +142,17 @@ async function handle(m: ToWorker): Promise<void> {
     clear("/input/english");
     let answer: Json;
     try {
+      // Where the time goes, for the benchmark: reading the files, placing
+      // them in the module's file system, the program's load.
+      const t0 = performance.now();
       const main = place("/input/main", m.main);
-      fs.writeFile(main, new Uint8Array(await m.main.arrayBuffer()));
+      // The file system keeps the bytes as they were read, without a copy.
+      fs.writeFile(main, new Uint8Array(await m.main.arrayBuffer()), { canOwn: true });
       const english = m.english ? place("/input/english", m.english) : null;
-      if (english) fs.writeFile(english, new Uint8Array(await m.english!.arrayBuffer()));
+      if (english) fs.writeFile(english, new Uint8Array(await m.english!.arrayBuffer()), { canOwn: true });
+      const t1 = performance.now();
       answer = ask({ op: "load", main, english });
+      answer.timings = { files: t1 - t0, load: performance.now() - t1 };
     } catch (e) {
       // The file could not be read into the module's memory (too large, or
       // taken away meanwhile): the loaded data stays.
@@ -183,6 +193,23 @@ async function start(base: string, files: Record<string, string>): Promise<void>
   }
   lastFiles = files;
   post({ kind: "ready", ms: performance.now() - t0 });
+  warm();
+}
+
+// A few loads of the demo archives the module carries, one task each, until
+// the player's first load: the browser compiles the load's code fully
+// meanwhile (see mr_warm). A request that comes waits for one of them at
+// most.
+let warmLoads = 12;
+function warm(): void {
+  if (warmLoads <= 0) return;
+  busy = busy.then(() => {
+    if (warmLoads > 0 && pending.length === 0) {
+      --warmLoads;
+      if (module!._mr_warm() === 0) warmLoads = 0;
+    }
+    setTimeout(warm, 0);
+  });
 }
 
 let busy: Promise<void> = Promise.resolve();
