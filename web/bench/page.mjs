@@ -37,8 +37,11 @@ try {
   const rows = await s.page.getAttribute("#rosterTable", "data-rows");
   console.log(`module ready:      ${fmt(t.ready)} ms`);
   console.log(`load (in page):    ${fmt(t.loads[0])} ms  ${main}`);
+  const parts = t.loadParts[0];
+  if (parts) console.log(`                   ${fmt(parts.files)} ms the files into the module, ${fmt(parts.load)} ms the program's load`);
   console.log(`finder keystroke:  median ${fmt(median(t.keys))} ms, max ${fmt(Math.max(...t.keys))} ms over ${t.keys.length} keys ("${name}"), from the change to the list shown`);
   console.log(`                   median ${fmt(median(t.keysFromEvent))} ms, max ${fmt(Math.max(...t.keysFromEvent))} ms from the key's time stamp (with the browser's wait for a frame)`);
+  console.log(`                   median ${fmt(median(t.keysModule))} ms, max ${fmt(Math.max(...t.keysModule))} ms of it the module's own work`);
   console.log(`roster:            ${t.roster.map(fmt).join(" ms, ")} ms (players' rows, then all ${rows} rows)`);
 } finally {
   await s.close();

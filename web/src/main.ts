@@ -28,6 +28,9 @@ const ready = new Promise<number>((res, rej) => {
   readyReject = rej;
 });
 
+// The module's time for the last call answered (for the benchmark).
+let lastCallMs = 0;
+
 function send(m: ToWorker): void {
   worker.postMessage(m);
 }
@@ -43,6 +46,7 @@ function request(req: Json): Promise<Json> {
 worker.onmessage = (e: MessageEvent<FromWorker>) => {
   const m = e.data;
   if (m.kind === "answer") {
+    lastCallMs = m.ms ?? 0;
     waiting.get(m.id)?.(m.answer);
     waiting.delete(m.id);
   } else if (m.kind === "progress") showProgress(m.position, m.max);
@@ -498,6 +502,7 @@ function startLoad(main: File | null, english: File | null): void {
   send({ kind: "load", id, main, english });
   waiting.set(id, ((done) => (a: Json) => {
     timings.loads.push(performance.now() - t0);
+    if (a.timings) timings.loadParts.push(a.timings);
     done(a);
   })(waiting.get(id)!));
 }
@@ -516,7 +521,15 @@ function chooseFiles(files: File[]): void {
 // ---------------------------------------------------------------- extras: matchup, against all, roster, problems
 
 // What the page measured of itself, for the benchmark (ms).
-const timings = { ready: 0, keys: [] as number[], keysFromEvent: [] as number[], roster: [] as number[], loads: [] as number[] };
+const timings = {
+  ready: 0,
+  keys: [] as number[],
+  keysFromEvent: [] as number[],
+  keysModule: [] as number[],
+  roster: [] as number[],
+  loads: [] as number[],
+  loadParts: [] as Json[],
+};
 
 let currentExtra = "";
 let rosterStale = true;
@@ -757,6 +770,16 @@ function selection(el: HTMLInputElement): { text: string; selStart: number; selL
   return { text: s, selStart: a, selLength: b - a };
 }
 
+// A key of a name field whose change has not come yet (see the keydown
+// handler), sent alone when none comes.
+let keyWaiting: { name: string; step: Step } | null = null;
+function flushKey(): void {
+  if (!keyWaiting) return;
+  const step = keyWaiting.step;
+  keyWaiting = null;
+  queue(() => setRunAll([step]));
+}
+
 function bindEvents(): void {
   for (const name of ["Edit1", "Edit2", "Edit3", "Edit4"]) {
     const el = ctl<HTMLInputElement>(name)!;
@@ -774,15 +797,28 @@ function bindEvents(): void {
       }
       if (k === null) return;
       const sent = selection(el);
-      if (k === "\r") e.preventDefault();
-      queue(() => setRun({ [name]: sent }, "EditKeyPress", field, k));
+      if (k === "\r") {
+        e.preventDefault();
+        queue(() => setRun({ [name]: sent }, "EditKeyPress", field, k));
+        return;
+      }
+      // The key goes with the change it makes (the input event of the same
+      // keystroke): one trip to the module instead of two. A key that
+      // changes nothing goes alone once the keystroke is over.
+      flushKey();
+      keyWaiting = { name, step: [{ [name]: sent }, "EditKeyPress", field, k] };
+      setTimeout(flushKey);
     });
     el.addEventListener("input", (e) => {
       const seen = performance.now();
       typing.set(name, (typing.get(name) ?? 0) + 1);
+      const key = keyWaiting?.name === name ? keyWaiting.step : null;
+      if (key) keyWaiting = null;
       queue(async () => {
         typing.set(name, typing.get(name)! - 1);
-        await setRun({ [name]: selection(el) }, "EditChange", field);
+        const change: Step = [{ [name]: selection(el) }, "EditChange", field];
+        await setRunAll(key ? [key, change] : [change]);
+        timings.keysModule.push(lastCallMs);
         // From the change to the list shown; and from the key's own time,
         // which adds the browser's wait for the next frame to hand it on.
         timings.keys.push(performance.now() - seen);
@@ -923,7 +959,8 @@ function bindEvents(): void {
     download("morvane-roster.json", JSON.stringify(objs, null, 1), "application/json");
   });
   $("#downloadCorrections").addEventListener("click", () => {
-    const names = Object.keys(keptFiles).filter((n) => n.startsWith("Strings/"));
+    // The files the corrections were saved to (the shipped ones are empty).
+    const names = Object.keys(keptFiles).filter((n) => n.startsWith("Strings/") && keptFiles[n] !== "");
     if (!names.length) notice(t("WebKeineKorrekturen"));
     for (const n of names) {
       const bytes = Uint8Array.from(atob(keptFiles[n]), (c) => c.charCodeAt(0));

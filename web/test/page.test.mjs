@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { open, demo, idle, lines, loadFiles, typeName, notices } from "./helpers.mjs";
+import { open, demo, idle, lines, loadFiles, typeName, notices, noticeCount } from "./helpers.mjs";
 
 let s;
 before(async () => {
@@ -200,6 +200,38 @@ test("the roster sorts, filters and downloads as CSV and JSON", async () => {
   const [jsonDownload] = await Promise.all([s.page.waitForEvent("download"), s.page.click("#rosterJson")]);
   assert.equal(JSON.parse(await readFile(await jsonDownload.path(), "utf8")).length, filtered);
   await s.page.fill("#rosterFilter", "");
+});
+
+test("a correction typed into the panel is saved and downloaded as the two files the window writes", async () => {
+  await control("Button54").click();
+  await idle(s.page);
+  assert.equal(await control("Panel1").isVisible(), true);
+  // The key, the corrected text and the reason, typed as a player types them.
+  await control("Memo16").fill("VARN:Archer");
+  await control("Memo17").fill("Bogenschütze der Varn\nmit Langbogen");
+  await control("Memo19").fill("Der Name war falsch.");
+  const before = await noticeCount(s.page);
+  await control("Button56").click();
+  await idle(s.page);
+  assert.equal(await control("Panel1").isVisible(), false);
+  // The window's message of a save, and no other.
+  assert.equal(await noticeCount(s.page), before + 1);
+  const said = (await notices(s.page))[0];
+  assert.match(said, /gespeichert/i, said);
+
+  await control("Button54").click();
+  await idle(s.page);
+  const files = {};
+  const downloads = [];
+  s.page.on("download", (d) => downloads.push(d));
+  await s.page.click("#downloadCorrections");
+  for (let i = 0; i < 50 && downloads.length < 2; ++i) await s.page.waitForTimeout(50);
+  for (const d of downloads) files[d.suggestedFilename()] = await readFile(await d.path(), "utf8");
+  assert.deepEqual(Object.keys(files).sort(), ["Strings1German.txt", "Strings2German.txt"]);
+  assert.equal(files["Strings1German.txt"], "VARN:Archer\r\nBogenschütze der Varn\r\nmit Langbogen\r\n");
+  assert.equal(files["Strings2German.txt"], "VARN:Archer\r\nDer Name war falsch.\r\n\r\n");
+  await control("Button54").click();
+  await idle(s.page);
 });
 
 test("English switches the captions, the panes and the page's own texts, and is kept", async () => {
