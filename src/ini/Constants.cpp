@@ -128,8 +128,6 @@ bool AddConstant(sv A, TDatabase& Db, std::string* ExtraWords) {
         if (ExtraWords != nullptr) *ExtraWords = std::string(Trim(value.substr(space)));
         value = value.substr(0, space);
     }
-    // Lists of object kinds ("ALL", "ANY", "NONE" ...) are not constants.
-    if (value.starts_with("ANY") || value.starts_with("NONE") || value.starts_with("ALL")) return true;
     const bool number = IsStrANumber(value);
     // The first definition wins, also over one in the other list.
     if ((number ? Db.GameDataList2 : Db.GameDataList).Find(name) != nullptr) return true;

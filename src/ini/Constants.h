@@ -24,8 +24,9 @@ namespace mr {
 void CollectConstants(TBig& Big, TDatabase& Db, TLoadProblems* Problems = nullptr);
 
 // One normalised line: when it is a "#define" of a constant, adds it and
-// answers true. Values that are lists of object kinds ("ALL", "ANY",
-// "NONE" ...) are not constants; a name already defined is not added again.
+// answers true. A list of words is a text constant too, a filter of object
+// kinds ("ALL -STRUCTURE") among them; a name already defined is not added
+// again.
 // A number followed by stray words ("#define X 1000 :800") is the number;
 // the stray words go to ExtraWords, when given, for a load problem.
 bool AddConstant(std::string_view A, TDatabase& Db, std::string* ExtraWords = nullptr);

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
+#include "ini/ListConstants.h"
 #include "model/Records.h"
 #include "model/Text.h"
 #include "search/Names.h"
@@ -425,6 +427,24 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
     Db.LotrListE = std::move(aligned);
 }
 
+// A filter may be written through a constant ("#define NOT_BUILDINGS ALL
+// -STRUCTURE", then "SpecialObjectFilter = NOT_BUILDINGS"): the game puts
+// the constant's words in the place of its name. A word with a sign is a
+// kind, never a constant.
+void ExpandFilterConstants(std::string& Filter, const TGameDataList& Texts, TListConstants& Lists) {
+    if (Filter.empty()) return;
+    const std::string_view r = Lists.Expand(Filter, 0, &Texts);
+    if (r.data() != Filter.data()) Filter.assign(r);
+}
+void ExpandFilterConstants(TDatabase& Db) {
+    TListConstants lists;
+    for (TWeapon* W : Db.WeaponList) {
+        ExpandFilterConstants(W->SpecialObjectFilter, Db.GameDataList2, lists);
+        for (TDamageNugget* n : W->DamageNugget) ExpandFilterConstants(n->SpecialObjectFilter, Db.GameDataList2, lists);
+        for (TDOTNugget* n : W->DOTNugget) ExpandFilterConstants(n->SpecialObjectFilter, Db.GameDataList2, lists);
+    }
+}
+
 // 3. A weapon that fires projectiles does the damage of its warhead
 // weapons: their damage parts are appended to its own, sharing the damage
 // and radius values, with the warhead's upgrade conditions added. Weapons
@@ -514,6 +534,49 @@ void ExpandUpgradeGroups(TObjecte* O, const TDatabase& Db, const TLookup& Find) 
     ExpandUpgradeGroups(O->MoneyProduction, Db, Find);
 }
 
+// The game reads the damage types after a typed armor bonus in any letter
+// case ("ARMOR 50% Flame" is FLAME), while the bonus counts only words in
+// capitals, so that a remark after an amount names no type. A word not in
+// capitals is put in capitals when it names a damage type that an armor or
+// a weapon of the load uses; any other word stays a remark.
+bool HasSmallLetter(std::string_view t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+std::string Capitals(std::string_view t) {
+    std::string r(t);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return r;
+}
+void CapitalizeBonusTypes(TDatabase& Db) {
+    std::vector<TModifier*> written;
+    for (TModifierList* L : Db.ModifierList)
+        for (TModifier* m : L->Modifier)
+            if (m->Name == "ARMOR" && HasSmallLetter(m->Sonst)) written.push_back(m);
+    if (written.empty()) return;
+    std::unordered_set<std::string> types;  // in capitals, as the parsers keep them
+    for (const TArmor* A : Db.ArmorList)
+        for (const TArmorZeile* z : A->ArmorZeilenList) types.insert(z->DamageType);
+    for (const TWeapon* W : Db.WeaponList) {
+        for (const TDamageNugget* n : W->DamageNugget) types.insert(n->DamageType);
+        for (const TDOTNugget* n : W->DOTNugget) types.insert(n->DamageType);
+    }
+    types.erase("");
+    for (TModifier* m : written) {
+        std::string sonst;
+        for (std::string_view rest = m->Sonst; !rest.empty();) {
+            const std::size_t blank = rest.find(' ');
+            const std::string_view word = rest.substr(0, blank);
+            const std::string upper = Capitals(word);
+            sonst += types.contains(upper) ? std::string_view(upper) : word;
+            if (blank == std::string_view::npos) break;
+            sonst += ' ';
+            rest = rest.substr(blank + 1);
+        }
+        m->Sonst = std::move(sonst);
+    }
+}
+
 // 4 to 10: the records that only refer to others by name.
 void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
     for (TStances* S : Db.Stances) {
@@ -544,6 +607,7 @@ void LinkDefinitions(TDatabase& Db, const TLookup& Find) {
         B->Upgrade = Find(B->UpgradeName, Db.UpgradeList);
         ExpandUpgradeGroups(B->Triggers, Db, Find);
     }
+    CapitalizeBonusTypes(Db);
     for (std::size_t i = 0; i < Db.WeaponList.size(); ++i) {
         TWeapon* W = Db.WeaponList[i];
         PrefetchRecordAt(Db.WeaponList, i + 4);
@@ -741,6 +805,7 @@ void CrossLink(TDatabase& Db) {
     SortLists(Db, names);
     AlignStringTables(Db, names.Lotr);
     const TLookup find(Db, names);
+    ExpandFilterConstants(Db);
     LinkProjectiles(Db, find);
     LinkDefinitions(Db, find);
     LinkObjects(Db, find);

@@ -72,7 +72,7 @@ protected:
 
 // ---- Game constants -------------------------------------------------------
 
-TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
+TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextList) {
     ReadGameData(
         "#define SWORD_DAMAGE 40\n"
         "#define\tBOW_RANGE\t\t250 ; tabs and a comment\n"
@@ -81,7 +81,7 @@ TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
         "#define SIEGE_KINDS  SIEGEENGINE   MACHINE\n"
         "#define LONELY\n"
         "#define EVERYONE ALL\n"
-        "#define ALLIED ALLIES_ONLY\n"  // begins with ALL: not stored either
+        "#define ALLIED ALLIES_ONLY\n"
         "#define NOBODY NONE\n"
         "#define WHOEVER ANY\n"
         "#defineGLUED 5\n"  // no blank after #define: no definition
@@ -95,7 +95,13 @@ TEST_F(DefinitionParsers, DefinesGoToTheNumberOrTheTextListOrNowhere) {
         {"", ""},         {"SWORD_DAMAGE", "40"}, {"BOW_RANGE", "250"}, {"STANCE_BONUS", "25%"}, {"NEGATIVE", "-1.5"},
         {"INDENTED", "3"}};
     const std::vector<std::pair<std::string, std::string>> wantTexts = {
-        {"", ""}, {"SIEGE_KINDS", "SIEGEENGINE   MACHINE"}, {"LONELY", "LONELY"}};
+        {"", ""},
+        {"SIEGE_KINDS", "SIEGEENGINE   MACHINE"},
+        {"LONELY", "LONELY"},
+        {"EVERYONE", "ALL"},  // filters of object kinds are text constants too
+        {"ALLIED", "ALLIES_ONLY"},
+        {"NOBODY", "NONE"},
+        {"WHOEVER", "ANY"}};
     EXPECT_EQ(numbers, wantNumbers);
     EXPECT_EQ(texts, wantTexts);
     EXPECT_TRUE(Problems.Items.empty());

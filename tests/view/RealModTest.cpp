@@ -258,7 +258,8 @@ TEST_F(RealModTest, ObjectsKeepTheirKindAfterTheirArt) {
 }
 
 // The report names both of the hero's slots and the hammer's parts with
-// their filters; in a fight the hammer deals each target its own part.
+// their filters, written through constants; in a fight the hammer deals
+// each target its own part.
 TEST_F(RealModTest, TheReportAndTheMatchupFollowSlotsAndFilters) {
     const TStringList kael = Section(Report({Main, English, "--unit", "TessarWardenKael", "--lang", "en"}), "Memo1");
     for (const char* line : {"Weapon\t\tPRIMARY tessarkaelblade", "Weapon\t\tSECONDARY tessarkaelbow", "Damage\t\t80"})
@@ -279,6 +280,33 @@ TEST_F(RealModTest, TheReportAndTheMatchupFollowSlotsAndFilters) {
     // 150 SIEGE through the den's 100 %; 70 SLASH through the hide's 80 %.
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *barracks).DamagePerAttack, 150);
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *hunter).DamagePerAttack, 56);
+}
+
+// The shield drill's typed bonus names its damage types as the designer
+// typed them ("Pierce Slash"): it counts for those two rows only, the plain
+// 10 % for every row, and the sum stays under the 80 % cap.
+TEST_F(RealModTest, ATypedArmorBonusNamesItsTypesInAnyCase) {
+    TFigureBench bench(Mod);
+    const std::optional<TFigures> plain = bench.Evaluate({"tessarpikeman", "", 0, 1, {}});
+    const std::optional<TFigures> drilled = bench.Evaluate({"tessarpikeman", "", 0, 1, {"Upgrade_TessarShieldDrill"}});
+    ASSERT_TRUE(plain && drilled);
+    const std::vector<TArmorShare> before = {{"DEFAULT", 1}, {"SLASH", 0.6}, {"PIERCE", 0.5}, {"FLAME", 1.2}};
+    EXPECT_EQ(plain->Armor, before);
+    const struct {
+        const char* Type;
+        double Share;
+    } after[] = {
+        {"DEFAULT", 1 * 0.9},  // the plain 10 % only
+        {"SLASH", 0.6 * 0.4},  // 10 % and 50 %
+        {"PIERCE", 0.5 * 0.4},
+        {"FLAME", 1.2 * 0.9},
+    };
+    ASSERT_EQ(drilled->Armor.size(), std::size(after));
+    for (std::size_t i = 0; i < std::size(after); ++i) {
+        EXPECT_EQ(drilled->Armor[i].DamageType, after[i].Type);
+        EXPECT_NEAR(drilled->Armor[i].Share, after[i].Share, 1e-12) << after[i].Type;
+    }
+    EXPECT_DOUBLE_EQ(drilled->ArmorBonus, 0.1);
 }
 
 // A command-set upgrade with an alternative set: with its TriggerAlt
