@@ -146,10 +146,12 @@ async function handle(m: ToWorker): Promise<void> {
       // them in the module's file system, the program's load.
       const t0 = performance.now();
       const main = place("/input/main", m.main);
-      // The file system keeps the bytes as they were read, without a copy.
-      fs.writeFile(main, new Uint8Array(await m.main.arrayBuffer()), { canOwn: true });
       const english = m.english ? place("/input/english", m.english) : null;
-      if (english) fs.writeFile(english, new Uint8Array(await m.english!.arrayBuffer()), { canOwn: true });
+      // Both files read at once; the file system keeps the bytes as they
+      // were read, without a copy.
+      const [mainBytes, englishBytes] = await Promise.all([m.main.arrayBuffer(), m.english?.arrayBuffer()]);
+      fs.writeFile(main, new Uint8Array(mainBytes), { canOwn: true });
+      if (english) fs.writeFile(english, new Uint8Array(englishBytes!), { canOwn: true });
       const t1 = performance.now();
       answer = ask({ op: "load", main, english });
       answer.timings = { files: t1 - t0, load: performance.now() - t1 };
