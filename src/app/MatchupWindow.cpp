@@ -114,17 +114,13 @@ TMatchupWindow::TMatchupWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(
     Refresh();
 }
 
-bool TMatchupWindow::Deutsch() const { return Form.Session.State.Deutsch(); }
-
 void TMatchupWindow::Refresh() {
-    const bool de = Deutsch();
-    Tabs->setTabText(1, de ? QStringLiteral("Gegen alle") : QStringLiteral("Against all"));
+    Tabs->setTabText(1, Q(Form.Session.Texts("GegenAlleTitel")));
     FillMatchup();
     if (Tabs->currentIndex() == 1) FillAgainstAll();
 }
 
 void TMatchupWindow::FillMatchup() {
-    const bool de = Deutsch();
     const mr::TSession& s = Form.Session;
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
@@ -143,8 +139,8 @@ void TMatchupWindow::FillMatchup() {
     Outcome->setText(Q(mr::MatchupOutcome(m, A, B, s.Texts, sep)));
 
     const std::vector<mr::TMatchupRow> rows = mr::MatchupRows(m, A, B, s.Texts, sep);
-    Table->setHorizontalHeaderLabels({QString(), de ? QStringLiteral("Einheit 1") : QStringLiteral("Unit 1"),
-                                      de ? QStringLiteral("Einheit 2") : QStringLiteral("Unit 2")});
+    Table->setHorizontalHeaderLabels(
+        {QString(), Q(s.Texts("MatchupSpalteEinheit1")), Q(s.Texts("MatchupSpalteEinheit2"))});
     Table->setRowCount(int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Table->setItem(int(i), 0, Cell(Q(rows[i].Label)));
@@ -154,14 +150,14 @@ void TMatchupWindow::FillMatchup() {
     Table->resizeColumnsToContents();
 
     // Health left of each side over the fight, and the members beside it.
-    const QString names[2] = {Q(mr::SideName(A)), Q(mr::SideName(B))};
+    const std::string names[2] = {mr::SideName(A), mr::SideName(B)};
     const QColor colors[2] = {QColor(46, 64, 140), QColor(170, 60, 40)};
     auto* time = new QValueAxis;
-    time->setTitleText(de ? QStringLiteral("Zeit (s)") : QStringLiteral("Time (s)"));
+    time->setTitleText(Q(s.Texts("KurveZeit")));
     auto* health = new QValueAxis;
-    health->setTitleText(de ? QStringLiteral("Leben") : QStringLiteral("Health"));
+    health->setTitleText(Q(s.Texts("KurveLeben")));
     auto* members = new QValueAxis;
-    members->setTitleText(de ? QStringLiteral("Mitglieder") : QStringLiteral("Members"));
+    members->setTitleText(Q(s.Texts("KurveMitglieder")));
     members->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(health, Qt::AlignLeft);
@@ -178,13 +174,11 @@ void TMatchupWindow::FillMatchup() {
         // The legend says which line is which: health on the left axis,
         // members on the right.
         auto* h = new QLineSeries;
-        h->setName(names[side] +
-                   (de ? QStringLiteral(" (Leben, linke Achse)") : QStringLiteral(" (health, left axis)")));
+        h->setName(Q(s.Texts.Format("KurveLebenLinie", {names[side]})));
         h->setObjectName(QStringLiteral("Health%1").arg(side + 1));
         h->setPen(QPen(colors[side], 2));
         auto* n = new QLineSeries;
-        n->setName(names[side] +
-                   (de ? QStringLiteral(" (Mitglieder, rechte Achse)") : QStringLiteral(" (members, right axis)")));
+        n->setName(Q(s.Texts.Format("KurveMitgliederLinie", {names[side]})));
         n->setObjectName(QStringLiteral("Members%1").arg(side + 1));
         n->setPen(QPen(colors[side], 1, Qt::DashLine));
         int before = -1;
@@ -253,7 +247,7 @@ void TMatchupWindow::StartAgainstAll() {
     job->Number = Requested;
     Current = job;
     AllProgress->setRange(0, 0);
-    AllProgress->setFormat(Deutsch() ? QStringLiteral("%v von %m Gegnern") : QStringLiteral("%v of %m opponents"));
+    AllProgress->setFormat(Q(Form.Session.Texts("GegenAlleFortschritt")));
     AllTick->start();
     Worker = std::thread([this, job] {
         try {
@@ -305,15 +299,12 @@ void TMatchupWindow::FillAgainstAll() {
     Wanted = s.Figures1;
     ++Requested;
     AllTable->setRowCount(0);
-    Summary->setText(
-        (Deutsch() ? QStringLiteral("%1 gegen alle wird berechnet …") : QStringLiteral("Computing %1 against all …"))
-            .arg(Q(mr::SideName(s.Figures1))));
+    Summary->setText(Q(s.Texts.Format("GegenAlleLaeuft", {mr::SideName(s.Figures1)})));
     AllProgress->show();
     if (!Current) StartAgainstAll();
 }
 
 void TMatchupWindow::ShowAgainstAll() {
-    const bool de = Deutsch();
     const mr::TSession& s = Form.Session;
     const char sep = Form.Session.State.Locale.DecimalSeparator;
     const mr::TFigures& A = AllFor;
@@ -348,16 +339,11 @@ void TMatchupWindow::ShowAgainstAll() {
         return;
     }
     auto line = [&](const mr::TAgainstAllRow& r) {
-        return Q((r.InGameName.empty() ? r.Name : r.InGameName) + " (" +
-                 (r.CostEfficiency ? mr::SRunden(*r.CostEfficiency, sep) : std::string("—")) + ")");
+        return (r.InGameName.empty() ? r.Name : r.InGameName) + " (" +
+               (r.CostEfficiency ? mr::SRunden(*r.CostEfficiency, sep) : std::string("—")) + ")";
     };
-    Summary->setText((de ? QStringLiteral("%1 gegen %2 Gegner. Am besten gegen: %3. Am schlechtesten gegen: %4. "
-                                          "Doppelklick: als Einheit 2 anzeigen.")
-                         : QStringLiteral("%1 against %2 opponents. Best against: %3. Worst against: %4. "
-                                          "Double-click: show as unit 2."))
-                         .arg(Q(mr::SideName(A)))
-                         .arg(Rows.size())
-                         .arg(line(Rows.front()), line(Rows.back())));
+    Summary->setText(Q(s.Texts.Format("GegenAlleZusammenfassung", {mr::SideName(A), std::to_string(Rows.size()),
+                                                                   line(Rows.front()), line(Rows.back())})));
 }
 
 void TMatchupWindow::PickRow(int row) {

@@ -52,7 +52,6 @@ public:
 
 private:
     TForm1& Form;
-    bool Deutsch() const;
     void FillMatchup();
     // Unit 1 against all, computed when its page is shown and unit 1 has changed.
     void FillAgainstAll();

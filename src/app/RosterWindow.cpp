@@ -322,10 +322,8 @@ TRosterWindow::TRosterWindow(TForm1& form) : QWidget(&form, Qt::Window), Form(fo
     connect(Export, &QPushButton::clicked, this, [this] {
         // Two kinds of CSV: the standard one, and one a German spreadsheet
         // opens as it is (";" between fields, decimal comma, byte-order mark).
-        const bool deutsch = Deutsch(Form);
         const QString plain = QStringLiteral("CSV (*.csv)");
-        const QString excel = deutsch ? QStringLiteral("CSV für Excel, deutsch: ; und Dezimalkomma (*.csv)")
-                                      : QStringLiteral("CSV for German Excel: ; and decimal comma (*.csv)");
+        const QString excel = Q(Form.Session.Texts("TabelleCsvExcel"));
         QString chosen;
         const QString file = QFileDialog::getSaveFileName(this, Export->text(), QStringLiteral("roster.csv"),
                                                           plain + QStringLiteral(";;") + excel, &chosen);
@@ -343,14 +341,13 @@ TRosterWindow::~TRosterWindow() { Model->Set(nullptr); }
 QSortFilterProxyModel* TRosterWindow::Proxy() const { return FilterModel; }
 
 void TRosterWindow::Open() {
-    const bool deutsch = Deutsch(Form);
-    setWindowTitle(deutsch ? QStringLiteral("Tabelle") : QStringLiteral("Roster"));
-    Filter->setPlaceholderText(deutsch ? QStringLiteral("Name filtern…") : QStringLiteral("Filter by name…"));
-    Columns->setText(deutsch ? QStringLiteral("Spalten") : QStringLiteral("Columns"));
-    Export->setText(deutsch ? QStringLiteral("CSV exportieren…") : QStringLiteral("Export CSV…"));
-    All->setText(deutsch ? QStringLiteral("Alle anzeigen") : QStringLiteral("Show all"));
-    All->setToolTip(deutsch ? QStringLiteral("Auch benannte Objekte, die kein Volk bauen kann")
-                            : QStringLiteral("Also named objects that no faction can build"));
+    const mr::TWindowTexts& texts = Form.Session.Texts;
+    setWindowTitle(Q(texts("TabelleTitel")));
+    Filter->setPlaceholderText(Q(texts("TabelleFilter")));
+    Columns->setText(Q(texts("TabelleSpalten")));
+    Export->setText(Q(texts("TabelleExport")));
+    All->setText(Q(texts("TabelleAlle")));
+    All->setToolTip(Q(texts("TabelleAlleHinweis")));
     if (!Current()) Build();
     show();
     raise();
@@ -385,9 +382,7 @@ void TRosterWindow::Build() {
     Model->Set(nullptr);
     const bool deutsch = Deutsch(Form);
     if (Form.Session.Db()) {
-        QProgressDialog progress(
-            deutsch ? QStringLiteral("Die Tabelle wird berechnet…") : QStringLiteral("Evaluating the roster…"),
-            QString(), 0, 100, &Form);
+        QProgressDialog progress(Q(Form.Session.Texts("TabelleLaeuft")), QString(), 0, 100, &Form);
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(300);
         progress.setCancelButton(nullptr);
@@ -429,19 +424,18 @@ void TRosterWindow::Fill() {
     // faction by its name, sort and hidden columns by their machine names.
     const bool again = Filled;
     const TChoices was = Kept;
-    const bool deutsch = Deutsch(Form);
     Model->Texts = &Form.Session.Texts;
     Model->Set(&Shown, Form.Session.State.Locale.DecimalSeparator);
     Category->blockSignals(true);
     Category->clear();
-    Category->addItem(deutsch ? QStringLiteral("Alle Kategorien") : QStringLiteral("All categories"));
+    Category->addItem(Q(Form.Session.Texts("TabelleAlleKategorien")));
     for (const mr::TCategory c :
          {mr::TCategory::Unit, mr::TCategory::Horde, mr::TCategory::Hero, mr::TCategory::Structure})
         Category->addItem(Q(mr::CategoryName(c, Form.Session.Texts)));
     Category->setCurrentIndex(again && was.Category >= 0 && was.Category < Category->count() ? was.Category : 0);
     Category->blockSignals(false);
     FilterModel->SetCategory(Category->currentIndex() <= 0 ? QString() : Category->currentText());
-    FillFactions(deutsch, was.Faction);
+    FillFactions(was.Faction);
     QMenu* menu = Columns->menu();
     menu->clear();
     for (std::size_t k = 0; k < Shown.Columns.size(); ++k) {
@@ -465,7 +459,7 @@ void TRosterWindow::Fill() {
     Names->Follow();
 }
 
-void TRosterWindow::FillFactions(bool deutsch, const QString& chosen) {
+void TRosterWindow::FillFactions(const QString& chosen) {
     std::set<QString> names;
     for (const std::vector<mr::TCell>& row : Shown.Rows)
         if (row.size() > 3)
@@ -473,7 +467,7 @@ void TRosterWindow::FillFactions(bool deutsch, const QString& chosen) {
                 for (const QString& n : Q(*f).split(QStringLiteral("; "), Qt::SkipEmptyParts)) names.insert(n);
     Faction->blockSignals(true);
     Faction->clear();
-    Faction->addItem(deutsch ? QStringLiteral("Alle Völker") : QStringLiteral("All factions"));
+    Faction->addItem(Q(Form.Session.Texts("TabelleAlleVoelker")));
     for (const QString& n : names) Faction->addItem(n);
     const int at = chosen.isEmpty() ? 0 : Faction->findText(chosen);
     Faction->setCurrentIndex(at < 0 ? 0 : at);
@@ -522,7 +516,7 @@ void TForm1::CreateRoster() {
     QObject::connect(b, &QPushButton::clicked, &form, [window] { window->Open(); });
     // Each handler of the window may have loaded other archives or switched the language.
     auto follow = [&form, b, window] {
-        b->setText(Deutsch(form) ? QStringLiteral("Tabelle") : QStringLiteral("Roster"));
+        b->setText(Q(form.Session.Texts("TabelleTitel")));
         b->setEnabled(form.Session.Db() != nullptr);
         window->LoadChanged();
     };

@@ -65,7 +65,7 @@ private:
     bool Current() const;
     void Build();
     void Fill();
-    void FillFactions(bool deutsch, const QString& chosen);
+    void FillFactions(const QString& chosen);
     // What the player chose in the window, kept over a rebuild.
     struct TChoices {
         int Category = 0;
