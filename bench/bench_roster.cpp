@@ -40,7 +40,7 @@ void BM_RosterDiff(benchmark::State& state) {
         auto roster = [&] {
             TSession s;
             LoadForTool(s, a.Main, a.English, false, a.Root, ui);
-            return RosterTable(BuildRoster(s), false);
+            return RosterTable(BuildRoster(s), s.Texts);
         };
         const TTable before = roster();
         const TTable after = roster();
