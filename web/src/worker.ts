@@ -120,6 +120,7 @@ async function handle(m: ToWorker): Promise<void> {
     const ms = performance.now() - t0;
     post({ kind: "answer", id: m.id, answer: Array.isArray(m.request) ? answers : answers[0], ms });
     if (requests.some((r) => r.op === "init" || r.op === "run" || r.op === "answer")) reportFiles();
+    if (requests.some((r) => r.op === "init")) warm();
   } else if (m.kind === "read") {
     let text: string | null = null;
     try {
@@ -195,13 +196,12 @@ async function start(base: string, files: Record<string, string>): Promise<void>
   }
   lastFiles = files;
   post({ kind: "ready", ms: performance.now() - t0 });
-  warm();
 }
 
-// A few loads of the demo archives the module carries, one task each, until
-// the player's first load: the browser compiles the load's code fully
-// meanwhile (see mr_warm). A request that comes waits for one of them at
-// most.
+// A few loads of the demo archives the module carries, one task each, from
+// the session's start until the player's first load: the browser compiles
+// the load's code fully meanwhile (see mr_warm). A request that comes waits
+// for one of them at most (a few milliseconds).
 let warmLoads = 12;
 function warm(): void {
   if (warmLoads <= 0) return;
