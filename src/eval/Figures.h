@@ -141,7 +141,8 @@ std::vector<TWeaponFigure> Weapons(const TFigures& F);
 // lets the target of these figures through (its kinds and object name).
 bool Hits(const std::string& Filter, const TFigures& Target);
 
-// "Hero", "Horde", "Unit", ... in the interface language.
+// "Hero", "Horde", "Unit", ... in the language of the texts (the
+// "Kategorie…" keys of "Vergleich.txt").
 std::string CategoryName(TCategory c, const TTextTable& texts);
 
 // The finder's category of a database object (the first that applies of

@@ -60,7 +60,8 @@ std::vector<TAgainstAllRow> AgainstAll(const TSession& s, const TFigures& unit1,
 // first, then by name.
 void SortAgainstAll(std::vector<TAgainstAllRow>& rows);
 
-// The winner as a table shows it: a side's name, draw or nobody.
+// The winner as a table shows it: a side's name, or draw or nobody in the
+// language of the texts.
 std::string WinnerText(const TAgainstAllRow& r, const TFigures& unit1, const TTextTable& texts);
 
 // One cell of the against-all table: its text, and the number a sort by
@@ -72,7 +73,7 @@ struct TAgainstAllCell {
 };
 
 // The table of the rows as the window and the report show it, built once
-// here: headings in the interface language (rank "#", name, in-game name,
+// here: headings in the language of the texts (rank "#", name, in-game name,
 // category, winner, time, survivors, cost efficiency), then one row per
 // opponent in rank order. The rank's key is the row's index into the rows.
 struct TAgainstAllTable {
