@@ -217,6 +217,10 @@ void TDefinitionParsers::Armor(TLoadContext& C) {
         SplitFirstWord(Trim(a.substr(eq + 1)), type, value);
         if (!flanked) z->DamageType = UpperAZ(type);
         SetNumber(z->Wert, value, Db.O0, C.K);
+        // The game reads the share as a percentage with or without its
+        // sign: "Armor = SLASH 50" is 50 %, not 5000 %.
+        if ((value.empty() || value.back() != '%') && !mr::Prozent(value, Db.GameDataList, &Db.GameDataList2))
+            z->Wert /= 100;
     }
 }
 

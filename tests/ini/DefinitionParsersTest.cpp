@@ -528,6 +528,8 @@ TEST_F(DefinitionParsers, NuggetsForSomeTargetsAndNuggetsThatAreNotRead) {
     EXPECT_TRUE(Problems.Items.empty());
 }
 
+// A share is a percentage, written with its sign or without, as the game
+// reads it.
 TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine) {
     Define("PLATE_PIERCE", "40%");
     Pack({{"data\\ini\\armor.ini",
@@ -543,8 +545,8 @@ TEST_F(DefinitionParsers, ArmorRowsWithDamageTypesPercentagesAndTheFlankingLine)
            "Armor = AFTER 10%\n"
            "Armor Cloth\n"
            "  Armor = DEFAULT 150%\n"
-           "Armor Leather\n"  // Cloth had no End
-           "  Armor = SLASH 0.9\n"
+           "Armor Leather\n"       // Cloth had no End
+           "  Armor = SLASH 90\n"  // a percentage also without its sign
            "End\n"}});
     Read("data\\ini\\armor.ini", [&] { P.Armor(C); });
     ASSERT_EQ(Db.ArmorList.size(), 4u);

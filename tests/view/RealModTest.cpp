@@ -277,7 +277,7 @@ TEST_F(RealModTest, TheReportAndTheMatchupFollowSlotsAndFilters) {
     const std::optional<TFigures> barracks = bench.Evaluate({"grellden", "", 0, 1, {}});
     const std::optional<TFigures> hunter = bench.Evaluate({"grellhunter", "", 0, 1, {}});
     ASSERT_TRUE(hammer && barracks && hunter);
-    // 150 SIEGE through the den's 100 %; 70 SLASH through the hide's 80 %.
+    // 150 SIEGE through the den's 100 %; 70 SLASH through the hide's 80 (a percentage without its sign).
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *barracks).DamagePerAttack, 150);
     EXPECT_DOUBLE_EQ(MatchupSide(*hammer, *hunter).DamagePerAttack, 56);
 }
