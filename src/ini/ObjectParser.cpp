@@ -17,7 +17,9 @@ namespace {
 
 // The line with every blank removed begins with Prefix ("Behavior = Horde
 // Contain" counts as "Behavior=HordeContain"). Walks the line, builds nothing.
-bool StartsWithNoBlanks(std::string_view A, std::string_view Prefix) {
+// Inlined: the compiler called it out of line once the line's reading grew,
+// 0.2 % of the load's instructions (callgrind, the generated modification).
+[[gnu::always_inline]] inline bool StartsWithNoBlanks(std::string_view A, std::string_view Prefix) {
     // Most lines differ at their first letter (a read line begins with no blank).
     if (!A.empty() && A[0] != ' ' && A[0] != Prefix[0]) return false;
     std::size_t k = 0;
@@ -210,6 +212,15 @@ inline bool MayOpenBlock(std::string_view A) {
 inline bool FirstWordIs(std::string_view A, std::string_view W) {
     return A.size() >= W.size() && (A.size() == W.size() || A[W.size()] == ' ' || A[W.size()] == '=') &&
            BeginsWithWord(A.data(), W);
+}
+
+// The line opens a block of the campaign map's auto-resolve: its health,
+// armor and weapon are not the object's in battle, and the object reader
+// skips it up to its "End". Cheap for the other lines that begin with "A".
+inline bool OpensAutoResolve(std::string_view A) {
+    return A.size() >= 15 && (A[4] | 0x20) == 'r' &&
+           (FirstWordIs(A, "AutoResolveBody") || FirstWordIs(A, "AutoResolveArmor") ||
+            FirstWordIs(A, "AutoResolveWeapon"));
 }
 
 // The table entry of the line's first word, or null; MayOpenBlock(A) holds.
@@ -486,8 +497,9 @@ void Module(TLoadContext& C, std::string_view A, std::string_view Kind, std::str
 
 void TObjectParser::Parse(TLoadContext& C) {
     ObjectAnfang = false;
-    // A script without its EndScript ends with its file.
-    Script = false;
+    // A script without its EndScript ends with its file, an auto-resolve
+    // block without its End too.
+    Script = AutoResolve = false;
     TLineStream& L = *C.L;
     while (L.Next()) ReadLineInline(C, L.A0);
 }
@@ -609,6 +621,10 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
     // more instructions (callgrind, the generated modification of 34 MB). A
     // new field goes under the case of its keyword's first letter.
     switch (A[0]) {
+        case 'A':
+        case 'a':
+            if (OpensAutoResolve(A)) Script = AutoResolve = true;
+            break;
         case 'B':
             ReadNumbers(C, A, {&O.BuildCost, &O.BuildTime, &O.BountyValue});
             break;
@@ -674,10 +690,20 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
 void TObjectParser::ReadLine(TLoadContext& C, std::string_view A0) { ReadLineInline(C, A0); }
 
 void TObjectParser::ReadLineInline(TLoadContext& C, std::string_view A) {
-    // Script text: nothing in it is a field, a header or the end of a block.
     if (Script) {
-        if (IsWord(A, "EndScript")) Script = false;
-        return;
+        // Script text: nothing in it is a field, a header or the end of a block.
+        if (!AutoResolve) {
+            if (IsWord(A, "EndScript")) Script = false;
+            return;
+        }
+        // An auto-resolve block: nothing in it is the object's. An object
+        // header after a block without its "End" begins the next object.
+        if (IsWord(A, "End")) {
+            Script = AutoResolve = false;
+            return;
+        }
+        if (!A.starts_with(kObject) && !A.starts_with(kChildObject) && !A.starts_with(kObjectReskin)) return;
+        Script = AutoResolve = false;
     }
     // Headers. A line with "=" is a value that happens to begin with the word.
     const auto header = [&A] { return A.find('=') == std::string_view::npos; };

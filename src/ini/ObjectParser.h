@@ -11,7 +11,8 @@
 // offered to the readers of each record block that is open. The nesting of
 // blocks is followed as the game reads it (a table of block words decides
 // which lines open a block; "End" in any letter case closes the innermost;
-// script text between BeginScript and EndScript is skipped), so a line
+// script text between BeginScript and EndScript and the auto-resolve
+// blocks of the campaign map are skipped), so a line
 // inside a module is told from a line of the object. For the record blocks
 // an "End" closes every one at once; only the horde container counts its
 // "End" lines (it closes at the second, so a horde module with one block
@@ -82,7 +83,10 @@ public:
     static constexpr std::int32_t kNest = 16;
     std::int32_t Depth = 0;
     std::array<std::uint8_t, kNest> Nest{};
-    bool Script = false;  // inside BeginScript ... EndScript: script text, not fields
+    // Lines skipped: script text from BeginScript up to EndScript, or, with
+    // AutoResolve, an AutoResolveBody, ...Armor or ...Weapon block up to its End.
+    bool Script = false;
+    bool AutoResolve = false;
 
     // The objects read so far in the load by lower-case name (the first
     // definition of a name): the parents a child can have.

@@ -157,7 +157,8 @@ TEST_F(ObjectFields, AModelsNestedStatesEndBeforeTheObjectGoesOn) {
 // Only the game's block words open a block. Art that the game reads as
 // fields (with or without "="), script text with its own "End" lines and
 // block words and "End" in other letter cases leave the nesting as it was:
-// each object's KindOf after its art is its own, one inside a module never.
+// each object's KindOf after its art is its own, one inside a module never,
+// and the health of an auto-resolve block is not the object's.
 TEST_F(ObjectFields, OnlyBlockWordsOpenBlocksAndTheObjectsKindOfSurvivesItsArt) {
     struct Case {
         const char* Name;
@@ -217,6 +218,19 @@ TEST_F(ObjectFields, OnlyBlockWordsOpenBlocksAndTheObjectsKindOfSurvivesItsArt) 
          "  DeathFX\n"
          "  KindOf = NOT_THE_OBJECTS\n"
          "End\n"},
+        {"AutoResolveFigures",  // the campaign map's, none the object's
+         "AutoResolveBody\n"
+         "  Type = Simple\n"
+         "  MaxHealth = 3\n"
+         "End\n"
+         "AutoResolveArmor\n"
+         "  Armor = AutoResolveHide\n"
+         "  Conditions = None\n"
+         "End\n"
+         "AutoResolveWeapon\n"
+         "  Weapon = AutoResolveClaws\n"
+         "  KindOf = NOT_THE_OBJECTS\n"
+         "End\n"},
     };
     std::vector<TBigEntry> files;
     for (const Case& c : cases)
@@ -259,6 +273,9 @@ TEST_F(ObjectFields, EachBlockWordOpensItsBlockAndNoNearWordDoes) {
         {"UnitSpecificFX", "", 0},
         {"Prerequisites", "", 0},
         {"ThreatBreakdown", "", 0},
+        {"AutoResolveArmor", "", 0},
+        {"AutoResolveBody", "", 0},
+        {"AutoResolveWeapon", "", 0},
         {"ModelConditionState", module.c_str(), 1},
         {"DefaultModelConditionState", module.c_str(), 1},
         {"ConditionState", module.c_str(), 1},
