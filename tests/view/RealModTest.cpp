@@ -233,7 +233,8 @@ TEST_F(RealModTest, AgainstAllMeetsOnlyWhatPlayersField) {
 }
 
 // The kinds of the objects are their own after art blocks, scripts and
-// particle bones, and follow the flag signs through the chain of children.
+// particle bones, and follow the flag signs through the chain of children,
+// also over kinds a constant gave.
 TEST_F(RealModTest, ObjectsKeepTheirKindAfterTheirArt) {
     const struct {
         const char* Object;
@@ -241,6 +242,8 @@ TEST_F(RealModTest, ObjectsKeepTheirKindAfterTheirArt) {
     } cases[] = {
         {"tessarpikeman", "PRELOAD SELECTABLE CAN_ATTACK ATTACK_NEEDS_LINE_OF_SIGHT INFANTRY SCORE ARMY_SUMMARY"},
         {"tessarwardenkael", "PRELOAD SELECTABLE CAN_ATTACK INFANTRY HERO SCORE"},
+        {"tessarveteranbase", "PRELOAD SELECTABLE CAN_ATTACK INFANTRY SCORE"},  // through a constant
+        {"tessarsapper", "PRELOAD SELECTABLE CAN_ATTACK INFANTRY SCORE"},
         {"tessarsentinel", "PRELOAD SELECTABLE CAN_ATTACK INFANTRY SCORE"},
         {"tessarguard", "PRELOAD SELECTABLE CAN_ATTACK INFANTRY SUMMONED"},
         {"cine_tessarpikeman",
