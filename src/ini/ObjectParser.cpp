@@ -107,6 +107,8 @@ constexpr TBlockWord kBlockWords[] = {
     {"AnimationState", TObjectBlock::States, TWhere::Module},
     {"IdleAnimationState", TObjectBlock::States, TWhere::Module},
     {"TransitionState", TObjectBlock::States, TWhere::Module},
+    // A model's options for one level of detail ("LodOptions = LOW").
+    {"LodOptions", TObjectBlock::Part, TWhere::Module},
     // An animation of a state; elsewhere "Animation = X" is a field.
     {"Animation", TObjectBlock::Part, TWhere::States},
     {"BeginScript", TObjectBlock::Script, TWhere::Module},

@@ -283,6 +283,7 @@ TEST_F(ObjectFields, EachBlockWordOpensItsBlockAndNoNearWordDoes) {
         {"AnimationState", module.c_str(), 1},
         {"IdleAnimationState", module.c_str(), 1},
         {"TransitionState", module.c_str(), 1},
+        {"LodOptions", module.c_str(), 1},
         {"Turret", module.c_str(), 1},
         {"AltTurret", module.c_str(), 1},
         {"FormationRow", module.c_str(), 1},
