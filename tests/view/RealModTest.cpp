@@ -112,6 +112,23 @@ TEST_F(RealModTest, TheRosterListsWhatPlayersField) {
     EXPECT_EQ(added, onlyAll);
 }
 
+// The roster's names are English where the English string table has the
+// label, and the modification's own text where it lacks it, unmarked.
+TEST_F(RealModTest, InGameNamesFallBackToTheModificationsOwnText) {
+    const std::vector<TRosterRow> rows = BuildRoster(Mod);
+    const std::map<std::string, std::string> expected = {
+        {"tessarpikeman", "Pikeman of Tessar"},  // the main table says it in German
+        {"grellhunter", "Grell Hunter"},
+        {"grellhunterhorde", "Grell Hunters"},  // only in the main table
+        {"grellnightraiderhorde", "Night Raiders"},
+    };
+    for (const auto& [object, name] : expected) {
+        const TRosterRow* r = Row(rows, object);
+        ASSERT_NE(r, nullptr) << object;
+        EXPECT_EQ(r->InGameName, name) << object;
+    }
+}
+
 // Every playable fighter fights with the figures the game gives it; the
 // ones without a weapon have none, with the reason, never a 0 that looks
 // measured.
