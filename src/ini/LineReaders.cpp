@@ -1,5 +1,6 @@
 #include "ini/LineReaders.h"
 
+#include <cassert>
 #include <algorithm>
 #include <string>
 
@@ -85,6 +86,9 @@ TReadResult SetValue(std::string_view v, TDouble& O, const TNumberContext& K) {
 }  // namespace
 
 TReadResult readers::Zeile1(std::string_view A, TDouble& O, const TNumberContext& K) {
+    // A start value the records of a load share is written through OwnValue
+    // (the reader below), never here: it would change every record's value.
+    assert(!O.Geteilt);
     const std::string_view v = ValueFor(A, O);
     return Found(v) ? SetValue(v, O, K) : TReadResult::NoMatch;
 }
