@@ -115,18 +115,23 @@ void OpenArchive(const std::string& Datei, TBig& Big, TLoadProblems& Problems, c
 // directory's order, as their parsers do not depend on one another.
 std::vector<std::int32_t> WalkOrder(const TBig& Big) {
     static constexpr std::string_view kObject = "data\\ini\\object\\";
-    const auto group = [&](std::int32_t i) {
-        const std::string_view n = Big.Inis[std::size_t(i)].Name;
+    const auto group = [&](std::size_t i) {
+        const std::string_view n = Big.Inis[i].Name;
         if (!n.starts_with(kObject)) return 0;
         return n.find('\\', kObject.size()) == std::string_view::npos ? 1 : 2;
     };
-    std::vector<std::int32_t> order(Big.Inis.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::int32_t(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-        const int ga = group(a), gb = group(b);
-        if (ga != gb) return ga < gb;
-        return ga != 0 && Big.Inis[std::size_t(a)].Name < Big.Inis[std::size_t(b)].Name;
-    });
+    // The three groups in directory order, then each object group by name:
+    // an archive packed in name order (as most are) is only checked.
+    std::vector<std::int32_t> groups[3];
+    for (std::size_t i = 0; i < Big.Inis.size(); ++i) groups[group(i)].push_back(std::int32_t(i));
+    const auto byName = [&](std::int32_t a, std::int32_t b) {
+        return Big.Inis[std::size_t(a)].Name < Big.Inis[std::size_t(b)].Name;
+    };
+    for (std::vector<std::int32_t>* g : {&groups[1], &groups[2]})
+        if (!std::is_sorted(g->begin(), g->end(), byName)) std::stable_sort(g->begin(), g->end(), byName);
+    std::vector<std::int32_t> order = std::move(groups[0]);
+    order.insert(order.end(), groups[1].begin(), groups[1].end());
+    order.insert(order.end(), groups[2].begin(), groups[2].end());
     return order;
 }
 
