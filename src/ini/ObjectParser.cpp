@@ -279,6 +279,55 @@ void ReadHordeMembers(std::string_view A, TStringList& Fielded) {
     ReadWords(A, "Result", Fielded);
 }
 
+// A child's "RemoveModule TAG" drops the module of that tag it inherited,
+// and "ReplaceModule TAG" drops it before the module inside is read, as the
+// game does: the parent's bonus, upgrade or ability is then not the child's.
+// The tag after the kind of a "Behavior = <kind> <tag>" line, lower case:
+// its last word ("Armor Upgrade ModuleTag_A" has blanks in the kind).
+void SetTag(std::string_view Kind, TBehavior& M) {
+    const std::size_t blank = Kind.rfind(' ');
+    M.Name = blank == std::string_view::npos ? std::string() : LowerAZ(Kind.substr(blank + 1));
+}
+
+template <class T>
+void DropTagged(std::vector<T*>& Modules, const std::string& Tag) {
+    std::erase_if(Modules, [&](const T* m) { return m->Name == Tag; });
+}
+// The line may begin with either word: "Rem..." or "Rep...", not "Req...".
+inline bool MayDropModule(std::string_view A) { return A.size() > 12 && (A[2] == 'm' || A[2] == 'p'); }
+[[gnu::noinline]] void DropInheritedModule(TObjecte& O, std::string_view A) {
+    static constexpr std::string_view kRemove = "RemoveModule", kReplace = "ReplaceModule";
+    std::string_view rest;
+    if (A.starts_with(kRemove))
+        rest = A.substr(kRemove.size());
+    else if (A.starts_with(kReplace))
+        rest = A.substr(kReplace.size());
+    else
+        return;
+    if (rest.empty() || (rest[0] != ' ' && rest[0] != '=')) return;
+    rest = Trim(rest);
+    if (!rest.empty() && rest[0] == '=') rest.remove_prefix(1);
+    std::string tag(FirstWord(rest));
+    if (tag.empty()) return;
+    LowerAZInPlace(tag);
+    DropTagged(O.ArmorUpgrade, tag);
+    DropTagged(O.WeaponUpgrade, tag);
+    DropTagged(O.LocomotorSetUpgrade, tag);
+    DropTagged(O.AttributeModifier, tag);
+    DropTagged(O.UnpauseSpecialPowerUpgrade, tag);
+    DropTagged(O.SpecialPowerModule, tag);
+    DropTagged(O.WeaponFireSpecialAbilityUpdate, tag);
+    DropTagged(O.AttributeModifierAuraUpdate, tag);
+    DropTagged(O.OCLSpecialPower, tag);
+    DropTagged(O.MoneyProduction, tag);
+    DropTagged(O.HeroModeSpecialAbilityUpdate, tag);
+    DropTagged(O.WeaponModeSpecialPowerUpdate, tag);
+    DropTagged(O.CommandSetUpgrade, tag);
+    DropTagged(O.MonitorConditionUpdate, tag);
+    DropTagged(O.ToggleMountedSpecialAbilityUpdate, tag);
+    DropTagged(O.AbilityModule, tag);
+}
+
 // Appends a new record to the object's list, opens its block and makes it
 // the block's target.
 template <class T, class... Args>
@@ -675,6 +724,7 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
         case 'R':
             ReadWords(A, "RequiredUpgrades", O.Upgrades);
             ReadWords(A, "RequiredUpgradeNames", O.Upgrades);
+            if (MayDropModule(A) && !O.ChildObject.empty()) DropInheritedModule(O, A);
             break;
         case 'S':
             Zeile1(A, O.ShroudClearingRange, C.Db.Arena, C.K);
@@ -759,6 +809,7 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
     const std::string_view kind = Opens == TObjectBlock::Module ? BehaviorValue(A) : std::string_view();
     const bool armorUpgrade = StartsWithNoBlanks(kind, "ArmorUpgrade");
     const bool weaponUpgrade = StartsWithNoBlanks(kind, "WeaponSetUpgrade");
+    const bool locoUpgrade = kind.starts_with(std::string_view("LocomotorSetUpgrade"));
 
     // A child's first own armor or weapon set replaces the inherited sets
     // of that kind; its own locomotor sets come before the inherited ones,
@@ -782,9 +833,13 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
     Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
     Block(C, A, armorUpgrade, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
     Block(C, A, false, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
-    Block(C, A, kind.starts_with("LocomotorSetUpgrade"), O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
+    Block(C, A, locoUpgrade, O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
     Block(C, A, weaponSet, O.WeaponSet, Weap1, CurWeaponSet);
     Block(C, A, weaponUpgrade, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
+    // The set upgrades' tags, which a child's RemoveModule or ReplaceModule names.
+    if (armorUpgrade) SetTag(kind, *CurArmorUpgrade);
+    if (weaponUpgrade) SetTag(kind, *CurWeaponUpgrade);
+    if (locoUpgrade) SetTag(kind, *CurLocomotorSetUpgrade);
 
     // The modules named by their tag: "Behavior = <kind> <tag>".
     Module(C, A, kind, "AttributeModifierUpgrade", O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena,

@@ -35,7 +35,7 @@ class TBehavior {
 public:
     TBehavior() = default;
 
-    std::string Name;  // the module tag, lower case; not read for set upgrades
+    std::string Name;  // the module tag, lower case (a child's RemoveModule and ReplaceModule name it)
     TBehaviorKind Kind = TBehaviorKind::Behavior;
 
 protected:

@@ -179,6 +179,47 @@ TEST_F(Inheritance, OwnSetsReplaceTheInheritedOnes) {
     EXPECT_EQ(parent.AttributeModifier.size(), 1u);
 }
 
+// A child's RemoveModule drops the inherited module of that tag, its
+// ReplaceModule puts the module inside in the inherited one's place; the
+// parent keeps both, and a tag the child did not inherit drops nothing.
+TEST_F(Inheritance, RemoveModuleAndReplaceModuleDropTheInheritedModule) {
+    Load(R"(
+        Object Varn_Spearman
+            Behavior = AttributeModifierUpgrade ModuleTag_Drill
+                TriggeredBy = Upgrade_Drill
+                AttributeModifier = Varn_Drill
+            End
+            Behavior = WeaponSetUpgrade ModuleTag_Forge
+                TriggeredBy = Upgrade_Forge
+            End
+            Behavior = ArmorUpgrade ModuleTag_Mail
+                TriggeredBy = Upgrade_Mail
+            End
+        End
+        ChildObject Varn_Spearman_Summoned Varn_Spearman
+            RemoveModule ModuleTag_Forge
+            RemoveModule = moduletag_mail
+            RemoveModule ModuleTag_NotThere
+            ReplaceModule ModuleTag_Drill
+                Behavior = AttributeModifierUpgrade ModuleTag_Drill_Summoned
+                    TriggeredBy = Upgrade_Drill
+                    AttributeModifier = Varn_Drill_Summoned
+                End
+            End
+        End
+    )");
+    const TObjecte& parent = Object("Varn_Spearman");
+    const TObjecte& child = Object("Varn_Spearman_Summoned");
+    ASSERT_EQ(child.AttributeModifier.size(), 1u);
+    EXPECT_EQ(child.AttributeModifier[0]->BonusName, "varn_drill_summoned");
+    EXPECT_TRUE(child.WeaponUpgrade.empty());
+    EXPECT_TRUE(child.ArmorUpgrade.empty());
+    ASSERT_EQ(parent.AttributeModifier.size(), 1u);
+    EXPECT_EQ(parent.AttributeModifier[0]->BonusName, "varn_drill");
+    EXPECT_EQ(parent.WeaponUpgrade.size(), 1u);
+    EXPECT_EQ(parent.ArmorUpgrade.size(), 1u);
+}
+
 // A parent read later, one never defined and an object that names itself
 // are load problems naming the child, which then inherits nothing.
 TEST_F(Inheritance, AParentNotReadBeforeTheChildIsALoadProblem) {

@@ -327,6 +327,12 @@ TEST_F(RealModTest, ATypedArmorBonusNamesItsTypesInAnyCase) {
         EXPECT_NEAR(drilled->Armor[i].Share, after[i].Share, 1e-12) << after[i].Type;
     }
     EXPECT_DOUBLE_EQ(drilled->ArmorBonus, 0.1);
+
+    // The cut-scene copy removed the drill it inherited.
+    const std::optional<TFigures> cine =
+        bench.Evaluate({"cine_tessarpikeman", "", 0, 1, {"Upgrade_TessarShieldDrill"}});
+    ASSERT_TRUE(cine);
+    EXPECT_EQ(cine->Armor, before);
 }
 
 // A command-set upgrade with an alternative set: with its TriggerAlt
