@@ -70,7 +70,8 @@ TEST_F(RealModTest, TheRosterListsWhatPlayersField) {
         {"tessarbarracks", {TCategory::Structure, "Tessar"}},  // the mason builds
         {"tessarstable", {TCategory::Structure, "Tessar"}},
         {"tessarpikemanhorde", {TCategory::Horde, "Tessar"}},
-        {"tessarpikeman", {TCategory::Unit, "Tessar"}},  // the horde's member
+        {"tessarpikeman", {TCategory::Unit, "Tessar"}},        // the horde's member
+        {"tessarbannercarrier", {TCategory::Unit, "Tessar"}},  // the horde's banner
         {"tessarbowmanhorde", {TCategory::Horde, "Tessar"}},
         {"tessarbowman", {TCategory::Unit, "Tessar"}},
         {"tessarsapper", {TCategory::Unit, "Tessar"}},
@@ -143,6 +144,8 @@ TEST_F(RealModTest, EveryFighterFightsWithTheGamesFigures) {
     const TCase cases[] = {
         // 1200 between thrusts, at least the 500 of the thrust, then 300 before each
         {"tessarpikemanhorde", 5, 300, 20, 200, "PRIMARY tessarpikethrust", 40, 1500, 30},
+        // reached only through the pikemen's BannerCarriersAllowed
+        {"tessarbannercarrier", 1, 60, 4, 200, "PRIMARY tessarpikethrust", 40, 1500, 30},
         // no delay, a clip of one, 1500 to reload: a shot every 1.5 s
         {"tessarbowmanhorde", 5, 350, 20, 150, "PRIMARY tessarlongbow", 30, 1500, 250},
         // the reload's mean of Min:1800 Max:2200
@@ -227,11 +230,11 @@ TEST_F(RealModTest, AgainstAllMeetsOnlyWhatPlayersField) {
     std::set<std::string> names;
     for (const TOpponent& o : Opponents(*Mod.Db())) names.insert(LowerAZ(o.Horde.empty() ? o.Unit : o.Horde));
     const std::set<std::string> expected = {
-        "tessarmason",      "tessarpikeman",         "tessarpikemanhorde",  "tessarbowman",     "tessarbowmanhorde",
-        "tessarsapper",     "tessarsentinel",        "tessarsentinelhorde", "tessarlancer",     "tessarlancerhorde",
-        "tessarguard",      "tessarstonewarden",     "tessarwardenkael",    "grelldigger",      "grellhunter",
-        "grellhunterhorde", "grellraider",           "grellraiderhorde",    "grellnightraider", "grellnightraiderhorde",
-        "grellbonethrower", "grellbroodmotherskaar", "grelltunneltroll"};
+        "tessarbannercarrier",   "tessarmason",      "tessarpikeman",         "tessarpikemanhorde",  "tessarbowman",
+        "tessarbowmanhorde",     "tessarsapper",     "tessarsentinel",        "tessarsentinelhorde", "tessarlancer",
+        "tessarlancerhorde",     "tessarguard",      "tessarstonewarden",     "tessarwardenkael",    "grelldigger",
+        "grellhunter",           "grellhunterhorde", "grellraider",           "grellraiderhorde",    "grellnightraider",
+        "grellnightraiderhorde", "grellbonethrower", "grellbroodmotherskaar", "grelltunneltroll"};
     EXPECT_EQ(names, expected);
 
     TFigureBench bench(Mod);
