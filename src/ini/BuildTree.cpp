@@ -73,6 +73,7 @@ private:
             for (const std::string& n : m->UpgradeOCLs) ReachList(Suchen(n, Db.ObjectCreationList));
         }
         for (const std::string& n : o->Fielded) Reach(Suchen(n, Db.ObjectList));
+        for (const std::string& n : o->UpgradeLists) ReachList(Suchen(n, Db.ObjectCreationList));
         for (const TToggleMountedSpecialAbilityUpdate* m : o->ToggleMountedSpecialAbilityUpdate)
             Reach(m->MountedTemplate);
         if (!o->Einheit.empty()) Reach(Suchen(LowerAZ(o->Einheit), Db.ObjectList));

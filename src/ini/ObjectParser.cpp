@@ -638,7 +638,7 @@ constexpr std::string_view kObjectReskin = "ObjectReskin ";
 void TObjectParser::CloseBlocks() {
     if (Depth > 0) --Depth;
     if (Depth < Horde) Horde = 0;
-    Stance = Spawn = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
+    Stance = Spawn = Creation = Armor1 = ArmorUpgrade = Loco = LocoUpgrade = Weap1 = WeaponUpgrade = Modi = false;
     BoolUnpauseSpecialPowerUpgrade = BoolSpecialPowerModule = BoolAttributeModifierAuraUpdate = false;
     BoolWeaponFireSpecialAbilityUpdate = BoolToggleMountedSpecialAbilityUpdate = BoolOCLSpecialPower = false;
     BoolHeroModeSpecialAbilityUpdate = BoolWeaponModeSpecialPowerUpdate = BoolCommandSetUpgrade = false;
@@ -647,14 +647,38 @@ void TObjectParser::CloseBlocks() {
 }
 
 // The object's own fields, the horde container's and the stances'.
+// The modules whose lines give the object fields of its own, looked for
+// only in a line that opens a module (their tests on every line cost the
+// load 1 % of its instructions).
+void TObjectParser::NoteModule(std::string_view A) {
+    static constexpr std::string_view kBehavior = "Behavior";
+    if (!A.starts_with(kBehavior)) return;
+    std::size_t k = kBehavior.size();
+    while (k < A.size() && (A[k] == ' ' || A[k] == '=')) ++k;
+    const std::string_view kind = A.substr(k);
+    switch (kind.empty() ? '\0' : kind[0]) {
+        case 'H':
+            if (kind.starts_with("HordeContain") || kind.starts_with("HorseHordeContain"))
+                Horde = std::max<std::int32_t>(Depth, 1);
+            break;
+        case 'S':
+            if (kind.starts_with("SpawnBehavior"))
+                Spawn = true;
+            else if (kind.starts_with("StancesBehavior"))
+                Stance = true;
+            break;
+        case 'O':
+            if (kind.starts_with("ObjectCreationUpgrade")) Creation = true;
+            break;
+        default:
+            break;
+    }
+}
+
 void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A, bool Module) {
+    if (Module) NoteModule(A);
     // Horde container: the member unit, the places and the formation. These
     // values are read only inside it.
-    // The module kinds are looked for only in a line that opens a module
-    // (their tests on every line cost the load 1 % of its instructions).
-    if (Module &&
-        (StartsWithNoBlanks(A, "Behavior=HordeContain") || StartsWithNoBlanks(A, "Behavior=HorseHordeContain")))
-        Horde = std::max<std::int32_t>(Depth, 1);
     if (Horde > 0) {
         static constexpr std::string_view kInitialPayload = "InitialPayload";
         if (A.starts_with(kInitialPayload)) {
@@ -669,10 +693,8 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
         Zeile2(A, "ThisFormationIsTheMainFormation", &O.MainFormation);
     }
 
-    if (Module && StartsWithNoBlanks(A, "Behavior=SpawnBehavior")) Spawn = true;
     if (Spawn) ReadWords(A, "SpawnTemplateName", O.Fielded);
-
-    if (Module && StartsWithNoBlanks(A, "Behavior=StancesBehavior")) Stance = true;
+    if (Creation) ReadWords(A, "UpgradeObject", O.UpgradeLists);
     if (Stance) Zeile2(A, "StanceTemplate", &O.StancesName);
 
     // Fields of the object, read wherever the line stands. Every keyword

@@ -54,6 +54,7 @@ public:
     std::int32_t Horde = 0;      // the nesting depth of the open horde container; 0: none
     bool Stance = false;         // inside the stances module
     bool Spawn = false;          // inside a spawn module
+    bool Creation = false;       // inside an object creation upgrade
     bool Armor1 = false;         // inside an "ArmorSet" block
     bool ArmorUpgrade = false;   // inside an ArmorUpgrade module
     bool Loco = false;           // inside a "LocomotorSet" block
@@ -108,6 +109,8 @@ private:
     // saves and restores the registers the reading needs, cost the load 1 %
     // of its instructions.
     [[gnu::always_inline]] inline void ReadLineInline(TLoadContext& C, std::string_view A);
+    // The module kinds whose lines give the object fields, from a line that opens a module.
+    void NoteModule(std::string_view A);
     // Inlined into ReadLine: a call for every line cost the load 1.2 % of its
     // instructions.
     // Module: the line opens a module of the object.

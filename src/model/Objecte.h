@@ -94,6 +94,10 @@ public:
     // horde a combination with another makes (ComboHorde's Result), what
     // its spawn module spawns. The build tree walks them.
     TStringList Fielded;
+    // The creation lists its upgrades run (ObjectCreationUpgrade's
+    // UpgradeObject), lower case: what a purchase there builds or summons.
+    // The build tree walks them.
+    TStringList UpgradeLists;
     std::string ChildObject;  // the parent's name, lower case
     std::string AlternateFormation;
     std::string FormationModifierName;

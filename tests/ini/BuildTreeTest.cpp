@@ -26,9 +26,13 @@ namespace {
 // watcher's tower and the copy of the pikeman are reached by no faction.
 // The pikes horde brings its second rank's archers and its banner carrier,
 // and joins another horde into the combined horde; the seer's power, once
-// upgraded, calls a giant; the camp spawns wolves; the south's ring hero.
+// upgraded, calls a giant; the camp spawns wolves; the south's ring hero;
+// the keep's tower upgrade raises a watchtower.
 const char* const kObjects =
-    "Object Keep\n  KindOf = STRUCTURE\n  CommandSet = KeepSet\nEnd\n"
+    "Object Keep\n  KindOf = STRUCTURE\n  CommandSet = KeepSet\n"
+    "  Behavior = ObjectCreationUpgrade ModuleTag_Tower\n    UpgradeObject = OCL_Watchtower\n"
+    "    TriggeredBy = Upgrade_Tower\n  End\nEnd\n"
+    "Object Watchtower\n  KindOf = STRUCTURE\nEnd\n"
     "Object Yard\n  KindOf = STRUCTURE\n  CommandSet = YardSet\n"
     "  Behavior = CommandSetUpgrade ModuleTag_Drill\n    CommandSet = YardDrillSet\n"
     "    TriggeredBy = Upgrade_Drill\n  End\nEnd\n"
@@ -77,6 +81,7 @@ const char* const kButtons =
 
 const char* const kCreationLists =
     "ObjectCreationList OCL_Flare\n  CreateObject\n    ObjectNames = Flare\n    Count = 1\n  End\nEnd\n"
+    "ObjectCreationList OCL_Watchtower\n  CreateObject\n    ObjectNames = Watchtower\n  End\nEnd\n"
     "ObjectCreationList OCL_Giant\n  CreateObject\n    ObjectNames = Giant\n  End\nEnd\n"
     "ObjectCreationList OCL_Spirits\n  CreateObject\n    ObjectNames = Spirit\n    Count = 3\n  End\nEnd\n";
 
@@ -132,6 +137,7 @@ TEST_F(BuildTreeTest, EachFactionReachesWhatItsTreeBuilds) {
         {"giant", north},            // the hero's power, upgraded
         {"wolf", south},             // spawned by the camp
         {"ringlord", south},         // a ring hero
+        {"watchtower", north},       // raised by an upgrade of the keep
         {"seer", north},             // a buildable hero
         {"flare", north},            // created by the hero's power
         {"spirit", north},           // created by the carrier's death
