@@ -85,31 +85,61 @@ std::string ResultLine(const TObjecte& O) {
     return r;
 }
 
-TFinderIndex::TFinderIndex(const TDatabase& Db) {
+TFinderSource FinderSource(const TDatabase& Db) {
     const std::vector<TObjecte*>* source[FinderListCount] = {&Db.ObjectList, &Db.Standard, &Db.Horden, &Db.Structure,
                                                              &Db.Einheiten,  &Db.Helden,   &Db.Eggs,   &Db.Sonstiges};
-    // The category lists point into the object list: each object is
-    // lowered once, whichever lists hold it.
+    // The category lists point into the object list: each object is kept
+    // once, whichever lists hold it.
+    TFinderSource r;
+    r.Names.reserve(Db.ObjectList.size());
+    r.Texts.reserve(Db.ObjectList.size());
+    r.Objects.reserve(Db.ObjectList.size());
+    std::unordered_map<const TObjecte*, std::uint32_t> at;
+    at.reserve(Db.ObjectList.size());
+    for (int l = 0; l < FinderListCount; ++l) {
+        std::vector<std::uint32_t>& list = r.Lists[std::size_t(l)];
+        list.reserve(source[l]->size());
+        for (const TObjecte* o : *source[l]) {
+            auto [it, added] = at.try_emplace(o, std::uint32_t(r.Objects.size()));
+            if (added) {
+                r.Objects.push_back(o);
+                r.Names.push_back(o->Name);
+                r.Texts.emplace_back(DisplayText(*o));
+            }
+            list.push_back(it->second);
+        }
+    }
+    return r;
+}
+
+TFinderIndex::TFinderIndex(const TDatabase& Db) : TFinderIndex(FinderSource(Db)) {}
+
+TFinderIndex::TFinderIndex(const TFinderSource& Source) {
+    const std::size_t n = Source.Names.size();
+    if (Source.Texts.size() != n || (!Source.Objects.empty() && Source.Objects.size() != n))
+        throw std::out_of_range("The finder's names, texts and objects differ in number");
+    // Each object is lowered once, whichever lists hold it.
     struct TPrepared {
         std::string Full, AZ, Text, Line;
     };
-    std::vector<TPrepared> prepared;
-    prepared.reserve(Db.ObjectList.size());
-    std::unordered_map<const TObjecte*, std::size_t> at;
-    at.reserve(Db.ObjectList.size());
-    auto prepare = [&](const TObjecte* o) -> const TPrepared& {
-        auto [it, added] = at.try_emplace(o, prepared.size());
-        if (added) prepared.push_back({LowerFull(o->Name), LowerAZ(o->Name), LowerAZ(DisplayText(*o)), ResultLine(*o)});
-        return prepared[it->second];
-    };
+    std::vector<TPrepared> prepared(n);
+    std::vector<bool> made(n, false);
     for (int l = 0; l < FinderListCount; ++l) {
         TFinderListIndex& x = Lists[std::size_t(l)];
-        const std::vector<TObjecte*>& from = *source[l];
-        x.Objects.assign(from.begin(), from.end());
+        const std::vector<std::uint32_t>& from = Source.Lists[std::size_t(l)];
+        x.Objects.reserve(from.size());
         x.Lines.reserve(from.size());
         for (auto* c : {&x.Names.Starts, &x.NamesAZ.Starts, &x.Texts.Starts}) c->reserve(from.size() + 1);
-        for (const TObjecte* o : from) {
-            const TPrepared& p = prepare(o);
+        for (const std::uint32_t i : from) {
+            if (i >= n) throw std::out_of_range("The finder's list names an object it lacks");
+            TPrepared& p = prepared[i];
+            if (!made[i]) {
+                const std::string& name = Source.Names[i];
+                const std::string& text = Source.Texts[i];
+                p = {LowerFull(name), LowerAZ(name), LowerAZ(text), name + " (" + text + ")"};
+                made[i] = true;
+            }
+            x.Objects.push_back(Source.Objects.empty() ? nullptr : Source.Objects[i]);
             x.Lines.push_back(p.Line);
             x.Names.Add(p.Full);
             x.NamesAZ.Add(p.AZ);
@@ -170,7 +200,8 @@ std::optional<TCompletion> EditAutoComplete(const TFinderListIndex& Items, std::
         const std::string_view name = names.Entry(e);
         if (!name.starts_with(t)) continue;
         if (name.size() == t.size()) return std::nullopt;
-        const std::string_view rest = std::string_view(Items.Object(e)->Name).substr(t.size());
+        // The result line starts with the name as written.
+        const std::string_view rest = std::string_view(Items.Line(e)).substr(t.size(), name.size() - t.size());
         TCompletion c;
         c.Text.reserve(Text.size() + rest.size());
         c.Text.append(Text).append(rest);

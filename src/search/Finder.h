@@ -59,12 +59,26 @@ public:
     TColumn Names, NamesAZ, Texts;
 };
 
+// What the finder searches, apart from the database: every object of the
+// lists once (its name and display text) and each list as the positions of
+// its objects. The web page gets it from the module that holds the data and
+// answers a keystroke from its own index made of it.
+struct TFinderSource {
+    TStringList Names, Texts;
+    std::array<std::vector<std::uint32_t>, FinderListCount> Lists;
+    std::vector<const TObjecte*> Objects;  // beside Names; empty apart from the database
+};
+TFinderSource FinderSource(const TDatabase& Db);
+
 // The prepared lists of one database. An index made without a database has
-// every list empty.
+// every list empty; one made from a source without objects has no objects
+// (Object() is null), which the name searches and completion do not need.
 class TFinderIndex {
 public:
     TFinderIndex() = default;
     explicit TFinderIndex(const TDatabase& Db);
+    // Throws std::out_of_range for a position past the source's objects.
+    explicit TFinderIndex(const TFinderSource& Source);
     const TFinderListIndex& List(TFinderList l) const { return Lists[std::size_t(l)]; }
 
 private:

@@ -379,6 +379,9 @@ json TBridge::Handle(const json& r) {
         if (!r.is_object()) throw TBadRequest("the request is no object");
         const std::string op = Member(r, "op").is_string() ? Member(r, "op").get<std::string>() : "";
         if (op == "init") return Init(r);
+        // The page's own module answers keys from lists it was given, without a session.
+        if (op == "finderSet") return FinderSet(r);
+        if (op == "find") return Find(r);
         if (!S) throw std::logic_error("the session has not started: send \"init\" first");
         if (op == "widths") return Widths(r);
         if (op == "load") return Load(r);
@@ -397,6 +400,7 @@ json TBridge::Handle(const json& r) {
         if (op == "againstAll") return AgainstAll();
         if (op == "roster") return Roster(r);
         if (op == "texts") return Texts();
+        if (op == "finderLists") return FinderLists(r);
         throw TBadRequest("unknown op \"" + op + "\"");
     } catch (const TBadRequest& e) {
         return {{"error", e.what()}, {"bad", true}};
@@ -405,6 +409,65 @@ json TBridge::Handle(const json& r) {
     } catch (const std::exception& e) {
         return {{"error", e.what()}};
     }
+}
+
+json TBridge::FinderLists(const json& r) {
+    S->Finder();  // the session's own lists made, so that the version holds
+    const unsigned version = S->FinderVersion();
+    const json& since = Member(r, "since");
+    if (!since.is_null() && !since.is_number_unsigned()) throw TBadRequest("\"since\" is no version");
+    if (since.is_number_unsigned() && since.get<unsigned>() == version) return {{"version", version}};
+    TFinderSource src = S->Db() ? FinderSource(*S->Db()) : TFinderSource{};
+    json lists = json::array();
+    for (const std::vector<std::uint32_t>& l : src.Lists) lists.push_back(l);
+    const auto more = S->Texts.Items.find("WeitereTreffer");
+    return {{"version", version},
+            {"names", std::move(src.Names)},
+            {"texts", std::move(src.Texts)},
+            {"lists", std::move(lists)},
+            {"more", more != S->Texts.Items.end() ? json(more->second) : json(nullptr)}};
+}
+
+json TBridge::FinderSet(const json& r) {
+    const json &names = Member(r, "names"), &texts = Member(r, "texts"), &lists = Member(r, "lists"),
+               &more = Member(r, "more");
+    TFinderSource src;
+    try {
+        src.Names = names.get<TStringList>();
+        src.Texts = texts.get<TStringList>();
+        if (!lists.is_array() || lists.size() != src.Lists.size()) throw TBadRequest("\"lists\" is not eight lists");
+        for (std::size_t l = 0; l < src.Lists.size(); ++l) src.Lists[l] = lists[l].get<std::vector<std::uint32_t>>();
+    } catch (const json::exception& e) {
+        throw TBadRequest(std::string("the finder lists do not read: ") + e.what());
+    }
+    if (!more.is_null() && !more.is_string()) throw TBadRequest("\"more\" is no text");
+    std::unique_ptr<TFinderIndex> index;
+    try {
+        index = std::make_unique<TFinderIndex>(src);
+    } catch (const std::out_of_range& e) {
+        throw TBadRequest(e.what());
+    }
+    PageFinder = std::move(index);
+    PageTexts = {};
+    if (more.is_string()) PageTexts.Items["WeitereTreffer"] = more.get<std::string>();
+    return json::object();
+}
+
+json TBridge::Find(const json& r) {
+    if (!PageFinder) throw std::logic_error("the finder has no lists yet: send \"finderSet\" first");
+    const json &text = Member(r, "text"), &category = Member(r, "category"), &mode = Member(r, "mode"),
+               &unit = Member(r, "unit"), &complete = Member(r, "complete");
+    if (!text.is_string()) throw TBadRequest("\"text\" is no text");
+    if (!category.is_number_integer() || !mode.is_number_integer())
+        throw TBadRequest("the boxes' indices are no numbers");
+    if (!unit.is_boolean() || !complete.is_boolean()) throw TBadRequest("\"unit\" and \"complete\" are yes or no");
+    const TKeyAnswer a = KeyAnswer(*PageFinder, PageTexts, text.get<std::string>(), category.get<int>(),
+                                   mode.get<int>(), unit.get<bool>(), complete.get<bool>());
+    json edit = nullptr;
+    if (a.Completion)
+        edit = {
+            {"text", a.Completion->Text}, {"selStart", a.Completion->SelStart}, {"selLength", a.Completion->SelLength}};
+    return {{"lines", a.Lines}, {"edit", std::move(edit)}};
 }
 
 template <class F>

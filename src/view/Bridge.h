@@ -90,6 +90,9 @@ private:
     nlohmann::json Roster(const nlohmann::json& r);
     void ForgetRosters();
     nlohmann::json Texts();
+    nlohmann::json FinderLists(const nlohmann::json& r);
+    nlohmann::json FinderSet(const nlohmann::json& r);
+    nlohmann::json Find(const nlohmann::json& r);
     // Runs f on the session and view and answers with what it changed.
     template <class F>
     nlohmann::json Step(F&& f);
@@ -118,6 +121,10 @@ private:
     int LastRoster = -1;
     int Builds = 0;
     std::string Out;
+    // The finder lists the page's own module got from the module that
+    // holds the data (finderSet), and the text of the line that counts the rest.
+    std::unique_ptr<TFinderIndex> PageFinder;
+    TWindowTexts PageTexts;
 };
 
 }  // namespace mr

@@ -30,6 +30,14 @@ int CategoryIndex(const TComboBoxView& ComboBox) {
 
 int Characters(std::string_view s) { return int(CodePoints(s)); }
 
+// The result lines for a text, with the line that counts the rest.
+TStringList FoundLines(const TFinderListIndex& List, const TWindowTexts& Texts, std::string_view Text, int Mode,
+                       bool CategoryZero) {
+    TFinderLines found = ObjectEAnzeigen(List, Text, Mode, CategoryZero);
+    if (found.More > 0) found.Lines.push_back(MoreLine(Texts, found.More));
+    return std::move(found.Lines);
+}
+
 void SetLines(TListBoxView& ListBox, TStringList Lines) {
     ListBox.Lines = std::move(Lines);
     ListBox.ItemIndex = -1;
@@ -90,10 +98,17 @@ void FinderBoxChange(TSession& s, TView& v, TUi&, int Field) {
 }
 
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL) {
-    TFinderLines found =
-        ObjectEAnzeigen(s.Finder().List(OL), f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0);
-    if (found.More > 0) found.Lines.push_back(MoreLine(s.Texts, found.More));
-    SetLines(f.ListBox, std::move(found.Lines));
+    SetLines(f.ListBox,
+             FoundLines(s.Finder().List(OL), s.Texts, f.Edit.Text, f.Mode.ItemIndex, CategoryIndex(f.Category) == 0));
+}
+
+TKeyAnswer KeyAnswer(const TFinderIndex& Index, const TWindowTexts& Texts, std::string_view Text, int Category,
+                     int Mode, bool Unit, bool Complete) {
+    const int c = Category >= 1 && Category <= 7 ? Category : 0;
+    const TFinderListIndex& list = Index.List(FinderListOf(c, Unit));
+    TKeyAnswer r{FoundLines(list, Texts, Text, Mode, c == 0), std::nullopt};
+    if (Complete) r.Completion = EditAutoComplete(list, Text);
+    return r;
 }
 
 std::string MoreLine(const TWindowTexts& Texts, std::size_t More) {

@@ -57,6 +57,17 @@ void SetEditText(TSession& s, TView& v, TUi& ui, int Field, const std::string& T
 void ObjectEAnzeigen(TSession& s, TNameField& f, TFinderList OL);
 // That last line, "… and N more" in the interface language.
 std::string MoreLine(const TWindowTexts& Texts, std::size_t More);
+// What a key in a name field gives the field, from the finder's lists
+// alone: the result list for the text after the key (category and mode as
+// their boxes' item indices, Unit for a unit field) and, when Complete (any
+// key but backspace), the completed text. The same as EditKeyPress and
+// EditChange give the field; the web page answers a key from it at once.
+struct TKeyAnswer {
+    TStringList Lines;
+    std::optional<TCompletion> Completion;
+};
+TKeyAnswer KeyAnswer(const TFinderIndex& Index, const TWindowTexts& Texts, std::string_view Text, int Category,
+                     int Mode, bool Unit, bool Complete);
 // Completes the field's text from the list and selects the added part.
 void EditAutoComplete(TSession& s, TView& v, TUi& ui, int Field, TFinderList Items);
 

@@ -1,13 +1,20 @@
 #include "view/Session.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace mr {
+
+namespace {
+// One count for every session: a version never comes back with a new session.
+std::atomic<unsigned> FinderChangeCount{0};
+}  // namespace
 
 void TSession::ReplaceDatabase(std::unique_ptr<TDatabase> db, TLoadProblems problems) {
     DropUnits();
     Eval.reset();
     FinderIndex.reset();
+    FinderChanges = ++FinderChangeCount;
     Database = std::move(db);
     Problems = std::move(problems);
 }
@@ -18,6 +25,7 @@ void TSession::ShareDatabase(std::shared_ptr<TDatabase> db) {
     DropUnits();
     Eval.reset();
     FinderIndex.reset();
+    FinderChanges = ++FinderChangeCount;
     Database = std::move(db);
     Problems = {};
 }
@@ -35,6 +43,7 @@ const TFinderIndex& TSession::Finder() {
 }
 
 void TSession::PrepareFinder() {
+    FinderChanges = ++FinderChangeCount;
     FinderIndex = Database ? std::make_unique<TFinderIndex>(*Database) : std::make_unique<TFinderIndex>();
 }
 

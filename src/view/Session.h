@@ -93,6 +93,10 @@ public:
     const TFinderIndex& Finder();
     // Prepares them anew: the display texts changed their language.
     void PrepareFinder();
+    // Changes with every change of those lists (a load, a new preparation),
+    // in this session or another one, so that a copy of them kept elsewhere
+    // knows when it is out of date.
+    unsigned FinderVersion() const { return FinderChanges; }
 
     // The working copies of unit 1 and unit 2; null until set up.
     TObjecte* Object1 = nullptr;
@@ -114,6 +118,7 @@ private:
     TLoadProblems Problems;
     std::unique_ptr<TEvalContext> Eval;
     std::unique_ptr<TFinderIndex> FinderIndex;
+    unsigned FinderChanges = 0;
     std::unique_ptr<TArena> Unit1, Unit2;
 };
 

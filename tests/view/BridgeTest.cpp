@@ -469,5 +469,89 @@ TEST_F(BridgeTest, TheRosterIsKeptAndHeadedInTheInterfaceLanguage) {
     EXPECT_EQ(B.RosterBuilds(), 4);
 }
 
+// The page's own module, given the finder lists of the module that holds
+// the data, answers a key in a name field as the session's handlers do:
+// the same result lines and the same completion, for every field, category
+// and search mode; the lists come again only when they changed.
+TEST_F(BridgeTest, ThePagesOwnFinderAnswersAKeyAsTheSessionDoes) {
+    Start();
+    TBridge page(Dir.Path);  // no session: only the finder
+    EXPECT_TRUE(json::parse(page.Call(R"({"op":"find","text":"V","category":0,"mode":0,"unit":true,"complete":true})"))
+                    .contains("error"));
+    json lists = Call({{"op", "finderLists"}, {"since", nullptr}});
+    ASSERT_FALSE(lists["names"].empty());
+    EXPECT_EQ(Call({{"op", "finderLists"}, {"since", lists["version"]}}), json({{"version", lists["version"]}}));
+    const auto give = [&](const json& l) {
+        json set = l;
+        set["op"] = "finderSet";
+        return json::parse(page.Call(set.dump()));
+    };
+    EXPECT_EQ(give(lists), json::object());
+
+    const struct {
+        int Field, Category, Mode;
+        std::string Before, Key, After;
+    } cases[] = {
+        {1, 0, 0, "", "V", "V"},         // completion of a unit name
+        {1, 0, 0, "V", "a", "Va"},       // letter case of the typed part kept
+        {1, 0, 0, "Varn", "\b", "Var"},  // backspace: the list, no completion
+        {2, 0, 0, "", "s", "s"},         // a horde field lists hordes
+        {3, 1, 1, "", "a", "a"},         // the whole object list, names only
+        {3, 3, 2, "", "e", "e"},         // units, display texts only
+        {4, 9, 0, "", "o", "o"},         // an index past the items counts as 0
+        {1, 0, 0, "", "q", "qzx"},       // no match
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Field) + " " + c.After);
+        const std::string edit = "Edit" + std::to_string(c.Field);
+        const std::string category = "ComboBox" + std::to_string(c.Field + 1);
+        const std::string mode = "ComboBox" + std::to_string(c.Field + 6);
+        const int length = int(c.After.size());
+        Call({{"op", "set"},
+              {"controls",
+               {{category, {{"index", c.Category}}},
+                {mode, {{"index", c.Mode}}},
+                {edit, {{"text", c.Before}, {"selStart", int(c.Before.size())}, {"selLength", 0}}}}}});
+        Run("EditKeyPress", {c.Field, c.Key});
+        Call({{"op", "set"}, {"controls", {{edit, {{"text", c.After}, {"selStart", length}, {"selLength", 0}}}}}});
+        Run("EditChange", {c.Field});
+        const TNameField f = NameField(B.Session(), B.View(), c.Field);
+        const json found = json::parse(page.Call(json({{"op", "find"},
+                                                       {"text", c.After},
+                                                       {"category", f.Category.ItemIndex},
+                                                       {"mode", f.Mode.ItemIndex},
+                                                       {"unit", f.Unit},
+                                                       {"complete", c.Key != "\b"}})
+                                                     .dump()));
+        EXPECT_EQ(found["lines"], json(f.ListBox.Lines));
+        if (found["edit"].is_null()) {
+            EXPECT_EQ(f.Edit.Text, c.After);
+        } else {
+            EXPECT_EQ(found["edit"]["text"], f.Edit.Text);
+            EXPECT_EQ(found["edit"]["selStart"], f.Edit.SelStart);
+            EXPECT_EQ(found["edit"]["selLength"], f.Edit.SelLength);
+        }
+    }
+
+    // The other language's display texts: new lists, which the page takes.
+    Call(
+        {{"op", "set"}, {"controls", {{"RadioButton5", {{"checked", false}}}, {"RadioButton6", {{"checked", true}}}}}});
+    Run("RadioGroup2ChangeBounds");
+    const json english = Call({{"op", "finderLists"}, {"since", lists["version"]}});
+    ASSERT_TRUE(english.contains("names"));
+    EXPECT_NE(english["texts"], lists["texts"]);
+
+    // Lists that do not hold together are refused and the ones given stay.
+    json broken = english;
+    broken["lists"][0].push_back(english["names"].size());
+    EXPECT_EQ(give(broken)["bad"], true);
+    broken = english;
+    broken["lists"].erase(7);
+    EXPECT_EQ(give(broken)["bad"], true);
+    const json kept =
+        json::parse(page.Call(R"({"op":"find","text":"V","category":0,"mode":0,"unit":true,"complete":false})"));
+    EXPECT_FALSE(kept["lines"].empty());
+}
+
 }  // namespace
 }  // namespace mr

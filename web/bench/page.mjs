@@ -39,9 +39,12 @@ try {
   console.log(`load (in page):    ${fmt(t.loads[0])} ms  ${main}`);
   const parts = t.loadParts[0];
   if (parts) console.log(`                   ${fmt(parts.files)} ms the files into the module, ${fmt(parts.load)} ms the program's load`);
-  console.log(`finder keystroke:  median ${fmt(median(t.keys))} ms, max ${fmt(Math.max(...t.keys))} ms over ${t.keys.length} keys ("${name}"), from the change to the list shown`);
-  console.log(`                   median ${fmt(median(t.keysFromEvent))} ms, max ${fmt(Math.max(...t.keysFromEvent))} ms from the key's time stamp (with the browser's wait for a frame)`);
-  console.log(`                   median ${fmt(median(t.keysModule))} ms, max ${fmt(Math.max(...t.keysModule))} ms of it the module's own work`);
+  const stat = (xs) => (xs.length ? `median ${fmt(median(xs))} ms, max ${fmt(Math.max(...xs))} ms` : "none");
+  console.log(`finder keystroke:  ${stat(t.keys)} over ${t.keys.length} keys ("${name}"), answered on the page's thread (${t.keysHere} of them), from the change to the list shown`);
+  console.log(`                   ${stat(t.keysFromEvent)} from the key's time stamp to the list shown`);
+  console.log(`                   ${stat(t.keysToFrame)} from the key's time stamp to the next frame, which paints it`);
+  console.log(`                   ${stat(t.keysWorker)} from the key's time stamp to the worker's answer (${stat(t.keysModule)} the module's own work)`);
+  console.log(`finder lists:      ${t.finderLists.map(fmt).join(" ms, ")} ms taken by the page's module (after each load and language switch)`);
   console.log(`roster:            ${t.roster.map(fmt).join(" ms, ")} ms (players' rows, then all ${rows} rows)`);
 } finally {
   await s.close();

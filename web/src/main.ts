@@ -51,9 +51,91 @@ worker.onmessage = (e: MessageEvent<FromWorker>) => {
     waiting.delete(m.id);
   } else if (m.kind === "progress") showProgress(m.position, m.max);
   else if (m.kind === "files") keepFiles(m.files);
+  else if (m.kind === "module") startPageFinder(m.module, m.js);
+  else if (m.kind === "finder") takeFinderLists(m.lists);
   else if (m.kind === "ready") readyResolve(m.ms);
   else if (m.kind === "failed") readyReject(m.text);
 };
+
+// ---------------------------------------------------------------- the finder on the page's thread
+
+// The worker hands its answer to the page only after the browser's next
+// frame, too late for a keystroke. So a second instance of the same module
+// runs on the page's thread with the finder's lists the worker sends after
+// each change of them, and shows a key's result list and completion at
+// once; the key still goes to the worker's session, whose answer follows
+// with the same view. Without it (still starting, or failed) the page waits
+// for the worker as before.
+interface PageModule {
+  _malloc(n: number): number;
+  _free(p: number): void;
+  _mr_call(p: number): number;
+  stringToUTF8(s: string, p: number, max: number): void;
+  UTF8ToString(p: number): string;
+}
+let pageModule: PageModule | null = null;
+let finderLists: string | null = null;
+let finderReady = false;
+
+async function startPageFinder(wasm: WebAssembly.Module, js: string | null): Promise<void> {
+  try {
+    const code = js ?? (await (await fetch(new URL("morvane-web.js", document.baseURI).href)).text());
+    const factory = new Function(`${code}\nreturn createMorvane;`)() as (o: object) => Promise<PageModule>;
+    pageModule = await factory({
+      print: (t: string) => console.log(t),
+      printErr: (t: string) => console.warn(t),
+      instantiateWasm: (imports: WebAssembly.Imports, receive: (i: WebAssembly.Instance, m: WebAssembly.Module) => void) => {
+        WebAssembly.instantiate(wasm, imports).then((i) => receive(i, wasm));
+        return {};
+      },
+    });
+    if (finderLists) takeFinderLists(finderLists);
+  } catch (e) {
+    console.warn("the finder answers from the worker only:", e);
+  }
+}
+
+// A request to the page's module; the text goes through its heap, not its
+// stack, as the lists are large.
+function pageCall(text: string): Json {
+  const M = pageModule!;
+  const size = text.length * 3 + 1;
+  const p = M._malloc(size);
+  try {
+    M.stringToUTF8(text, p, size);
+    return JSON.parse(M.UTF8ToString(M._mr_call(p)));
+  } finally {
+    M._free(p);
+  }
+}
+
+function takeFinderLists(lists: string): void {
+  finderLists = lists;
+  if (!pageModule) return;
+  const t0 = performance.now();
+  finderReady = !pageCall(`{"op":"finderSet",${lists.slice(1)}`).error;
+  timings.finderLists.push(performance.now() - t0);
+  finderLists = null;
+}
+
+// A key's result list and completion for a name field, from the page's
+// module; false when it cannot answer (the worker's answer will).
+function answerKeyHere(field: number, el: HTMLInputElement, typed: { text: string }, complete: boolean): boolean {
+  if (!finderReady) return false;
+  const index = (n: number) => ctl<HTMLSelectElement>(`ComboBox${n}`)?.selectedIndex ?? -1;
+  const a = pageCall(
+    JSON.stringify({ op: "find", text: typed.text, category: index(field + 1), mode: index(field + 6), unit: field % 2 === 1, complete }),
+  );
+  if (a.error) return false;
+  const name = `ListBox${field}`;
+  view[name] = { ...view[name], lines: a.lines, index: -1 };
+  setOptions(ctl<HTMLSelectElement>(name)!, a.lines, -1);
+  if (a.edit) {
+    el.value = a.edit.text;
+    el.setSelectionRange(toUnits(a.edit.text, a.edit.selStart), toUnits(a.edit.text, a.edit.selStart + a.edit.selLength));
+  }
+  return true;
+}
 
 // User actions run one after another, each after the answer of the one
 // before: a keystroke's completion must be there before the next key.
@@ -265,6 +347,8 @@ function renderControl(name: string, p: Json): void {
       el.title = hint;
       el.hidden = !p.visible;
       formEl.disabled = !p.enabled;
+      // A result list the page filled for a later key keeps it until that key's answer.
+      if (kind === "ListBox" && typing.get(`Edit${name.slice(7)}`)) return;
       setOptions(el as HTMLSelectElement, kind === "ListBox" ? p.lines ?? [] : p.items ?? [], p.index ?? -1);
       return;
     case "CheckListBox":
@@ -526,6 +610,10 @@ const timings = {
   keys: [] as number[],
   keysFromEvent: [] as number[],
   keysModule: [] as number[],
+  keysWorker: [] as number[],
+  keysToFrame: [] as number[],
+  keysHere: 0,
+  finderLists: [] as number[],
   roster: [] as number[],
   loads: [] as number[],
   loadParts: [] as Json[],
@@ -814,15 +902,25 @@ function bindEvents(): void {
       typing.set(name, (typing.get(name) ?? 0) + 1);
       const key = keyWaiting?.name === name ? keyWaiting.step : null;
       if (key) keyWaiting = null;
-      queue(async () => {
-        typing.set(name, typing.get(name)! - 1);
-        const change: Step = [{ [name]: selection(el) }, "EditChange", field];
-        await setRunAll(key ? [key, change] : [change]);
-        timings.keysModule.push(lastCallMs);
-        // From the change to the list shown; and from the key's own time,
-        // which adds the browser's wait for the next frame to hand it on.
+      // The text as the key left it, before the page completes it.
+      const typed = selection(el);
+      // A key (not a paste or a cut, after which the session may keep its
+      // list) is answered here at once.
+      if (key && answerKeyHere(field, el, typed, key[3] !== "\b")) {
+        ++timings.keysHere;
+        // From the change to the list shown; and from the key's own time.
         timings.keys.push(performance.now() - seen);
         timings.keysFromEvent.push(performance.now() - e.timeStamp);
+        requestAnimationFrame(() => timings.keysToFrame.push(performance.now() - e.timeStamp));
+      }
+      queue(async () => {
+        typing.set(name, typing.get(name)! - 1);
+        const change: Step = [{ [name]: typed }, "EditChange", field];
+        await setRunAll(key ? [key, change] : [change]);
+        timings.keysModule.push(lastCallMs);
+        // The worker's answer, from the key's own time: it adds the
+        // browser's wait for the next frame to hand it on.
+        timings.keysWorker.push(performance.now() - e.timeStamp);
       });
     });
     el.addEventListener("click", () =>

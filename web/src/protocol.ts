@@ -15,4 +15,6 @@ export type FromWorker =
   | { kind: "failed"; text: string }
   | { kind: "answer"; id: number; answer: Json; ms?: number } // ms: the module's time for a call
   | { kind: "progress"; position: number; max: number }
-  | { kind: "files"; files: Record<string, string> };
+  | { kind: "files"; files: Record<string, string> }
+  | { kind: "module"; module: WebAssembly.Module; js: string | null } // the compiled module; its script when the page carries it
+  | { kind: "finder"; lists: string }; // the finder's lists as the module's "finderLists" answer (JSON text)

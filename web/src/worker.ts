@@ -110,6 +110,23 @@ function ask(request: Json): Json {
   }
 }
 
+// The finder's lists as the page last got them (their version): the page
+// answers a key in a name field from them on its own thread, at once,
+// while the same key goes on to the session here.
+let finderVersion: number | null = null;
+function syncFinder(): void {
+  const text = call!(JSON.stringify({ op: "finderLists", since: finderVersion }));
+  let a: Json;
+  try {
+    a = JSON.parse(text);
+  } catch {
+    return;
+  }
+  if (a.error || a.names === undefined) return; // no session yet, or unchanged
+  finderVersion = a.version;
+  post({ kind: "finder", lists: text });
+}
+
 async function handle(m: ToWorker): Promise<void> {
   if (m.kind === "call") {
     // Several requests in one message (what the user changed, then the
@@ -119,7 +136,10 @@ async function handle(m: ToWorker): Promise<void> {
     const answers = requests.map(ask);
     const ms = performance.now() - t0;
     post({ kind: "answer", id: m.id, answer: Array.isArray(m.request) ? answers : answers[0], ms });
-    if (requests.some((r) => r.op === "init" || r.op === "run" || r.op === "answer")) reportFiles();
+    if (requests.some((r) => r.op === "init" || r.op === "run" || r.op === "answer")) {
+      reportFiles();
+      syncFinder();
+    }
     if (requests.some((r) => r.op === "init")) warm();
   } else if (m.kind === "read") {
     let text: string | null = null;
@@ -163,6 +183,7 @@ async function handle(m: ToWorker): Promise<void> {
     }
     post({ kind: "answer", id: m.id, answer });
     reportFiles();
+    syncFinder();
   }
 }
 
@@ -174,9 +195,27 @@ async function start(base: string, files: Record<string, string>): Promise<void>
     printErr: (t: string) => console.warn(t),
   };
   let factory: (o: Record<string, unknown>) => Promise<MorvaneModule>;
+  // The module compiled once, here, and handed to the page as well, which
+  // runs a second instance of it for the finder (see syncFinder).
+  const compiled: Promise<WebAssembly.Module> = embedded
+    ? WebAssembly.compile(fromBase64(embedded.wasm).buffer as ArrayBuffer)
+    : fetch(new URL("morvane-web.wasm", base).href)
+        .then((r) => r.arrayBuffer())
+        .then((b) => WebAssembly.compile(b));
+  options.instantiateWasm = (
+    imports: WebAssembly.Imports,
+    receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+  ) => {
+    compiled
+      .then(async (wasm) => {
+        post({ kind: "module", module: wasm, js: embedded ? embedded.js : null });
+        receive(await WebAssembly.instantiate(wasm, imports), wasm);
+      })
+      .catch((err) => post({ kind: "failed", text: String(err) }));
+    return {};
+  };
   if (embedded) {
     // One file that opens from disk: the module's code and binary came with it.
-    options.wasmBinary = fromBase64(embedded.wasm).buffer;
     const url = URL.createObjectURL(new Blob([embedded.js], { type: "text/javascript" }));
     importScripts(url);
     URL.revokeObjectURL(url);

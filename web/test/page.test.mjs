@@ -274,3 +274,53 @@ test("the page fits 1280 x 720 and 1920 x 1080 without scrolling sideways and se
   assert.deepEqual(foreign, []);
   assert.deepEqual((await notices(s.page)).filter((n) => /error|fehler/i.test(n)), []);
 });
+
+test("keys typed fast into a name field are listed and completed at once, as the session then shows them", async () => {
+  const snapshot = () =>
+    s.page.evaluate(() => {
+      const edit = document.querySelector('[data-control="Edit1"]');
+      const list = document.querySelector('[data-control="ListBox1"]');
+      return {
+        text: edit.value,
+        selection: [edit.selectionStart, edit.selectionEnd],
+        lines: [...list.options].map((o) => o.text),
+        here: window.morvane.timings.keysHere,
+      };
+    });
+  const field = control("Edit1");
+  await field.click();
+  await field.press("Control+a");
+  await field.press("Backspace");
+  await idle(s.page);
+  // Each row: the category and mode box items, the keys pressed into the
+  // emptied field one straight after the other, without waiting for the
+  // page between them, a line the list must hold, and whether the name is
+  // completed (null: either).
+  const cases = [
+    { category: 0, mode: 0, keys: [..."varn"], listed: /^varnswordsman /i, completes: true },
+    { category: 0, mode: 0, keys: [..."varn", "Backspace"], listed: /^varnswordsman /i, completes: false },
+    { category: 1, mode: 1, keys: [..."sword"], listed: /^varnswordsmanhorde /i, completes: null },
+    { category: 0, mode: 2, keys: [..."schwert"], listed: /^varnswordsman /i, completes: false },
+  ];
+  for (const c of cases) {
+    await control("ComboBox2").selectOption({ index: c.category });
+    await control("ComboBox7").selectOption({ index: c.mode });
+    await field.focus();
+    await field.press("Control+a");
+    await field.press("Backspace");
+    await idle(s.page);
+    const before = (await snapshot()).here;
+    for (const k of c.keys) await field.press(k);
+    const atOnce = await snapshot();
+    await idle(s.page);
+    const settled = await snapshot();
+    const what = `${JSON.stringify(c)} ${JSON.stringify(atOnce)}`;
+    assert.equal(atOnce.here - before, c.keys.length, `every key answered on the page: ${what}`);
+    assert.deepEqual({ ...atOnce, here: 0 }, { ...settled, here: 0 }, `the session's view is the page's: ${what}`);
+    assert.ok(atOnce.lines.some((l) => c.listed.test(l)), what);
+    if (c.completes !== null) assert.equal(atOnce.selection[1] > atOnce.selection[0], c.completes, `completion: ${what}`);
+  }
+  await control("ComboBox2").selectOption({ index: 0 });
+  await control("ComboBox7").selectOption({ index: 0 });
+  await idle(s.page);
+});
