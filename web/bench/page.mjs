@@ -44,6 +44,7 @@ try {
   console.log(`                   ${stat(t.keysFromEvent)} from the key's time stamp to the list shown`);
   console.log(`                   ${stat(t.keysToFrame)} from the key's time stamp to the next frame, which paints it`);
   console.log(`                   ${stat(t.keysWorker)} from the key's time stamp to the worker's answer (${stat(t.keysModule)} the module's own work)`);
+  if (process.env.MR_BENCH_KEYS) console.log(t.keys.map(fmt).join(" "));
   console.log(`finder lists:      ${t.finderLists.map(fmt).join(" ms, ")} ms taken by the page's module (after each load and language switch)`);
   console.log(`roster:            ${t.roster.map(fmt).join(" ms, ")} ms (players' rows, then all ${rows} rows)`);
 } finally {

@@ -288,6 +288,9 @@ test("keys typed fast into a name field are listed and completed at once, as the
       };
     });
   const field = control("Edit1");
+  // The finder of unit 1 is on the first page of its tabs.
+  await s.page.click('[data-control="PageControl3"] > .tabbar > [role=tab] >> nth=0');
+  await idle(s.page);
   await field.click();
   await field.press("Control+a");
   await field.press("Backspace");
@@ -300,7 +303,7 @@ test("keys typed fast into a name field are listed and completed at once, as the
     { category: 0, mode: 0, keys: [..."varn"], listed: /^varnswordsman /i, completes: true },
     { category: 0, mode: 0, keys: [..."varn", "Backspace"], listed: /^varnswordsman /i, completes: false },
     { category: 1, mode: 1, keys: [..."sword"], listed: /^varnswordsmanhorde /i, completes: null },
-    { category: 0, mode: 2, keys: [..."schwert"], listed: /^varnswordsman /i, completes: false },
+    { category: 0, mode: 2, keys: [..."varn"], listed: /^varnswordsman .*varn/i, completes: true },
   ];
   for (const c of cases) {
     await control("ComboBox2").selectOption({ index: c.category });
