@@ -76,6 +76,7 @@ interface PageModule {
 let pageModule: PageModule | null = null;
 let finderLists: string | null = null;
 let finderReady = false;
+let finderStale = false;
 
 async function startPageFinder(wasm: WebAssembly.Module, js: string | null): Promise<void> {
   try {
@@ -109,7 +110,9 @@ function pageCall(text: string): Json {
   }
 }
 
-function takeFinderLists(lists: string): void {
+function takeFinderLists(lists: string | null): void {
+  finderStale = false;
+  if (lists === null) return; // the lists stay as they were
   finderLists = lists;
   if (!pageModule) return;
   const t0 = performance.now();
@@ -121,7 +124,7 @@ function takeFinderLists(lists: string): void {
 // A key's result list and completion for a name field, from the page's
 // module; false when it cannot answer (the worker's answer will).
 function answerKeyHere(field: number, el: HTMLInputElement, typed: { text: string }, complete: boolean): boolean {
-  if (!finderReady) return false;
+  if (!finderReady || finderStale) return false;
   const index = (n: number) => ctl<HTMLSelectElement>(`ComboBox${n}`)?.selectedIndex ?? -1;
   const a = pageCall(
     JSON.stringify({ op: "find", text: typed.text, category: index(field + 1), mode: index(field + 6), unit: field % 2 === 1, complete }),
@@ -583,6 +586,9 @@ function startLoad(main: File | null, english: File | null): void {
     }
   });
   const t0 = performance.now();
+  // The lists of the data before are not the new data's: the worker's
+  // answers the keys until the new lists (or word that they stay) come.
+  finderStale = true;
   send({ kind: "load", id, main, english });
   waiting.set(id, ((done) => (a: Json) => {
     timings.loads.push(performance.now() - t0);

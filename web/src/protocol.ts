@@ -17,4 +17,4 @@ export type FromWorker =
   | { kind: "progress"; position: number; max: number }
   | { kind: "files"; files: Record<string, string> }
   | { kind: "module"; module: WebAssembly.Module; js: string | null } // the compiled module; its script when the page carries it
-  | { kind: "finder"; lists: string }; // the finder's lists as the module's "finderLists" answer (JSON text)
+  | { kind: "finder"; lists: string | null }; // the finder's lists as the module's "finderLists" answer (JSON text); null: they stay

@@ -114,7 +114,8 @@ function ask(request: Json): Json {
 // answers a key in a name field from them on its own thread, at once,
 // while the same key goes on to the session here.
 let finderVersion: number | null = null;
-function syncFinder(): void {
+// After a load the page hears back also when the lists stay (a failed load).
+function syncFinder(always = false): void {
   const text = call!(JSON.stringify({ op: "finderLists", since: finderVersion }));
   let a: Json;
   try {
@@ -122,7 +123,11 @@ function syncFinder(): void {
   } catch {
     return;
   }
-  if (a.error || a.names === undefined) return; // no session yet, or unchanged
+  if (a.error || a.names === undefined) {
+    // no session yet, or unchanged
+    if (always) post({ kind: "finder", lists: null });
+    return;
+  }
   finderVersion = a.version;
   post({ kind: "finder", lists: text });
 }
@@ -183,7 +188,7 @@ async function handle(m: ToWorker): Promise<void> {
     }
     post({ kind: "answer", id: m.id, answer });
     reportFiles();
-    syncFinder();
+    syncFinder(true);
   }
 }
 

@@ -19,9 +19,12 @@ after(async () => s?.close());
 async function evaluatedStill() {
   const report = await lines(s.page, "Memo1");
   assert.ok(report.length > 5, "the evaluated unit is gone");
-  // The finder still knows the loaded data.
+  // The finder still knows the loaded data, also on the page's own thread.
+  const here = () => s.page.evaluate(() => window.morvane.timings.keysHere);
+  const before = await here();
   await typeName(s.page, "Edit1", "Ashen");
   assert.ok((await lines(s.page, "ListBox1")).length > 0);
+  assert.ok((await here()) - before >= "Ashen".length, "keys answered on the page");
   await typeName(s.page, "Edit1", "VarnArcher");
   await s.page.press('[data-control="Edit1"]', "Enter");
   await idle(s.page);
