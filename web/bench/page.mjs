@@ -6,6 +6,7 @@
 //
 // Without archives it measures on the demo. NAME is typed into the unit
 // field letter by letter (default: the first object name of the finder).
+// MR_BENCH_KEYS=1 also prints each key's time, in the order typed.
 import { open, demo, idle, lines, loadFiles } from "../test/helpers.mjs";
 
 const [main = demo.main, english = main === demo.main ? demo.english : undefined, typed] = process.argv.slice(2);
@@ -41,7 +42,7 @@ try {
   if (parts) console.log(`                   ${fmt(parts.files)} ms the files into the module, ${fmt(parts.load)} ms the program's load`);
   const stat = (xs) => (xs.length ? `median ${fmt(median(xs))} ms, max ${fmt(Math.max(...xs))} ms` : "none");
   console.log(`finder keystroke:  ${stat(t.keys)} over ${t.keys.length} keys ("${name}"), answered on the page's thread (${t.keysHere} of them), from the change to the list shown`);
-  console.log(`                   ${stat(t.keysFromEvent)} from the key's time stamp to the list shown`);
+  console.log(`                   ${stat(t.keysFromEvent)} from the key's time stamp to the list shown (${stat(t.keysHereModule)} the page's module)`);
   console.log(`                   ${stat(t.keysToFrame)} from the key's time stamp to the next frame, which paints it`);
   console.log(`                   ${stat(t.keysWorker)} from the key's time stamp to the worker's answer (${stat(t.keysModule)} the module's own work)`);
   if (process.env.MR_BENCH_KEYS) console.log(t.keys.map(fmt).join(" "));

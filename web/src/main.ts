@@ -126,17 +126,21 @@ function takeFinderLists(lists: string | null): void {
 function answerKeyHere(field: number, el: HTMLInputElement, typed: { text: string }, complete: boolean): boolean {
   if (!finderReady || finderStale) return false;
   const index = (n: number) => ctl<HTMLSelectElement>(`ComboBox${n}`)?.selectedIndex ?? -1;
+  const t0 = performance.now();
   const a = pageCall(
     JSON.stringify({ op: "find", text: typed.text, category: index(field + 1), mode: index(field + 6), unit: field % 2 === 1, complete }),
   );
+  timings.keysHereModule.push(performance.now() - t0);
   if (a.error) return false;
-  const name = `ListBox${field}`;
-  view[name] = { ...view[name], lines: a.lines, index: -1 };
-  setOptions(ctl<HTMLSelectElement>(name)!, a.lines, -1);
+  // The field first: its selection set after the list changed would lay
+  // out the new list at once instead of with the next frame.
   if (a.edit) {
     el.value = a.edit.text;
     el.setSelectionRange(toUnits(a.edit.text, a.edit.selStart), toUnits(a.edit.text, a.edit.selStart + a.edit.selLength));
   }
+  const name = `ListBox${field}`;
+  view[name] = { ...view[name], lines: a.lines, index: -1 };
+  setOptions(ctl<HTMLSelectElement>(name)!, a.lines, -1);
   return true;
 }
 
@@ -619,6 +623,7 @@ const timings = {
   keysWorker: [] as number[],
   keysToFrame: [] as number[],
   keysHere: 0,
+  keysHereModule: [] as number[],
   finderLists: [] as number[],
   roster: [] as number[],
   loads: [] as number[],
