@@ -43,23 +43,6 @@ const std::vector<TBigEntry> kEntries = {
 class AbilityModulesTest : public test::ViewTest {
 protected:
     void SetUp() override { LoadDemo(Pack("chief.big", kEntries), ""); }
-    void Show(const std::string& unit) {
-        V.Edit1.Text = unit;
-        V.CheckBox11.Checked = false;
-        Button1Click(S, V, Ui);
-    }
-    TButtonView* Slot(int slot) {
-        for (TButtonView* b : V.CBL1())
-            if (b->Visible && b->Slot == slot) return b;
-        return nullptr;
-    }
-    void Click(int slot) {
-        TButtonView* b = Slot(slot);
-        ASSERT_NE(b, nullptr) << "no button shows slot " << slot;
-        for (int n : TView::AbilityButtonNumbers())
-            if (&V.Button(n) == b) return Button15Click(S, V, Ui, n);
-    }
-    bool Has(const TMemo& m, const std::string& line) { return std::find(m.begin(), m.end(), line) != m.end(); }
 };
 
 TEST_F(AbilityModulesTest, ATriggeredBonusBuffsTheHeroWhileSwitchedOn) {

@@ -16,24 +16,6 @@ namespace {
 class AbilityTogglesTest : public test::ViewTest {
 protected:
     void SetUp() override { LoadDemo(); }
-    void Show(const std::string& unit, const std::string& horde = "") {
-        V.Edit1.Text = unit;
-        V.Edit2.Text = horde;
-        V.CheckBox11.Checked = !horde.empty();
-        Button1Click(S, V, Ui);
-    }
-    TButtonView* Slot(int slot) {
-        for (TButtonView* b : V.CBL1())
-            if (b->Visible && b->Slot == slot) return b;
-        return nullptr;
-    }
-    void Click(int slot) {
-        TButtonView* b = Slot(slot);
-        ASSERT_NE(b, nullptr) << "no button shows slot " << slot;
-        for (int n : TView::AbilityButtonNumbers())
-            if (&V.Button(n) == b) return Button15Click(S, V, Ui, n);
-    }
-    bool Has(const TMemo& m, const std::string& line) { return std::find(m.begin(), m.end(), line) != m.end(); }
 };
 
 TEST_F(AbilityTogglesTest, AWeaponToggleStaysPressedAndNamesItsSets) {

@@ -28,22 +28,6 @@ class AuswertenTest : public test::ViewTest {
 protected:
     void SetUp() override { LoadDemo(); }
 
-    void Show(const std::string& unit, const std::string& horde = "") {
-        V.Edit1.Text = unit;
-        V.Edit2.Text = horde;
-        V.CheckBox11.Checked = !horde.empty();
-        Button1Click(S, V, Ui);
-    }
-    // Clicks the visible fixed button of unit 1 (or 2) that shows the slot.
-    void Click(int slot, bool eins = true) {
-        for (TButtonView* b : eins ? V.CBL1() : V.CBL2())
-            if (b->Visible && b->Slot == slot) {
-                for (int n : TView::AbilityButtonNumbers())
-                    if (&V.Button(n) == b) return Button15Click(S, V, Ui, n);
-            }
-        FAIL() << "no button shows slot " << slot;
-    }
-    bool Has(const TMemo& m, const std::string& line) { return std::find(m.begin(), m.end(), line) != m.end(); }
     TStringList History(int n) { return LoadLines(HistoryFile(S, n)); }
     fs::path Hinweis() { return Dir.Path / "Einstellungen" / "Hinweis.txt"; }
 };

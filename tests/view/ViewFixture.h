@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "bigwriter/BigWriter.h"
 #include "ini/Analysieren.h"
 #include "search/Names.h"
+#include "view/AbilityHandlers.h"
+#include "view/Auswerten.h"
 #include "view/Report.h"
 #include "view/Session.h"
 #include "view/Texts.h"
@@ -91,6 +94,28 @@ protected:
         }
         return r;
     }
+
+    // Unit 1 evaluated as the search button does, with its horde ticked when one is given.
+    void Show(const std::string& unit, const std::string& horde = "") {
+        V.Edit1.Text = unit;
+        V.Edit2.Text = horde;
+        V.CheckBox11.Checked = !horde.empty();
+        Button1Click(S, V, Ui);
+    }
+    // The visible ability button of unit 1 (or 2) that shows the slot, or null.
+    TButtonView* Slot(int slot, bool eins = true) {
+        for (TButtonView* b : eins ? V.CBL1() : V.CBL2())
+            if (b->Visible && b->Slot == slot) return b;
+        return nullptr;
+    }
+    // Clicks that button; the test fails when no button shows the slot.
+    void Click(int slot, bool eins = true) {
+        TButtonView* b = Slot(slot, eins);
+        ASSERT_NE(b, nullptr) << "no button shows slot " << slot;
+        for (int n : TView::AbilityButtonNumbers())
+            if (&V.Button(n) == b) return Button15Click(S, V, Ui, n);
+    }
+    static bool Has(const TMemo& m, const std::string& line) { return std::find(m.begin(), m.end(), line) != m.end(); }
 
     TTempDir Dir;
     std::string LoadMessage;
