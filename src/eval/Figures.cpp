@@ -10,21 +10,13 @@
 
 namespace mr {
 
-namespace {
-
-bool SameType(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAZ(x) == LowerAZ(y); });
-}
-
-}  // namespace
-
 double ArmorShareOf(const TFigures& F, std::string_view T) {
     const TArmorShare* row = nullptr;
     const TArmorShare* fallback = nullptr;
     for (const TArmorShare& a : F.Armor) {
-        if (SameType(a.DamageType, T))
+        if (SameAZ(a.DamageType, T))
             row = &a;
-        else if (SameType(a.DamageType, "DEFAULT"))
+        else if (SameAZ(a.DamageType, "DEFAULT"))
             fallback = &a;
     }
     if (row != nullptr) return row->Share;

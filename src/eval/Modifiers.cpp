@@ -126,13 +126,6 @@ void ForEachType(std::string_view Sonst, F f) {
     }
 }
 
-bool SameType(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAZ(a[i]) != LowerAZ(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 TStringList ArmorBonusTypes(const TModifierLists& SL) {
@@ -142,7 +135,7 @@ TStringList ArmorBonusTypes(const TModifierLists& SL) {
             if (m->Name == "ARMOR")
                 ForEachType(m->Sonst, [&](std::string_view t) {
                     for (const std::string& have : types)
-                        if (SameType(have, t)) return;
+                        if (SameAZ(have, t)) return;
                     types.emplace_back(t);
                 });
     SortNoCase(types);
@@ -155,7 +148,7 @@ double TypedArmorBonus(const TModifierLists& SL, std::string_view DamageType) {
         for (const TModifier* m : list->Modifier)
             if (m->Name == "ARMOR")
                 ForEachType(m->Sonst, [&](std::string_view t) {
-                    if (SameType(t, DamageType)) r += m->Wert;
+                    if (SameAZ(t, DamageType)) r += m->Wert;
                 });
     return r;
 }
@@ -169,7 +162,7 @@ TArmorBonus ArmorBonus(const TEvalContext& K, const TModifierLists& SL, std::str
             ForEachType(m->Sonst, [&](std::string_view) { typed = true; });
             bool applies = !typed;
             if (!applies && !DamageType.empty())
-                ForEachType(m->Sonst, [&](std::string_view t) { applies = applies || SameType(t, DamageType); });
+                ForEachType(m->Sonst, [&](std::string_view t) { applies = applies || SameAZ(t, DamageType); });
             if (applies) b.Wert += m->Wert;
         }
     const double max = K.Db.AttributeModifierArmorMaxBonus->Wert;

@@ -186,17 +186,6 @@ TStringList Zeile3S(std::string_view A) {
     return r;
 }
 
-namespace {
-
-bool SameFlag(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (LowerAZ(a[k]) != LowerAZ(b[k])) return false;
-    return true;
-}
-
-}  // namespace
-
 void ApplyFlagWords(std::string_view Value, TStringList& List, bool Lower) {
     bool first = true;
     for (std::string_view rest = Trim(Value); !rest.empty();) {
@@ -206,13 +195,13 @@ void ApplyFlagWords(std::string_view Value, TStringList& List, bool Lower) {
         const char sign = word[0];
         if (sign == '+' || sign == '-') word.remove_prefix(1);
         if (word.empty()) continue;
-        if (SameFlag(word, "NONE")) {
+        if (SameAZ(word, "NONE")) {
             List.clear();
         } else if (sign == '-') {
-            std::erase_if(List, [&](const std::string& f) { return SameFlag(f, word); });
+            std::erase_if(List, [&](const std::string& f) { return SameAZ(f, word); });
         } else {
             if (sign != '+' && first) List.clear();
-            if (std::none_of(List.begin(), List.end(), [&](const std::string& f) { return SameFlag(f, word); })) {
+            if (std::none_of(List.begin(), List.end(), [&](const std::string& f) { return SameAZ(f, word); })) {
                 List.emplace_back(word);
                 if (Lower) LowerAZInPlace(List.back());
             }
@@ -244,7 +233,7 @@ bool ReadFlagText(std::string_view A, std::string_view Begriff, std::string& Tex
         }
         std::size_t end = k;
         while (end < v.size() && v[end] != ' ') ++end;
-        plain = v[k] != '+' && v[k] != '-' && !(end - k == 4 && SameFlag(v.substr(k, 4), "NONE"));
+        plain = v[k] != '+' && v[k] != '-' && !(end - k == 4 && SameAZ(v.substr(k, 4), "NONE"));
         k = end + 1;
     }
     if (plain) {

@@ -52,6 +52,13 @@ void IniToUtf8(std::string_view s, std::string& Out);
 std::string LowerAZ(std::string_view s);
 void LowerAZInPlace(std::string& s);
 inline char LowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+// The two texts are equal when A..Z are lowered ("Flame" is "FLAME").
+inline bool SameAZ(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (LowerAZ(a[k]) != LowerAZ(b[k])) return false;
+    return true;
+}
 // LowerAZ for the eight bytes of a word at once.
 inline std::uint64_t LowerAZ8(std::uint64_t x) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;

@@ -19,10 +19,6 @@ TWeapon::TWeapon(const TMaking&) {}
 
 namespace {
 
-bool SameWord(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAZ(x) == LowerAZ(y); });
-}
-
 // Calls f with each word of t (separated by blanks or tabs).
 template <class F>
 void ForEachWord(std::string_view t, F f) {
@@ -40,9 +36,9 @@ void ForEachWord(std::string_view t, F f) {
 
 bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::string_view Name) {
     auto has = [&](std::string_view what) {
-        if (SameWord(what, Name)) return true;
+        if (SameAZ(what, Name)) return true;
         bool found = false;
-        ForEachWord(KindOf, [&](std::string_view k) { found = found || SameWord(k, what); });
+        ForEachWord(KindOf, [&](std::string_view k) { found = found || SameAZ(k, what); });
         return found;
     };
     std::string_view rule;
@@ -57,19 +53,19 @@ bool PassesObjectFilter(std::string_view Filter, std::string_view KindOf, std::s
             } else {
                 minusHeld = minusHeld || held;
             }
-        } else if (SameWord(w, "ALL") || SameWord(w, "ANY") || SameWord(w, "NONE")) {
+        } else if (SameAZ(w, "ALL") || SameAZ(w, "ANY") || SameAZ(w, "NONE")) {
             if (rule.empty()) rule = w;
-        } else if (SameWord(w, "ENEMIES")) {
+        } else if (SameAZ(w, "ENEMIES")) {
             relationship = enemies = true;
-        } else if (SameWord(w, "ALLIES") || SameWord(w, "NEUTRAL") || SameWord(w, "NEUTRALS") ||
-                   SameWord(w, "SAME_PLAYER") || SameWord(w, "SELF")) {
+        } else if (SameAZ(w, "ALLIES") || SameAZ(w, "NEUTRAL") || SameAZ(w, "NEUTRALS") || SameAZ(w, "SAME_PLAYER") ||
+                   SameAZ(w, "SELF")) {
             relationship = true;
         }
     });
     if (minusHeld || (relationship && !enemies)) return false;
-    if (SameWord(rule, "ALL")) return plusHeld == plus;
+    if (SameAZ(rule, "ALL")) return plusHeld == plus;
     if (plus > 0) return plusHeld > 0;
-    return !SameWord(rule, "NONE");
+    return !SameAZ(rule, "NONE");
 }
 
 double FiringCycle(const TWeapon& W) {
@@ -77,8 +73,8 @@ double FiringCycle(const TWeapon& W) {
     const double shot = std::max(W.DelayBetweenShots->Wert, firing);
     const double pre = W.PreAttackDelay->Wert;
     const std::string_view type = W.PreAttackType;
-    const bool perShot = type.empty() || SameWord(type, "PER_SHOT");
-    const bool perClip = SameWord(type, "PER_CLIP");
+    const bool perShot = type.empty() || SameAZ(type, "PER_SHOT");
+    const bool perClip = SameAZ(type, "PER_CLIP");
     const double n = std::floor(W.ClipSize->Wert);
     if (!(n >= 1)) return shot + (perShot ? pre : 0);
     const double clip = (n - 1) * shot + std::max(W.ClipReloadTime->Wert, firing);
