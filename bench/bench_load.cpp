@@ -3,7 +3,7 @@
 // Archives of 1,000 and 20,000 objects are generated once per run into the
 // system's temporary folder.
 //
-// "bench_load --once MAIN.big [ENGLISH.big]" instead loads the given
+// "bench_load [--readers N] --once MAIN.big [ENGLISH.big]" instead loads the given
 // archives once, as the window does at its start, with the current folder
 // as working directory (it needs Einstellungen/NuggetList.txt there), and
 // exits without releasing the database, as the window keeps it: a fresh
@@ -52,12 +52,21 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--readers N" first: the readers of the main archive at once (1 to 3),
+    // to compare one reader with several.
+    int readers = 0;
+    if (argc >= 3 && std::string_view(argv[1]) == "--readers") {
+        readers = std::atoi(argv[2]);
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc >= 3 && argc <= 4 && std::string_view(argv[1]) == "--once") {
         TSprache ss;
         ss.Englisch();
         TConsoleUi ui;
-        const TLoadResult r =
-            Analysieren(TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path()}, ss, ui);
+        const TLoadResult r = Analysieren(
+            TLoadRequest{argv[2], argc == 4 ? argv[3] : std::string(), fs::current_path(), '.', {}, readers}, ss, ui);
         // The window keeps the database it loaded; its release is not part
         // of the load (the benchmark above measures it with every load), so
         // the process ends without it.

@@ -496,6 +496,26 @@ void ReleaseEntry(TIni& Ini, TEntryBytes* Room) {
     Ini.Own = TEntryBytes();
 }
 
+TBig ReaderCopy(const TBig& Big) {
+    TBig r;
+    r.Dateispeicher = Big.Dateispeicher;
+    r.Anzahl = Big.Anzahl;
+    r.Anfang = Big.Anfang;
+    r.Beyond = Big.Beyond;
+    r.Lookup = Big.Lookup;
+    r.Inis.resize(Big.Inis.size());
+    for (std::size_t i = 0; i < Big.Inis.size(); ++i) {
+        const TIni& from = Big.Inis[i];
+        TIni& to = r.Inis[i];
+        to.Name = from.Name;
+        to.Dateispeicher = from.Dateispeicher;
+        to.Offset = from.Offset;
+        to.Data = from.Data;
+        to.File = from.File;
+    }
+    return r;
+}
+
 int FindEntry(const TBig& Big, std::string_view Name) {
     const auto& inis = Big.Inis;
     if (!Big.Lookup.empty()) {

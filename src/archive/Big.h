@@ -157,6 +157,12 @@ TBigStatus ReadFolder(const std::string& Ordner, TBig& Big, TLoadProblems* Probl
 // directory is). Returns how many entries came from Loose.
 std::size_t OverlayFolder(TBig& Big, TBig&& Loose);
 
+// A second directory of the same archive, for a reader of the load on
+// another thread: the same entries (an image's bytes shared, a file's read
+// anew from the same open file), with lines, bytes read and include stack
+// of its own. Valid while Big lives.
+TBig ReaderCopy(const TBig& Big);
+
 // The same for an archive image already in memory (tests, tools, fuzzing).
 TBigStatus BigFromMemory(std::vector<char> Image, TBig& Big, TLoadProblems* Problems = nullptr,
                          const std::string& Dateiname = {});

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <limits>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "archive/Big.h"
@@ -17,6 +21,7 @@
 #include "ini/LineReaders.h"
 #include "ini/LoadContext.h"
 #include "ini/ObjectParser.h"
+#include "model/Compat.h"
 #include "model/LoadHeap.h"
 #include "state/Errors.h"
 #include "state/FileTime.h"
@@ -135,43 +140,144 @@ std::vector<std::int32_t> WalkOrder(const TBig& Big) {
     return order;
 }
 
-// The main archive in the game's order (WalkOrder), each known entry to
-// its parser. The bar moves at most one position per entry: with fewer
-// than 1000 entries it ends near the number of entries, with more it steps
-// every (entries / 1000) entries.
-void WalkMain(TBig& Big, TLoadContext& C, TParsers& P, TUi& Ui, std::size_t IncludeBudget = 0) {
-    TLineStream L(Big, &C.Problems);
-    if (IncludeBudget != 0) L.IncludeBudget = IncludeBudget;
-    C.L = &L;
-    const std::int32_t count = std::int32_t(Big.Inis.size());
-    int progress = 1;
-    std::int32_t walked = 0;
-    for (const std::int32_t i0 : WalkOrder(Big)) {
-        if (progress < ProgressMax && walked++ >= ProgressEntry(count, progress)) {
-            Ui.Progress(progress, ProgressMax);
-            ++progress;
-        }
-        const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
-        if (kind == TEntryKind::None) continue;
-        L.Hilf1(i0);
-        ReadEntry(kind, C, P);
-        // Dropping the lines also lets a later "#include" of this entry read it afresh.
-        L.Release();
+// The readers of a load. The object files are the larger half of its
+// work and must be read in the game's order (a child copies its parent);
+// the other kinds depend neither on the objects nor on one another, so two
+// more readers take them on threads of their own meanwhile, each kind
+// always on the same reader, as its parser's state carries from one file
+// of the kind to the next. Reader 0, the objects', runs on the thread of the
+// load and moves the bar.
+constexpr int kReaders = 3;
+
+int ReaderOf(TEntryKind Kind, int Readers) {
+    if (Readers == 1 || Kind == TEntryKind::Object) return 0;
+    if (Readers == 2) return 1;
+    switch (Kind) {
+        case TEntryKind::Weapon:
+        case TEntryKind::Armor:
+        case TEntryKind::ExperienceLevels:
+        case TEntryKind::AttributeModifier:
+        case TEntryKind::GameData:
+        case TEntryKind::Stances:
+            return 1;
+        default:
+            return 2;
     }
-    C.L = nullptr;
 }
 
-// The second archive: only its string table, into LotrListE.
-void WalkEnglish(TBig& Big, TLoadContext& C, TParsers& P) {
-    TLineStream L(Big, &C.Problems);
-    C.L = &L;
+// How many readers a load uses: one per core up to three, one in a build
+// without threads; Asked, when not 0, sets it (tests compare).
+int ReaderCount(int Asked) { return int(std::min<unsigned>(kReaders, WorkThreads(Asked > 0 ? unsigned(Asked) : 0))); }
+
+// One reader: its parsers, its context (with an arena of its own beside
+// reader 0) and its problems, each with the place in the walk of the entry
+// it came from, so that the problems of all readers come together in the
+// order of a load read by one reader alone.
+struct TReader {
+    TReader(TDatabase& Db, TArena& Arena, const TStringList& NuggetList, char DecimalSeparator)
+        : C(Db, Problems, Arena) {
+        C.NuggetList = NuggetList;
+        C.DecimalSeparator = DecimalSeparator;
+    }
+    TReader(const TReader&) = delete;
+    TReader& operator=(const TReader&) = delete;
+
+    TLoadProblems Problems;
+    std::vector<std::int32_t> Places;
+    TLoadContext C;
+    TParsers P;
+    std::size_t WordsLowered = 0;
+    std::exception_ptr Failure;
+
+    // The problems added since the last call came from the entry at Place.
+    void Note(std::int32_t Place) { Places.resize(Problems.Items.size(), Place); }
+};
+
+// The main archive in the game's order (Order, of WalkOrder), each entry
+// of the reader's kinds (Reader -1: every kind) to its parser; the entry at
+// Order[k] has the place k. With Ui the bar moves at most one position per
+// entry: with fewer than 1000 entries it ends near the number of entries,
+// with more it steps every (entries / 1000) entries.
+void WalkMain(TBig& Big, const std::vector<std::int32_t>& Order, TReader& R, int Reader, int Readers, TUi* Ui,
+              std::size_t IncludeBudget = 0) {
+    TLineStream L(Big, &R.Problems);
+    if (IncludeBudget != 0) L.IncludeBudget = IncludeBudget;
+    R.C.L = &L;
+    const std::int32_t count = std::int32_t(Big.Inis.size());
+    int progress = 1;
+    for (std::int32_t k = 0; k < std::int32_t(Order.size()); ++k) {
+        if (Ui != nullptr && progress < ProgressMax && k >= ProgressEntry(count, progress)) {
+            Ui->Progress(progress, ProgressMax);
+            ++progress;
+        }
+        const std::int32_t i0 = Order[std::size_t(k)];
+        const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
+        if (kind == TEntryKind::None || (Reader >= 0 && ReaderOf(kind, Readers) != Reader)) continue;
+        L.Hilf1(i0);
+        ReadEntry(kind, R.C, R.P);
+        // Dropping the lines also lets a later "#include" of this entry read it afresh.
+        L.Release();
+        R.Note(k);
+    }
+    R.C.L = nullptr;
+}
+
+// The second archive: only its string table, into LotrListE; its entries
+// have the places from First on.
+void WalkEnglish(TBig& Big, TReader& R, std::int32_t First) {
+    TLineStream L(Big, &R.Problems);
+    R.C.L = &L;
     for (std::int32_t i0 = 0; i0 < std::int32_t(Big.Inis.size()); ++i0) {
         if (Big.Inis[std::size_t(i0)].Name != "data\\lotr.str") continue;
         L.Hilf1(i0);
-        P.Definitions.LotrStr(C, C.Db.LotrListE);
+        R.P.Definitions.LotrStr(R.C, R.C.Db.LotrListE);
         L.Release();
+        R.Note(First + i0);
     }
-    C.L = nullptr;
+    R.C.L = nullptr;
+}
+
+// Appends the readers' problems of the places from First to before End to
+// Into, by the place of their entries; those of one entry keep their order
+// (one reader read it).
+void GatherProblems(std::vector<std::unique_ptr<TReader>>& Readers, TLoadProblems& Into, std::int32_t First,
+                    std::int32_t End) {
+    struct TAt {
+        std::int32_t Place;
+        TLoadProblem* Problem;
+    };
+    std::vector<TAt> all;
+    for (auto& r : Readers)
+        for (std::size_t i = 0; i < r->Problems.Items.size(); ++i)
+            if (r->Places[i] >= First && r->Places[i] < End) all.push_back({r->Places[i], &r->Problems.Items[i]});
+    std::stable_sort(all.begin(), all.end(), [](const TAt& a, const TAt& b) { return a.Place < b.Place; });
+    Into.Items.reserve(Into.Items.size() + all.size());
+    for (const TAt& a : all) Into.Items.push_back(std::move(*a.Problem));
+}
+
+// Runs Walk for every reader but the first on a thread of its own and for
+// the first on this one, and waits for all; a failure of any is raised here.
+template <class F>
+void RunReaders(std::vector<std::unique_ptr<TReader>>& Readers, F Walk) {
+    std::vector<std::thread> threads;
+    for (std::size_t r = 1; r < Readers.size(); ++r)
+        threads.emplace_back([&Readers, &Walk, r] {
+            try {
+                const std::size_t lowered = WordsLowered();
+                Walk(r);
+                Readers[r]->WordsLowered = WordsLowered() - lowered;
+            } catch (...) {
+                Readers[r]->Failure = std::current_exception();
+            }
+        });
+    try {
+        Walk(0);
+    } catch (...) {
+        Readers[0]->Failure = std::current_exception();
+    }
+    for (std::thread& t : threads) t.join();
+    for (auto& r : Readers)
+        if (r->Failure) std::rethrow_exception(r->Failure);
 }
 
 std::string Duration(Clock::time_point a, Clock::time_point b, std::string_view LongTimeFormat) {
@@ -206,37 +312,52 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     R.Times.NOW1 = Clock::now();
     R.Db = std::make_unique<TDatabase>();  // every list with its placeholder, the categories empty
     const std::size_t lowered = WordsLowered();
-    TLoadContext C(*R.Db, R.Problems);
-    C.DecimalSeparator = Request.DecimalSeparator;
-    TParsers P;
-    C.NuggetList = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
+    const TStringList nuggets = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
 
     std::optional<TLoadHeap> heap;
-    {
-        TBig big;
-        OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
-        if (!Request.Ordner.empty()) {
-            TBig loose;
-            if (ReadFolder(Request.Ordner, loose, &R.Problems) == TBigStatus::Ok)
-                R.FolderEntries = OverlayFolder(big, std::move(loose));
-        }
-        // The texts and lists of a load take up to four times the archive's size.
-        heap.emplace(4 * std::size_t(big.Dateispeicher));
-        // Values may use constants that later files define.
-        CollectConstants(big, *R.Db, &R.Problems);
-        WalkMain(big, C, P, Ui);
-    }  // the main archive's image goes before the English one is read
-    if (!Request.Datei2.empty()) {
-        TBig big;
-        OpenArchive(Request.Datei2, big, R.Problems, SS, Ui);
-        WalkEnglish(big, C, P);
+    TBig big;
+    OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
+    if (!Request.Ordner.empty()) {
+        TBig loose;
+        if (ReadFolder(Request.Ordner, loose, &R.Problems) == TBigStatus::Ok)
+            R.FolderEntries = OverlayFolder(big, std::move(loose));
     }
+    // The texts and lists of a load take up to four times the archive's size.
+    heap.emplace(4 * std::size_t(big.Dateispeicher));
+    // Values may use constants that later files define.
+    CollectConstants(big, *R.Db, &R.Problems);
+    // The English archive's directory is read now, so that its reader can
+    // go on with it; its problems still come after those of the main one.
+    TLoadProblems englishOpened;
+    TBig english;
+    const bool withEnglish = !Request.Datei2.empty();
+    if (withEnglish) OpenArchive(Request.Datei2, english, englishOpened, SS, Ui);
+
+    const int readers = ReaderCount(Request.Readers);
+    std::vector<std::unique_ptr<TReader>> rs;
+    for (int r = 0; r < readers; ++r)
+        rs.push_back(std::make_unique<TReader>(*R.Db, r == 0 ? R.Db->Arena : R.Db->ReaderArenas[std::size_t(r - 1)],
+                                               nuggets, Request.DecimalSeparator));
+    const std::vector<std::int32_t> order = WalkOrder(big);
+    std::vector<TBig> copies;
+    for (int r = 1; r < readers; ++r) copies.push_back(ReaderCopy(big));
+    const auto englishPlace = std::int32_t(order.size());
+    RunReaders(rs, [&](std::size_t r) {
+        WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], readers == 1 ? -1 : int(r), readers,
+                 r == 0 ? &Ui : nullptr);
+        // The English texts to the reader with the main archive's texts.
+        if (withEnglish && r + 1 == rs.size()) WalkEnglish(english, *rs[r], englishPlace);
+    });
+    GatherProblems(rs, R.Problems, 0, englishPlace);
+    for (TLoadProblem& p : englishOpened.Items) R.Problems.Items.push_back(std::move(p));
+    GatherProblems(rs, R.Problems, englishPlace, std::numeric_limits<std::int32_t>::max());
     R.Times.NOW3 = Clock::now();
 
     CrossLink(*R.Db);
     WalkBuildTrees(*R.Db);
     R.Times.NOW2 = Clock::now();
     R.WordsLowered = WordsLowered() - lowered;
+    for (const auto& r : rs) R.WordsLowered += r->WordsLowered;
     return R;
 }
 
@@ -245,13 +366,15 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
     R.Times.NOW1 = Clock::now();
     const std::size_t lowered = WordsLowered();
     R.Db = std::make_unique<TDatabase>();
-    TLoadContext C(*R.Db, R.Problems);
-    TParsers P;
-    C.NuggetList = NuggetList;
+    // One reader: the include budget given is that of the whole walk.
+    std::vector<std::unique_ptr<TReader>> rs;
+    rs.push_back(std::make_unique<TReader>(*R.Db, R.Db->Arena, NuggetList, '.'));
     {
         TBig big;
-        if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok) WalkMain(big, C, P, Ui, IncludeBudget);
+        if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok)
+            WalkMain(big, WalkOrder(big), *rs[0], -1, 1, &Ui, IncludeBudget);
     }
+    GatherProblems(rs, R.Problems, 0, std::numeric_limits<std::int32_t>::max());
     R.Times.NOW3 = Clock::now();
     CrossLink(*R.Db);
     WalkBuildTrees(*R.Db);

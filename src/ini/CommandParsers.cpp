@@ -36,7 +36,7 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
         const sv a = L.A;
         if (const auto name = AfterKeyword(a, "CommandSet"); name && !HasEq(a)) {
             // Every slot starts on the placeholder button.
-            TCommandSet* s = Db.Neu<TCommandSet>(Db.CommandButton[0]);
+            TCommandSet* s = C.Neu<TCommandSet>(Db.CommandButton[0]);
             s->Name = RemoveBlanks(*name);
             Db.CommandSet.push_back(s);
             CSet = true;
@@ -60,7 +60,7 @@ void TCommandParsers::CommandSet(TLoadContext& C) {
         }
         Line.erase(0, eq + 1);
         LowerAZInPlace(Line);
-        Db.CommandSet.back()->CommandButtonName[std::size_t(slot)] = Db.Arena.Keep(Line);
+        Db.CommandSet.back()->CommandButtonName[std::size_t(slot)] = C.Arena.Keep(Line);
     }
 }
 
@@ -70,7 +70,7 @@ void TCommandParsers::CommandButton(TLoadContext& C) {
     while (L.Next()) {
         const sv a = L.A;
         if (const auto name = AfterKeyword(a, "CommandButton"); name && !HasEq(a)) {
-            TCommandButton* b = Db.Neu<TCommandButton>(Db.Arena, *Db.CommandButton[0]);
+            TCommandButton* b = C.Neu<TCommandButton>(C.Arena, *Db.CommandButton[0]);
             b->Name = LowerAZ(RemoveBlanks(*name));
             Db.CommandButton.push_back(b);
             CButton = true;
@@ -101,7 +101,7 @@ void TCommandParsers::SpecialPower(TLoadContext& C) {
     while (L.Next()) {
         const sv a = L.A;
         if (const auto name = AfterKeyword(a, "SpecialPower"); name && !HasEq(a)) {
-            TSpecialPower* p = Db.Neu<TSpecialPower>(Db.Arena);
+            TSpecialPower* p = C.Neu<TSpecialPower>(C.Arena);
             p->Name = RemoveBlanks(*name);
             Db.SpecialPower.push_back(p);
             BoolSpecialPower = true;
@@ -120,7 +120,7 @@ void TCommandParsers::Upgrade(TLoadContext& C) {
         const sv a0 = L.A0;
         if (a.starts_with("Upgrade") && !HasEq(a)) {
             // Its string-table entry starts on the placeholder's until the cross-linking.
-            TUpgrade* u = Db.Neu<TUpgrade>(Db.Arena, *Db.UpgradeList[0]);
+            TUpgrade* u = C.Neu<TUpgrade>(C.Arena, *Db.UpgradeList[0]);
             // Without a blank after "Upgrade" the name stays empty.
             Zeile2A(a0, "Upgrade", &u->Name);
             Db.UpgradeList.push_back(u);
@@ -144,7 +144,7 @@ void TCommandParsers::ObjectCreationList(TLoadContext& C) {
         const sv a = L.A;
         const sv a0 = L.A0;
         if (a.starts_with("ObjectCreationList ") && !HasEq(a)) {
-            TObjectCreationList* o = Db.Neu<TObjectCreationList>();
+            TObjectCreationList* o = C.Neu<TObjectCreationList>();
             Zeile2A(a0, "ObjectCreationList", &o->Name);
             Db.ObjectCreationList.push_back(o);
             BoolObjectCreationList = true;
@@ -157,7 +157,7 @@ void TCommandParsers::ObjectCreationList(TLoadContext& C) {
         TObjectCreationList* o = Db.ObjectCreationList.back();
         if (a0 == "CreateObject") {
             BoolCreateObject = true;
-            o->CreateObject.push_back(Db.Neu<TCreateObject>(Db.Arena, Db.ObjectList[0]));
+            o->CreateObject.push_back(C.Neu<TCreateObject>(C.Arena, C.Blank.Object));
         }
         if (a0 == "End" && BoolCreateObject) BoolCreateObject = false;
         // A CreateObject block left open in a list before has no entry in
@@ -177,7 +177,7 @@ void TCommandParsers::PlayerTemplate(TLoadContext& C) {
         const sv a = L.A;
         const sv a0 = L.A0;
         if (a.starts_with("PlayerTemplate ") && !HasEq(a)) {
-            TPlayerTemplate* p = Db.Neu<TPlayerTemplate>(Db.Arena, *Db.PlayerTemplate[0]);
+            TPlayerTemplate* p = C.Neu<TPlayerTemplate>(C.Arena, *Db.PlayerTemplate[0]);
             Zeile2A(a0, "PlayerTemplate", &p->Name);
             Db.PlayerTemplate.push_back(p);
             BoolPlayerTemplate = true;

@@ -150,7 +150,7 @@ void TDefinitionParsers::LotrStr(TLoadContext& C, std::vector<TLotr*>& Ziel) {
             label.assign(Trim(IniToUtf8(*prev)));
         name = label;
         LowerAZInPlace(name);
-        Ziel.push_back(C.Db.Neu<TLotr>(C.Db.Arena, name, label, a.substr(1, a.size() - 2)));
+        Ziel.push_back(C.Neu<TLotr>(C.Arena, name, label, a.substr(1, a.size() - 2)));
     }
 }
 
@@ -162,7 +162,7 @@ void TDefinitionParsers::Stances(TLoadContext& C) {
         // A header always starts a template: a stances module that an object
         // file left open does not hide the templates of this file.
         if (const auto name = AfterKeyword(a, "StanceTemplate")) {
-            TStances* s = Db.Neu<TStances>(Db.ModifierList[0]);
+            TStances* s = C.Neu<TStances>(C.Blank.Modifiers);
             s->Name = std::string(Trim(*name));
             Db.Stances.push_back(s);
             StanceTemplate = true;
@@ -200,7 +200,7 @@ void TDefinitionParsers::Armor(TLoadContext& C) {
         if (a.starts_with("End") && Armor2) Armor2 = false;
         const auto eq = a.find('=');
         if (const auto name = AfterKeyword(a, "Armor "); name && eq == npos) {
-            TArmor* r = Db.Neu<TArmor>();
+            TArmor* r = C.Neu<TArmor>();
             r->Name = std::string(Trim(*name));
             Db.ArmorList.push_back(r);
             Armor2 = true;
@@ -209,7 +209,7 @@ void TDefinitionParsers::Armor(TLoadContext& C) {
         const bool flanked = a.starts_with("FlankedPenalty");
         if (!flanked && !a.starts_with("Armor")) continue;
 
-        TArmorZeile* z = Db.Neu<TArmorZeile>();
+        TArmorZeile* z = C.Neu<TArmorZeile>();
         Db.ArmorList.back()->ArmorZeilenList.push_back(z);
         if (flanked) z->Anfang = "FlankedPenalty =";
         // "Armor = SLASH 50%": damage type and share; "FlankedPenalty = 120%": share only.
@@ -231,7 +231,7 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
         const sv a = L.A;
         if (a.starts_with("End") && Modifier) Modifier = false;
         if (const auto name = AfterKeyword(a, "ModifierList "); name && !Contains(a, '=')) {
-            TModifierList* m = Db.Neu<TModifierList>(Db.Arena);
+            TModifierList* m = C.Neu<TModifierList>(C.Arena);
             m->Name = std::string(Trim(*name));
             Db.ModifierList.push_back(m);
             Modifier = true;
@@ -245,7 +245,7 @@ void TDefinitionParsers::AttributeModifier(TLoadContext& C) {
                 // "Modifier = TYPE amount [more]"; a macro amount runs to its ")".
                 sv type, tail;
                 SplitFirstWord(Trim(r.substr(1)), type, tail);
-                TModifier* mod = Db.Neu<TModifier>();
+                TModifier* mod = C.Neu<TModifier>();
                 mod->Name = UpperAZ(type);
                 m->Modifier.push_back(mod);
                 sv value = tail, sonst;
@@ -295,7 +295,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
                 const std::string g = LowerAZ(group);
                 ExperienceGroups.insert(g);
                 ForEachWord(members, [&](sv word) {
-                    TExperienceObject* o = Db.Neu<TExperienceObject>();
+                    TExperienceObject* o = C.Neu<TExperienceObject>();
                     o->Name = LowerAZ(word);
                     o->Experience = g;
                     Db.ExperienceObjectList.push_back(o);
@@ -305,7 +305,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
         const bool hasEq = Contains(a, '=');
         if (a.starts_with("End") && Exp && !hasEq) Exp = false;
         if (const auto name = AfterKeyword(a, "ExperienceLevel "); name && !hasEq) {
-            TExperienceLevel* lvl = Db.Neu<TExperienceLevel>(Db.Arena, Db.ModifierList[0]);
+            TExperienceLevel* lvl = C.Neu<TExperienceLevel>(C.Arena, C.Blank.Modifiers);
             lvl->Name = LowerAZ(Trim(*name));
             Db.ExperienceLevelList.push_back(lvl);
             Exp = true;
@@ -317,7 +317,7 @@ void TDefinitionParsers::ExperienceLevels(TLoadContext& C) {
             const auto eq = a.find('=');
             if (eq != npos) {
                 auto target = [&](sv word) {
-                    TExperience* e = Db.Neu<TExperience>();
+                    TExperience* e = C.Neu<TExperience>();
                     e->Name = LowerAZ(word);
                     e->ExperienceLevel = lvl->Name;
                     Db.ExperienceList.push_back(e);
@@ -392,10 +392,10 @@ void TDefinitionParsers::WeaponLine(TLoadContext& C, sv a, sv a0, const std::uno
 void TDefinitionParsers::OpenWeapon(TLoadContext& C, sv a) {
     const auto name = AfterKeyword(a, "Weapon ");
     if (!name || Contains(a, '=')) return;
-    TWeapon* w = C.Db.Neu<TWeapon>(C.Db.Arena);
+    TWeapon* w = C.Neu<TWeapon>(C.Arena);
     w->Name = std::string(Trim(*name));
     Line.assign("Weapon ").append(w->Name);
-    w->StringList.push_back(C.Db.Arena.Keep(Line));
+    w->StringList.push_back(C.Arena.Keep(Line));
     C.Db.WeaponList.push_back(w);
     Weap2 = true;
     Nugget = false;
@@ -408,7 +408,7 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
     const std::string& TAB = C.TAB;
     if (a == "End") {
         if (Nugget)
-            w.StringList.push_back(C.Db.Arena.Keep(Line.assign(TAB).append("End")));
+            w.StringList.push_back(C.Arena.Keep(Line.assign(TAB).append("End")));
         else
             w.StringList.push_back("End");
         Nugget = false;
@@ -438,12 +438,12 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
                     line.append("  = ").append(SRunden(*d, C.DecimalSeparator));
             }
         }
-        w.StringList.push_back(C.Db.Arena.Keep(line));
+        w.StringList.push_back(C.Arena.Keep(line));
     }
     const bool mayBeHeader = a.size() >= 64 || (NuggetLengths >> a.size() & 1) != 0;
     if (mayBeHeader && a != "End" && NuggetHeaders.contains(a)) {
         Nugget = true;
-        w.StringList.push_back(C.Db.Arena.Keep(Line.assign(TAB).append(a)));
+        w.StringList.push_back(C.Arena.Keep(Line.assign(TAB).append(a)));
     }
 }
 
@@ -451,7 +451,7 @@ void TDefinitionParsers::AddDisplayLine(TLoadContext& C, TWeapon& w, sv a,
 void TDefinitionParsers::ReadWarhead(TLoadContext& C, TWeapon& w, sv a, sv a0) {
     if (a == "ProjectileNugget") {
         Warhead = true;
-        w.Warhead.push_back(C.Db.Neu<TWarhead>());
+        w.Warhead.push_back(C.Neu<TWarhead>());
     }
     if (!Warhead || w.Warhead.empty()) return;
     TWarhead* h = w.Warhead.back();
@@ -465,31 +465,31 @@ void TDefinitionParsers::ReadWarhead(TLoadContext& C, TWeapon& w, sv a, sv a0) {
 void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a0) {
     if (a == "DamageNugget") {
         Weap3 = true;
-        w.DamageNugget.push_back(C.Db.Neu<TDamageNugget>(C.Db.Arena));
+        w.DamageNugget.push_back(C.Neu<TDamageNugget>(C.Arena));
     }
     if (Weap3 && !w.DamageNugget.empty()) {
         TDamageNugget* n = w.DamageNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
         UpperAZInPlace(n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-        Zeile1(a0, n->Damage, C.Db.Arena, C.K);
-        Zeile1(a0, n->Radius, C.Db.Arena, C.K);
+        Zeile1(a0, n->Damage, C.Arena, C.K);
+        Zeile1(a0, n->Radius, C.Arena, C.K);
         Zeile2N(a0, "SpecialObjectFilter", &n->SpecialObjectFilter);
         Trigger(a0, n->Triggers);
     }
     if (a == "DOTNugget") {
         BoolDOTNugget = true;
-        w.DOTNugget.push_back(C.Db.Neu<TDOTNugget>(C.Db.Arena));
+        w.DOTNugget.push_back(C.Neu<TDOTNugget>(C.Arena));
     }
     if (BoolDOTNugget && !w.DOTNugget.empty()) {
         TDOTNugget* n = w.DOTNugget.back();
         Zeile2N(a0, "DamageType", &n->DamageType);
         UpperAZInPlace(n->DamageType);
         Zeile4(a0, "AcceptDamageAdd", &n->DamageAdd);
-        Zeile1(a0, n->Damage, C.Db.Arena, C.K);
-        Zeile1(a0, n->Radius, C.Db.Arena, C.K);
-        Zeile1(a0, n->DamageInterval, C.Db.Arena, C.K);
-        Zeile1(a0, n->DamageDuration, C.Db.Arena, C.K);
+        Zeile1(a0, n->Damage, C.Arena, C.K);
+        Zeile1(a0, n->Radius, C.Arena, C.K);
+        Zeile1(a0, n->DamageInterval, C.Arena, C.K);
+        Zeile1(a0, n->DamageDuration, C.Arena, C.K);
         Zeile2N(a0, "SpecialObjectFilter", &n->SpecialObjectFilter);
         Trigger(a0, n->Triggers);
     }
@@ -497,7 +497,7 @@ void TDefinitionParsers::ReadDamageParts(TLoadContext& C, TWeapon& w, sv a, sv a
 
 // The weapon's own values.
 void TDefinitionParsers::ReadWeaponValues(TLoadContext& C, TWeapon& w, sv a, sv a0) {
-    TArena& arena = C.Db.Arena;
+    TArena& arena = C.Arena;
     Zeile1(a0, w.Range, arena, C.K);
     // "DelayBetweenShots = Min:500 Max:1000": the game draws the delay
     // from the range; its mean stands for it, as for the reload time.

@@ -332,7 +332,7 @@ inline bool MayDropModule(std::string_view A) { return A.size() > 12 && (A[2] ==
 // the block's target.
 template <class T, class... Args>
 T* Open(TLoadContext& C, std::vector<T*>& List, bool& Flag, T*& Target, Args&&... args) {
-    T* t = C.Db.Neu<T>(std::forward<Args>(args)...);
+    T* t = C.Neu<T>(std::forward<Args>(args)...);
     List.push_back(t);
     Flag = true;
     Target = t;
@@ -341,7 +341,7 @@ T* Open(TLoadContext& C, std::vector<T*>& List, bool& Flag, T*& Target, Args&&..
 
 // Zeile1 for each of the values of an object, which may still share them.
 void ReadNumbers(TLoadContext& C, std::string_view A, std::initializer_list<TDouble**> Values) {
-    for (TDouble** v : Values) Zeile1(A, *v, C.Db.Arena, C.K);
+    for (TDouble** v : Values) Zeile1(A, *v, C.Arena, C.K);
 }
 
 // The readers of one line of an open block, one per record kind.
@@ -389,7 +389,7 @@ void Read(TLoadContext&, std::string_view A, TLocomotorSetUpgrade& m) { ReadTrig
 void Read(TLoadContext& C, std::string_view A, TWeaponSet& m) {
     ReadSetConditions(C, A, m.Conditions);
     if (A.starts_with("Weapon")) {
-        auto* slot = C.Db.Neu<TWeaponPositionList>(C.Db.WeaponList.front());
+        auto* slot = C.Neu<TWeaponPositionList>(C.Blank.Weapon);
         Zeile2C(A, "Weapon", &slot->Position);
         Zeile2D(A, "Weapon", &slot->WeaponName);
         // "Weapon = SECONDARY None" leaves the slot empty, as the game reads it.
@@ -567,7 +567,7 @@ void TObjectParser::Parse(TLoadContext& C) {
 TObjecte* TObjectParser::NewObject(TLoadContext& C, std::string_view Name, std::string_view ParentName) {
     C.ObjectText.emplace_back(Name);
     // The references start on the placeholder's nameless records until the cross-linking.
-    TObjecte* o = C.Db.Neu<TObjecte>(C.Db.Arena, *C.Db.ObjectList[0]);
+    TObjecte* o = C.Neu<TObjecte>(C.Arena, *C.Blank.Object);
     o->Name.assign(Name);
     std::string key = LowerAZ(Name);
     InheritedArmorSets = InheritedWeaponSets = false;
@@ -711,10 +711,10 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
             ReadNumbers(C, A, {&O.BuildCost, &O.BuildTime, &O.BountyValue});
             break;
         case 'C':
-            Zeile1(A, O.CP, C.Db.Arena, C.K);
+            Zeile1(A, O.CP, C.Arena, C.K);
             Zeile2(A, "CrushWeapon", &O.CrushWeaponName);
             Zeile2(A, "CrushRevengeWeapon", &O.CrushRevengeWeaponName);
-            Zeile1(A, O.CrushDecelerationPercent, C.Db.Arena, C.K);
+            Zeile1(A, O.CrushDecelerationPercent, C.Arena, C.K);
             // The first CommandSet line of the object's own wins, also one
             // inside a module; a child's replaces the inherited one.
             if (!OwnCommandSet && A.starts_with("CommandSet")) {
@@ -749,7 +749,7 @@ void TObjectParser::ReadFields(TLoadContext& C, TObjecte& O, std::string_view A,
             if (MayDropModule(A) && !O.ChildObject.empty()) DropInheritedModule(O, A);
             break;
         case 'S':
-            Zeile1(A, O.ShroudClearingRange, C.Db.Arena, C.K);
+            Zeile1(A, O.ShroudClearingRange, C.Arena, C.K);
             break;
         case 'T':
             ReadWords(A, "TriggeredBy", O.Upgrades);
@@ -845,16 +845,16 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
         InheritedWeaponSets = false;
     }
     if (locoSet) {
-        Open(C, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
+        Open(C, O.LocomotorSet, Loco, CurLocomotorSet, C.Arena);
         std::rotate(O.LocomotorSet.begin() + std::ptrdiff_t(OwnLocomotorSets), O.LocomotorSet.end() - 1,
                     O.LocomotorSet.end());
         ++OwnLocomotorSets;
     }
 
     // The blocks opened by a header line of their own.
-    Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Db.ArmorList.front());
+    Block(C, A, armorSet, O.ArmorSet, Armor1, CurArmorSet, C.Blank.Armor);
     Block(C, A, armorUpgrade, O.ArmorUpgrade, ArmorUpgrade, CurArmorUpgrade);
-    Block(C, A, false, O.LocomotorSet, Loco, CurLocomotorSet, C.Db.Arena);
+    Block(C, A, false, O.LocomotorSet, Loco, CurLocomotorSet, C.Arena);
     Block(C, A, locoUpgrade, O.LocomotorSetUpgrade, LocoUpgrade, CurLocomotorSetUpgrade);
     Block(C, A, weaponSet, O.WeaponSet, Weap1, CurWeaponSet);
     Block(C, A, weaponUpgrade, O.WeaponUpgrade, WeaponUpgrade, CurWeaponUpgrade);
@@ -864,35 +864,34 @@ void TObjectParser::ReadBlocks(TLoadContext& C, TObjecte& O, std::string_view A,
     if (locoUpgrade) SetTag(kind, *CurLocomotorSetUpgrade);
 
     // The modules named by their tag: "Behavior = <kind> <tag>".
-    Module(C, A, kind, "AttributeModifierUpgrade", O.AttributeModifier, Modi, CurAttributeModifier, C.Db.Arena,
-           C.Db.ModifierList[0]);
+    Module(C, A, kind, "AttributeModifierUpgrade", O.AttributeModifier, Modi, CurAttributeModifier, C.Arena,
+           C.Blank.Modifiers);
     Module(C, A, kind, "UnpauseSpecialPowerUpgrade", O.UnpauseSpecialPowerUpgrade, BoolUnpauseSpecialPowerUpgrade,
-           CurUnpauseSpecialPowerUpgrade, C.Db.Arena);
+           CurUnpauseSpecialPowerUpgrade, C.Arena);
     Module(C, A, kind, "SpecialPowerModule", O.SpecialPowerModule, BoolSpecialPowerModule, CurSpecialPowerModule,
-           C.Db.Arena);
+           C.Arena);
     Module(C, A, kind, "AttributeModifierAuraUpdate", O.AttributeModifierAuraUpdate, BoolAttributeModifierAuraUpdate,
-           CurAttributeModifierAuraUpdate, C.Db.Arena);
+           CurAttributeModifierAuraUpdate, C.Arena);
     Module(C, A, kind, "WeaponFireSpecialAbilityUpdate", O.WeaponFireSpecialAbilityUpdate,
-           BoolWeaponFireSpecialAbilityUpdate, CurWeaponFireSpecialAbilityUpdate, C.Db.Arena);
+           BoolWeaponFireSpecialAbilityUpdate, CurWeaponFireSpecialAbilityUpdate, C.Arena);
     Module(C, A, kind, "ToggleMountedSpecialAbilityUpdate", O.ToggleMountedSpecialAbilityUpdate,
-           BoolToggleMountedSpecialAbilityUpdate, CurToggleMountedSpecialAbilityUpdate, C.Db.Arena, C.Db.ObjectList[0]);
-    Module(C, A, kind, "OCLSpecialPower", O.OCLSpecialPower, BoolOCLSpecialPower, CurOCLSpecialPower, C.Db.Arena);
+           BoolToggleMountedSpecialAbilityUpdate, CurToggleMountedSpecialAbilityUpdate, C.Arena, C.Blank.Object);
+    Module(C, A, kind, "OCLSpecialPower", O.OCLSpecialPower, BoolOCLSpecialPower, CurOCLSpecialPower, C.Arena);
     Module(C, A, kind, "HeroModeSpecialAbilityUpdate", O.HeroModeSpecialAbilityUpdate, BoolHeroModeSpecialAbilityUpdate,
-           CurHeroModeSpecialAbilityUpdate, C.Db.Arena);
+           CurHeroModeSpecialAbilityUpdate, C.Arena);
     Module(C, A, kind, "WeaponModeSpecialPowerUpdate", O.WeaponModeSpecialPowerUpdate, BoolWeaponModeSpecialPowerUpdate,
-           CurWeaponModeSpecialPowerUpdate, C.Db.Arena);
-    Module(C, A, kind, "CommandSetUpgrade", O.CommandSetUpgrade, BoolCommandSetUpgrade, CurCommandSetUpgrade,
-           C.Db.Arena);
+           CurWeaponModeSpecialPowerUpdate, C.Arena);
+    Module(C, A, kind, "CommandSetUpgrade", O.CommandSetUpgrade, BoolCommandSetUpgrade, CurCommandSetUpgrade, C.Arena);
     Module(C, A, kind, "MonitorConditionUpdate", O.MonitorConditionUpdate, BoolMonitorConditionUpdate,
-           CurMonitorConditionUpdate, C.Db.Arena);
+           CurMonitorConditionUpdate, C.Arena);
     // Income: two module kinds, one record class.
     static constexpr std::string_view kAutoDeposit = "AutoDepositUpdate";
     Module(C, A, kind, kind.starts_with(kAutoDeposit) ? kAutoDeposit : "TerrainResourceBehavior", O.MoneyProduction,
-           BoolMoneyProduction, CurMoneyProduction, C.Db.Arena);
+           BoolMoneyProduction, CurMoneyProduction, C.Arena);
     // Any other ability module, by its own kind.
     if (const std::string_view other = FirstWord(kind); !other.empty() && OtherAbilityKind(other)) {
-        Module(C, A, kind, other, O.AbilityModule, BoolAbilityModule, CurAbilityModule, C.Db.SpecialPower[0],
-               C.Db.ModifierList[0]);
+        Module(C, A, kind, other, O.AbilityModule, BoolAbilityModule, CurAbilityModule, C.Blank.Power,
+               C.Blank.Modifiers);
         CurAbilityModule->Kind.assign(other);
     } else if (BoolAbilityModule && CurAbilityModule != nullptr) {
         Read(C, A, *CurAbilityModule);

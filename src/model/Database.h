@@ -3,6 +3,7 @@
 // creates, the record lists and the category lists of the finder. A reload
 // builds a new database; records never move while it lives.
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     }
 
     TArena Arena;  // declared first, so it outlives every list that points into it
+    // The arenas of the load's readers beside the one of the objects (an
+    // arena serves one thread); their records live as long as the others.
+    std::array<TArena, 2> ReaderArenas;
 
     TGameDataList GameDataList;   // numeric "#define" constants
     TGameDataList GameDataList2;  // the other constants

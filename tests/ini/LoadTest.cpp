@@ -13,6 +13,7 @@
 #include "bigwriter/BigWriter.h"
 #include "ini/CrossLink.h"
 #include "model/Records.h"
+#include "search/Names.h"
 #include "state/Errors.h"
 
 namespace mr {
@@ -165,6 +166,59 @@ TEST_F(LoadTest, TheEnglishArchiveGivesOnlyItsStringTable) {
     EXPECT_EQ(r.Db->ObjectList.size(), 1u);
     // The English walk does not move the bar.
     EXPECT_EQ(Ui.ProgressSteps.size(), 1u);
+}
+
+// The load reads the objects and the other kinds on readers of their own
+// at once; what it gives must not depend on how many: the same lists, the
+// records linked across the readers' arenas, and the problems in the order
+// of the entries as the game walks them, the English ones last.
+TEST_F(LoadTest, ThreeReadersGiveWhatOneReaderGives) {
+    // The kinds interleaved in the directory, a problem in each file, and
+    // one file included by an object file and by the weapons alike.
+    const std::string big = Pack(
+        "main.big", {{"data\\ini\\weapon.ini",
+                      "#include \"shared.inc\"\r\nWeapon Bow\r\n  AttackRange = far\r\n  DelayBetweenShots = 500\r\n"
+                      "  DamageNugget\r\n    Damage = 12\r\n  End\r\nEnd\r\n"},
+                     {"data\\ini\\object\\b_units.ini",
+                      "Object Archer\r\n  BuildCost = lots\r\n  ArmorSet\r\n    Armor = Leather\r\n  End\r\n"
+                      "  WeaponSet\r\n    Weapon = PRIMARY Bow\r\n  End\r\n  #include \"..\\shared.inc\"\r\nEnd\r\n"},
+                     {"data\\ini\\armor.ini", "Armor Leather\r\n  Armor = DEFAULT much%\r\nEnd\r\n"},
+                     {"data\\ini\\object\\a_units.ini", "Object Scout\r\n  BuildTime = soon\r\nEnd\r\n"},
+                     {"data\\ini\\upgrade.ini", "Upgrade Up_Bows\r\n  BuildCost = dear\r\nEnd\r\n"},
+                     {"data\\ini\\specialpower.ini", "SpecialPower Power_Rain\r\n  ReloadTime = later\r\nEnd\r\n"},
+                     {"data\\ini\\shared.inc", "  BuildCost = shared\r\n"},
+                     {"data\\lotr.str", "OBJECT:Archer\r\n\"Bogner\"\r\nEND\r\n"}});
+    const std::string english = Pack("english.big", {{"data\\lotr.str", "OBJECT:Archer\r\n\"Archer\"\r\nEND\r\n"}});
+    const auto load = [&](int readers) {
+        return Analysieren(TLoadRequest{big, english, Dir.Path, '.', {}, readers}, SS, Ui);
+    };
+    const auto problems = [](const TLoadResult& r) {
+        std::vector<std::string> l;
+        for (const TLoadProblem& p : r.Problems.Items)
+            l.push_back(p.Entry + ":" + std::to_string(p.Line) + ": " + p.Text + " - " + p.English());
+        return l;
+    };
+    const TLoadResult one = load(1);
+    ASSERT_EQ(one.Problems.Items.size(), 7u);
+    // The object folder after the other files, its files by name; the
+    // included lines are of the file they are read in.
+    EXPECT_EQ(one.Problems.Items.front().Entry, "data\\ini\\armor.ini");
+    EXPECT_EQ(one.Problems.Items[4].Entry, "data\\ini\\object\\a_units.ini");
+    EXPECT_EQ(one.Problems.Items.back().Entry, "data\\ini\\shared.inc");
+    for (const int readers : {2, 3}) {
+        SCOPED_TRACE(readers);
+        const TLoadResult r = load(readers);
+        EXPECT_EQ(problems(r), problems(one));
+        EXPECT_EQ(Sizes(*r.Db), Sizes(*one.Db));
+        EXPECT_EQ(r.WordsLowered, one.WordsLowered);
+        const TObjecte* archer = Suchen("archer", r.Db->ObjectList);
+        ASSERT_NE(archer, r.Db->ObjectList[0]);
+        ASSERT_FALSE(archer->WeaponSet.empty());
+        ASSERT_FALSE(archer->WeaponSet[0]->WeaponList.empty());
+        EXPECT_EQ(archer->WeaponSet[0]->WeaponList.back()->Weapon->Name, "bow");
+        ASSERT_EQ(r.Db->LotrListE.size(), 2u);
+        EXPECT_EQ(r.Db->LotrListE[1]->Wert, "Archer");
+    }
 }
 
 TEST_F(LoadTest, AnArchiveThatCannotBeOpenedClosesTheWindowAfterTheMessage) {
