@@ -35,17 +35,21 @@ void BM_Load(benchmark::State& state) {
     TSprache ss;
     ss.Englisch();
     TConsoleUi ui;
-    double archives = 0, resolution = 0;
+    double archives = 0, resolution = 0, release = 0;
     for (auto _ : state) {
         TLoadResult r = Analysieren(TLoadRequest{a.Main, a.English, a.Root}, ss, ui);
         benchmark::DoNotOptimize(r.Db.get());
         archives += std::chrono::duration<double, std::milli>(r.Times.NOW3 - r.Times.NOW1).count();
         resolution += std::chrono::duration<double, std::milli>(r.Times.NOW2 - r.Times.NOW3).count();
+        const auto before = std::chrono::steady_clock::now();
+        r = TLoadResult{};
+        release += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(a.Bytes));
     state.counters["archive_MB"] = double(a.Bytes) / 1e6;
     state.counters["read_ms"] = archives / double(state.iterations());
     state.counters["crosslink_ms"] = resolution / double(state.iterations());
+    state.counters["release_ms"] = release / double(state.iterations());
 }
 BENCHMARK(BM_Load)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "archive/Big.h"
@@ -23,6 +22,7 @@
 #include "ini/ObjectParser.h"
 #include "model/Compat.h"
 #include "model/LoadHeap.h"
+#include "model/Together.h"
 #include "state/Errors.h"
 #include "state/FileTime.h"
 #include "state/TextFile.h"
@@ -186,8 +186,7 @@ struct TReader {
     std::vector<std::int32_t> Places;
     TLoadContext C;
     TParsers P;
-    std::size_t WordsLowered = 0;
-    std::exception_ptr Failure;
+    std::size_t WordsLowered = 0;  // of this reader's walk
 
     // The problems added since the last call came from the entry at Place.
     void Note(std::int32_t Place) { Places.resize(Problems.Items.size(), Place); }
@@ -255,31 +254,6 @@ void GatherProblems(std::vector<std::unique_ptr<TReader>>& Readers, TLoadProblem
     for (const TAt& a : all) Into.Items.push_back(std::move(*a.Problem));
 }
 
-// Runs Walk for every reader but the first on a thread of its own and for
-// the first on this one, and waits for all; a failure of any is raised here.
-template <class F>
-void RunReaders(std::vector<std::unique_ptr<TReader>>& Readers, F Walk) {
-    std::vector<std::thread> threads;
-    for (std::size_t r = 1; r < Readers.size(); ++r)
-        threads.emplace_back([&Readers, &Walk, r] {
-            try {
-                const std::size_t lowered = WordsLowered();
-                Walk(r);
-                Readers[r]->WordsLowered = WordsLowered() - lowered;
-            } catch (...) {
-                Readers[r]->Failure = std::current_exception();
-            }
-        });
-    try {
-        Walk(0);
-    } catch (...) {
-        Readers[0]->Failure = std::current_exception();
-    }
-    for (std::thread& t : threads) t.join();
-    for (auto& r : Readers)
-        if (r->Failure) std::rethrow_exception(r->Failure);
-}
-
 std::string Duration(Clock::time_point a, Clock::time_point b, std::string_view LongTimeFormat) {
     return FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(b - a), LongTimeFormat);
 }
@@ -342,21 +316,29 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     std::vector<TBig> copies;
     for (int r = 1; r < readers; ++r) copies.push_back(ReaderCopy(big));
     const auto englishPlace = std::int32_t(order.size());
-    RunReaders(rs, [&](std::size_t r) {
-        WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], readers == 1 ? -1 : int(r), readers,
-                 r == 0 ? &Ui : nullptr);
-        // The English texts to the reader with the main archive's texts.
-        if (withEnglish && r + 1 == rs.size()) WalkEnglish(english, *rs[r], englishPlace);
-    });
+    std::vector<std::function<void()>> walks;
+    for (std::size_t r = 0; r < rs.size(); ++r)
+        walks.emplace_back([&, r] {
+            const std::size_t before = WordsLowered();
+            WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], readers == 1 ? -1 : int(r), readers,
+                     r == 0 ? &Ui : nullptr);
+            // The English texts to the reader with the main archive's texts.
+            if (withEnglish && r + 1 == rs.size()) WalkEnglish(english, *rs[r], englishPlace);
+            rs[r]->WordsLowered = WordsLowered() - before;
+        });
+    const std::size_t beforeWalks = WordsLowered() - lowered;
+    RunTogether(walks);
+    const std::size_t afterWalks = WordsLowered();
     GatherProblems(rs, R.Problems, 0, englishPlace);
     for (TLoadProblem& p : englishOpened.Items) R.Problems.Items.push_back(std::move(p));
     GatherProblems(rs, R.Problems, englishPlace, std::numeric_limits<std::int32_t>::max());
     R.Times.NOW3 = Clock::now();
 
-    CrossLink(*R.Db);
+    CrossLink(*R.Db, readers > 1);
     WalkBuildTrees(*R.Db);
     R.Times.NOW2 = Clock::now();
-    R.WordsLowered = WordsLowered() - lowered;
+    // Each walk counted on the thread it ran on.
+    R.WordsLowered = beforeWalks + (WordsLowered() - afterWalks);
     for (const auto& r : rs) R.WordsLowered += r->WordsLowered;
     return R;
 }

@@ -30,7 +30,7 @@ struct TLoadRequest {
     std::filesystem::path Root;   // folder under which "Einstellungen" lies; empty: the working directory
     char DecimalSeparator = '.';  // of the numbers the load writes into texts (a macro's result)
     std::string Ordner{};         // a working folder over the main archive (its files win); empty when none
-    int Readers = 0;              // readers of the main archive at once (1 to 3); 0: as many as help
+    int Readers = 0;  // readers of the main archive at once (1 to 3; 1 also links on one thread); 0: as many as help
 };
 
 // What one load leaves behind.

@@ -12,6 +12,7 @@
 
 #include "ini/ListConstants.h"
 #include "model/Records.h"
+#include "model/Together.h"
 #include "model/Text.h"
 #include "search/Names.h"
 
@@ -364,25 +365,6 @@ private:
         Tables;
 };
 
-// 1. Every looked-up list in sorted form. Of two definitions of one name
-// the first read counts; of two string-table entries the last read, so a
-// later file can correct a text. The English table is not sorted: it is
-// lined up with the German one below.
-void SortLists(TDatabase& Db, TListNames& N) {
-    std::vector<TNameKey> keys, room;
-    SortByName(Db.ObjectList, true, keys, room, N.Objects);
-    SortByName(Db.WeaponList, true, keys, room, N.Weapons);
-    SortByName(Db.ArmorList, true, keys, room, N.Armor);
-    SortByName(Db.ModifierList, true, keys, room, N.Modifiers);
-    SortByName(Db.CommandButton, true, keys, room, N.Buttons);
-    SortByName(Db.CommandSet, true, keys, room, N.CommandSets);
-    SortByName(Db.SpecialPower, true, keys, room, N.Powers);
-    SortByName(Db.Stances, true, keys, room, N.Stances);
-    SortByName(Db.ObjectCreationList, true, keys, room, N.CreationLists);
-    SortByName(Db.UpgradeList, true, keys, room, N.Upgrades);
-    SortByName(Db.LotrList, false, keys, room, N.Lotr);
-}
-
 // 2. The three string tables run in parallel, so that switching the
 // interface language can copy texts by index: LotrListD is a copy of the
 // German table, LotrListE holds for every German label its English entry.
@@ -394,7 +376,7 @@ void SortLists(TDatabase& Db, TListNames& N) {
 // equal labels the last read counts, as in the German table; of nameless
 // ones the first, the placeholder), which reads each of them once where
 // they lie instead of sorting them.
-void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
+void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames, TArena& Arena) {
     const std::vector<TLotr*>& L = Db.LotrList;
     TViewTable<TLotr*> english(Db.LotrListE.size());
     for (TLotr* e : Db.LotrListE) {
@@ -414,17 +396,46 @@ void AlignStringTables(TDatabase& Db, const std::vector<TNamed>& GermanNames) {
         }
         const TLotr* g = L[i];
         // Copies share the texts, so the German table costs no text of its own.
-        Db.LotrListD.push_back(Db.Neu<TLotr>(*g));
+        Db.LotrListD.push_back(Arena.Neu<TLotr>(*g));
         if (TLotr* const* e = english.Find(GermanNames[i].Name, GermanNames[i].Hash)) {
             aligned.push_back(*e);
         } else {
             // The entry's own text, or the mark when no English table was read.
-            TLotr* missing = Db.Neu<TLotr>(*g);
+            TLotr* missing = Arena.Neu<TLotr>(*g);
             if (!englishRead) missing->Wert = DoesNotExist;
             aligned.push_back(missing);
         }
     }
     Db.LotrListE = std::move(aligned);
+}
+
+// 1. Every looked-up list in sorted form. Of two definitions of one name
+// the first read counts; of two string-table entries the last read, so a
+// later file can correct a text. The English table is not sorted: it is
+// lined up with the German one (2). The objects, the string table and the
+// rest at once: each list is sorted on its own.
+void SortLists(TDatabase& Db, TListNames& N, bool Together) {
+    RunTogether({[&] {
+                     std::vector<TNameKey> keys, room;
+                     SortByName(Db.ObjectList, true, keys, room, N.Objects);
+                 },
+                 [&] {
+                     std::vector<TNameKey> keys, room;
+                     SortByName(Db.LotrList, false, keys, room, N.Lotr);
+                 },
+                 [&] {
+                     std::vector<TNameKey> keys, room;
+                     SortByName(Db.WeaponList, true, keys, room, N.Weapons);
+                     SortByName(Db.ArmorList, true, keys, room, N.Armor);
+                     SortByName(Db.ModifierList, true, keys, room, N.Modifiers);
+                     SortByName(Db.CommandButton, true, keys, room, N.Buttons);
+                     SortByName(Db.CommandSet, true, keys, room, N.CommandSets);
+                     SortByName(Db.SpecialPower, true, keys, room, N.Powers);
+                     SortByName(Db.Stances, true, keys, room, N.Stances);
+                     SortByName(Db.ObjectCreationList, true, keys, room, N.CreationLists);
+                     SortByName(Db.UpgradeList, true, keys, room, N.Upgrades);
+                 }},
+                Together);
 }
 
 // A filter may be written through a constant ("#define NOT_BUILDINGS ALL
@@ -450,7 +461,7 @@ void ExpandFilterConstants(TDatabase& Db) {
 // and radius values, with the warhead's upgrade conditions added. Weapons
 // are visited in sorted order; a warhead weapon that sorts earlier has
 // already taken over its own warheads' parts.
-void LinkProjectiles(TDatabase& Db, const TLookup& Find) {
+void LinkProjectiles(TDatabase& Db, const TLookup& Find, TArena& Arena) {
     for (TWeapon* W : Db.WeaponList) {
         for (const TWarhead* H : W->Warhead) {
             TWeapon* P = Find(H->Name, Db.WeaponList);
@@ -460,7 +471,7 @@ void LinkProjectiles(TDatabase& Db, const TLookup& Find) {
             W->DamageNugget.reserve(W->DamageNugget.size() + nuggets);
             for (std::size_t k = 0; k < nuggets; ++k) {
                 const TDamageNugget* N = P->DamageNugget[k];
-                auto* C = Db.Neu<TDamageNugget>(Db.Arena);
+                auto* C = Arena.Neu<TDamageNugget>(Arena);
                 C->Name = N->Name;
                 C->DamageType = N->DamageType;
                 C->DamageAdd = N->DamageAdd;
@@ -800,15 +811,24 @@ std::string_view CategoryKey(const TObjecte& O, const TGameDataList& GameDataLis
     return K;
 }
 
-void CrossLink(TDatabase& Db) {
+void CrossLink(TDatabase& Db, bool Together) {
+    // The records the steps beside the first make go to arenas of their own
+    // (an arena serves one thread); the load's readers are done with them.
+    const bool together = Together && WorkThreads(0) > 1;
     TListNames names;
-    SortLists(Db, names);
-    AlignStringTables(Db, names.Lotr);
+    SortLists(Db, names, together);
     const TLookup find(Db, names);
-    ExpandFilterConstants(Db);
-    LinkProjectiles(Db, find);
-    LinkDefinitions(Db, find);
-    LinkObjects(Db, find);
+    // The objects, the records that only refer to others and the string
+    // tables' lining up at once: none reads what another writes (the links
+    // find texts in the sorted German table, which the lining up only copies).
+    RunTogether({[&] { LinkObjects(Db, find); },
+                 [&] {
+                     ExpandFilterConstants(Db);
+                     LinkProjectiles(Db, find, Db.ReaderArenas[0]);
+                     LinkDefinitions(Db, find);
+                 },
+                 [&] { AlignStringTables(Db, names.Lotr, Db.ReaderArenas[1]); }},
+                together);
 }
 
 }  // namespace mr

@@ -19,7 +19,10 @@ inline constexpr std::string_view DoesNotExist = "Does not exist";
 
 // Runs every step on the database of one load. Afterwards nothing in it is
 // resolved again.
-void CrossLink(TDatabase& Db);
+// Together: the steps that share nothing on threads of their own (where
+// the build has threads and the machine more than one core); false links
+// on the calling thread alone, to the same result.
+void CrossLink(TDatabase& Db, bool Together = true);
 
 // The words an object is sorted into the categories by: its KindOf, or,
 // when KindOf is a single word, the text of the first textual "#define"

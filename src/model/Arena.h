@@ -21,11 +21,14 @@ public:
     TArena() = default;
     TArena(const TArena&) = delete;
     TArena& operator=(const TArena&) = delete;
-    ~TArena() {
-        // Kind by kind, the newest record of a kind first. Records hold no
-        // more than plain pointers to each other, so the order is free.
-        for (auto it = Kinds.rbegin(); it != Kinds.rend(); ++it)
-            if (it->Destroy != nullptr) it->Destroy(*it);
+    ~TArena() { DestroyRecords(); }
+
+    // Destroys every record and gives the memory back: the arena is empty
+    // again. Records of other arenas must no longer point here.
+    void Clear() {
+        DestroyRecords();
+        Kinds.clear();
+        Pool.Release();
     }
 
     // Creates a record in the arena; the pointer stays valid as long as the arena.
@@ -78,6 +81,13 @@ public:
     }
 
 private:
+    void DestroyRecords() {
+        // Kind by kind, the newest record of a kind first. Records hold no
+        // more than plain pointers to each other, so the order is free.
+        for (auto it = Kinds.rbegin(); it != Kinds.rend(); ++it)
+            if (it->Destroy != nullptr) it->Destroy(*it);
+    }
+
     // The records of one kind: full blocks, the last one filled up to Used.
     struct TKind {
         std::vector<void*> Blocks;

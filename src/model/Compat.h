@@ -167,8 +167,13 @@ public:
     explicit TMonotonicBuffer(std::size_t firstBlock) : Next(firstBlock) {}
     TMonotonicBuffer(const TMonotonicBuffer&) = delete;
     TMonotonicBuffer& operator=(const TMonotonicBuffer&) = delete;
-    ~TMonotonicBuffer() {
+    ~TMonotonicBuffer() { Release(); }
+
+    // Gives every block back; the buffer starts again with its next block.
+    void Release() {
         for (auto it = Blocks.rbegin(); it != Blocks.rend(); ++it) Source.Deallocate(it->P, it->Bytes, BlockAlign);
+        Blocks.clear();
+        Current = End = nullptr;
     }
 
     // The common case in a few instructions, inlined where records are

@@ -2,6 +2,7 @@
 
 #include "model/NewValue.h"
 #include "model/Records.h"
+#include "model/Together.h"
 
 namespace mr {
 
@@ -26,6 +27,13 @@ TDatabase::TDatabase() : AttributeModifierArmorMaxBonus(NewProzent(Arena, "Attri
     Stances.push_back(Neu<TStances>(Neu<TModifierList>(Arena)));
     PlayerTemplate.push_back(Neu<TPlayerTemplate>(Arena, ObjectList[0]));
     UpgradeList.push_back(Neu<TUpgrade>(Arena));
+}
+
+TDatabase::~TDatabase() {
+    // No arena's records are read while another one goes: only the lists
+    // point from one arena into another.
+    RunTogether({[this] { Arena.Clear(); }, [this] { ReaderArenas[0].Clear(); }, [this] { ReaderArenas[1].Clear(); }},
+                WorkThreads(0) > 1);
 }
 
 }  // namespace mr

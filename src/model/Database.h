@@ -20,6 +20,9 @@ public:
     // (LotrListD excepted: it is built as a copy of LotrList) and the
     // category lists empty.
     TDatabase();
+    // The arenas are released at once where the machine has more than one
+    // core: a load's records hold hundreds of thousands of texts and lists.
+    ~TDatabase();
     TDatabase(const TDatabase&) = delete;
     TDatabase& operator=(const TDatabase&) = delete;
 
