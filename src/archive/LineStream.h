@@ -87,7 +87,8 @@ public:
     bool CommentsOnlyOutsideQuotes = false;
 
     // What included entries may add to the whole walk of the archive (the
-    // load) before every further "#include" is left unexpanded and the
+    // walk of one reader of the load, which reads the archive with up to
+    // three) before every further "#include" is left unexpanded and the
     // place is reported once. Each included line counts its bytes and
     // IncludedLineCost more, so that empty lines count too. Guards against
     // data whose includes multiply (A includes B ten times, B includes C

@@ -784,7 +784,9 @@ void PrefetchLookups(const TObjecte* O, const TLookup& Find) {
     for (const TArmorSet* S : O->ArmorSet) Find.Prefetch<TArmor>(S->Name);
 }
 
-// 11. Every object in sorted order, the placeholder included.
+// 11. Every object in sorted order, the placeholder included, on one
+// thread: a child shares its parent's sets and modules until it has its
+// own, so two objects may link the same record.
 void LinkObjects(TDatabase& Db, const TLookup& Find) {
     // A child inherited from its parent when it was read (TObjectParser).
     const TExperienceIndex experience(Db);
