@@ -320,6 +320,7 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     for (std::size_t r = 0; r < rs.size(); ++r)
         walks.emplace_back([&, r] {
             const std::size_t before = WordsLowered();
+            if (r > 0) TLoadHeap::MarkThreadHeap(std::size_t(big.Dateispeicher));
             WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], readers == 1 ? -1 : int(r), readers,
                      r == 0 ? &Ui : nullptr);
             // The English texts to the reader with the main archive's texts.

@@ -52,6 +52,13 @@ TLoadHeap::TLoadHeap([[maybe_unused]] std::size_t Bytes) {
     Active = true;
     mallopt(M_MMAP_THRESHOLD, kLoadMmapThreshold);
     mallopt(M_TOP_PAD, int(Bytes));
+    MarkThreadHeap(Bytes);
+#endif
+}
+
+void TLoadHeap::MarkThreadHeap([[maybe_unused]] std::size_t Bytes) {
+#ifdef MR_LOAD_HEAP
+    Bytes = std::min<std::size_t>(Bytes, std::size_t(1) << 30);
     // A large block makes the heap grow now by the whole step; the room
     // from the block on is what the load will use.
     const std::size_t probe = std::min<std::size_t>(Bytes, std::size_t(kLoadMmapThreshold) - kLargePage);

@@ -29,6 +29,12 @@ public:
     explicit TLoadHeap(std::size_t Bytes);
     ~TLoadHeap();
     TLoadHeap(const TLoadHeap&) = delete;
+    // Marks the room of the calling thread's heap for large pages, as the
+    // constructor does, without tuning: for the readers of one load beside
+    // the one that tunes. The load of 11,100 objects, timed in turn with
+    // and without it over 21 pairs: 0.88 of the CPU time (system time 23
+    // against 32 ms), the same wall time, peak 155 against 146 MiB.
+    static void MarkThreadHeap(std::size_t Bytes);
     TLoadHeap& operator=(const TLoadHeap&) = delete;
 
 private:
