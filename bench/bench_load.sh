@@ -33,18 +33,28 @@ cpu_ms() {
     awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%.0f\n", (a[1] + a[2]) * 1000 }'
 }
 
-# The median of RUNS runs of the command, in milliseconds.
+# Wall milliseconds of one run of the command: the load reads with up to
+# three threads, so that a player waits for less than its CPU time.
+wall_ms() {
+    local TIMEFORMAT='%3R' t
+    t=$( { time "$@" >/dev/null 2>&1; } 2>&1 )
+    awk -v t="$t" 'BEGIN { printf "%.0f\n", t * 1000 }'
+}
+
+# The median of RUNS runs of the command, in milliseconds: CPU, or with
+# MEASURE=wall_ms the wall time.
 median_ms() {
     local i
-    for ((i = 0; i < runs; ++i)); do cpu_ms "$@"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+    for ((i = 0; i < runs; ++i)); do "${MEASURE:-cpu_ms}" "$@"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
 cd "$dir"
 wc_ms=$(median_ms wc -l main.big)
 load_ms=$(median_ms "$build/bench/bench_load" --once main.big english.big)
+load_wall_ms=$(MEASURE=wall_ms median_ms "$build/bench/bench_load" --once main.big english.big)
 mb=$(awk -v b="$(wc -c <main.big)" 'BEGIN { printf "%.1f", b / 1e6 }')
 ratio=$(awk -v l="$load_ms" -v w="$wc_ms" 'BEGIN { printf "%.1f", (w > 0 ? l / w : 0) }')
 echo "archive: $objects objects, $mb MB (and its English string table)"
 echo "wc -l:   $wc_ms ms CPU (median of $runs)"
-echo "load:    $load_ms ms CPU (median of $runs)"
+echo "load:    $load_ms ms CPU, $load_wall_ms ms wall (medians of $runs)"
 echo "ratio:   $ratio (goal: at most 10)"
