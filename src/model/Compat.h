@@ -23,6 +23,9 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 #include <type_traits>
 #include <vector>
 #include <version>
@@ -42,7 +45,14 @@ inline constexpr bool HasThreads = true;
 // whatever was asked.
 inline unsigned WorkThreads(unsigned asked) {
     if constexpr (!HasThreads) return 1;
-    return asked != 0 ? asked : std::max(1u, std::thread::hardware_concurrency());
+    if (asked != 0) return asked;
+#if defined(__linux__)
+    // The cores this process may run on (a task set or a container's cpu
+    // set gives fewer than the machine has).
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return unsigned(CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // std::ranges::lower_bound over [first, last) or a range, with the

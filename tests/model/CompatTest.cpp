@@ -131,5 +131,25 @@ TEST(Compat, LowerBoundByProjection) {
     EXPECT_EQ(LowerBound(v.begin() + 2, v.end(), std::string_view("c"), key) - v.begin(), 2);
 }
 
+// Work shared out to threads uses the cores the process may run on: on
+// one core of a task set, one thread.
+TEST(Compat, WorkThreadsFollowTheCoresTheProcessMayUse) {
+    EXPECT_EQ(WorkThreads(3), HasThreads ? 3u : 1u);
+#if defined(__linux__)
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned onOne = WorkThreads(0);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(onOne, 1u);
+    EXPECT_EQ(WorkThreads(0), unsigned(CPU_COUNT(&all)));
+#endif
+}
+
 }  // namespace
 }  // namespace mr
