@@ -76,6 +76,32 @@ const std::string& Shown(const TCheckListBoxView& list, std::size_t k) {
 // horde is ticked and named in the horde field; several are listed in the
 // horde list. Only a unit name not seen before pairs, so that a horde box
 // the user clears stays clear.
+// Names Horde in the horde field of unit 1 (eins) or 2 and ticks its box.
+void TickHorde(TSession& s, TView& v, bool eins, const std::string& Horde) {
+    (eins ? v.CheckBox11 : v.CheckBox15).Checked = true;
+    TEditView& field = eins ? v.Edit2 : v.Edit4;
+    field.Enabled = true;
+    field.Text = Horde;
+    field.SelStart = int(CodePoints(field.Text));
+    field.SelLength = 0;
+    SyncHordeFlags(s, v);
+}
+
+// A horde named in the unit field is shown as a player meets it, as the
+// button that recruits it fills the fields: its member in the unit field,
+// the horde ticked in the horde field. The horde alone has neither health
+// nor weapons of its own.
+void PairMember(TSession& s, TView& v, bool eins, const TObjecte& Horde) {
+    const TObjecte* member = FindObject(*s.Db(), Horde.Einheit);
+    if (member == nullptr || member == &Horde || !member->Einheit.empty()) return;
+    TEditView& unitField = eins ? v.Edit1 : v.Edit3;
+    unitField.Text = member->Name;
+    unitField.SelStart = int(CodePoints(unitField.Text));
+    unitField.SelLength = 0;
+    TickHorde(s, v, eins, Horde.Name);
+    s.Pairing[eins ? 0 : 1] = {member->Name, Horde.Name, s.Texts.Format("HordeAlsEinheit", {Horde.Name, member->Name})};
+}
+
 void PairHorde(TSession& s, TView& v, bool eins) {
     TSession::TPairing& p = s.Pairing[eins ? 0 : 1];
     const TEditView& unitField = eins ? v.Edit1 : v.Edit3;
@@ -84,19 +110,14 @@ void PairHorde(TSession& s, TView& v, bool eins) {
     TCheckBoxView& box = eins ? v.CheckBox11 : v.CheckBox15;
     if (box.Checked) return;  // the user chose the horde, or none
     const TObjecte* unit = FindObject(*s.Db(), unitField.Text);
-    if (!unit || !unit->Einheit.empty()) return;  // unknown, or a horde itself
+    if (!unit) return;
+    if (!unit->Einheit.empty()) return PairMember(s, v, eins, *unit);
     TStringList hordes;
     for (const TObjecte* o : s.Db()->ObjectList)
         if (o->Playable && o != unit && MadeOf(*o, *unit)) hordes.push_back(o->Name);
     if (hordes.empty()) return;
     if (hordes.size() == 1) {
-        box.Checked = true;
-        (eins ? v.Edit2 : v.Edit4).Enabled = true;
-        TEditView& field = eins ? v.Edit2 : v.Edit4;
-        field.Text = hordes.front();
-        field.SelStart = int(CodePoints(field.Text));
-        field.SelLength = 0;
-        SyncHordeFlags(s, v);
+        TickHorde(s, v, eins, hordes.front());
         p.Horde = hordes.front();
         p.Note = s.Texts.Format("HordeGepaart", {unit->Name, hordes.front()});
         return;

@@ -356,7 +356,7 @@ TEST_F(AuswertenTest, SuchenPairsTheHordeAPlayerBuilds) {
               "varnswordsman wird in den Horden varnshieldwallhorde, varnswordsmanhorde gebaut: eine in der "
               "Hordenliste w\u00e4hlen.");
 
-    for (const char* alone : {"VarnMarshalOrren", "AshenHurlerHorde", "Nobody"}) {
+    for (const char* alone : {"VarnMarshalOrren", "Nobody"}) {
         SCOPED_TRACE(alone);
         V.Edit1.Text = alone;
         SuchenClick(S, V, Ui);
@@ -367,6 +367,24 @@ TEST_F(AuswertenTest, SuchenPairsTheHordeAPlayerBuilds) {
     V.Edit1.Text = "AshenRaider";
     Button1Click(S, V, Ui);
     EXPECT_FALSE(V.CheckBox11.Checked);
+    // A horde named as the unit is its member in it, as a player meets it
+    // (the horde alone has no health and no weapon); for either unit.
+    V.CheckBox14.Checked = true;
+    CheckBox14Change(S, V, Ui);
+    for (const bool eins : {true, false}) {
+        SCOPED_TRACE(eins);
+        (eins ? V.Edit1 : V.Edit3).Text = "AshenHurlerHorde";
+        SuchenClick(S, V, Ui);
+        EXPECT_EQ((eins ? V.Edit1 : V.Edit3).Text, "ashenhurler");
+        EXPECT_TRUE((eins ? V.CheckBox11 : V.CheckBox15).Checked);
+        EXPECT_EQ((eins ? V.Edit2 : V.Edit4).Text, "ashenhurlerhorde");
+        EXPECT_EQ((eins ? S.Object1 : S.Object2)->Anzahl->Wert, 5);
+        EXPECT_GT((eins ? S.Object1 : S.Object2)->Health->Wert, 0);
+    }
+    const std::string note =
+        "ashenhurlerhorde ist eine Horde: gezeigt wird ihr Mitglied ashenhurler in ihr; \u201eHorde\u201c "
+        "abw\u00e4hlen zeigt das Mitglied allein.";
+    EXPECT_EQ(V.Label3.Caption, note + "  " + note);  // one note for each unit
 }
 
 // After an ability's page, the next unit's bonuses are on top again; the
