@@ -60,9 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Every number of the database is finite: a value that would not be
     // keeps what it held, and the problem is reported.
-    db.Arena.ForEach<mr::TDouble>([](const mr::TDouble& d) { Check(std::isfinite(d.Wert)); });
-    db.Arena.ForEach<mr::TModifier>([](const mr::TModifier& m) { Check(std::isfinite(m.Wert)); });
-    db.Arena.ForEach<mr::TArmorZeile>([](const mr::TArmorZeile& z) { Check(std::isfinite(z.Wert)); });
+    // Records live in the arena of the reader or step that made them.
+    for (const mr::TArena* arena : {&db.Arena, &db.ReaderArenas[0], &db.ReaderArenas[1]}) {
+        arena->ForEach<mr::TDouble>([](const mr::TDouble& d) { Check(std::isfinite(d.Wert)); });
+        arena->ForEach<mr::TModifier>([](const mr::TModifier& m) { Check(std::isfinite(m.Wert)); });
+        arena->ForEach<mr::TArmorZeile>([](const mr::TArmorZeile& z) { Check(std::isfinite(z.Wert)); });
+    }
 
     // Every placeholder stays where the lookups expect it.
     Check(db.ObjectList.size() >= 1 && db.ObjectList[0]->Name.empty());
