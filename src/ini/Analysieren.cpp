@@ -6,7 +6,6 @@
 #include <limits>
 #include <memory>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -193,7 +192,7 @@ struct TReader {
 };
 
 // The main archive in the game's order (Order, of WalkOrder), each entry
-// of the reader's kinds (Reader -1: every kind) to its parser; the entry at
+// of the kinds of reader Reader of Readers to its parser; the entry at
 // Order[k] has the place k. With Ui the bar moves at most one position per
 // entry: with fewer than 1000 entries it ends near the number of entries,
 // with more it steps every (entries / 1000) entries.
@@ -211,7 +210,7 @@ void WalkMain(TBig& Big, const std::vector<std::int32_t>& Order, TReader& R, int
         }
         const std::int32_t i0 = Order[std::size_t(k)];
         const TEntryKind kind = EntryKind(Big.Inis[std::size_t(i0)].Name);
-        if (kind == TEntryKind::None || (Reader >= 0 && ReaderOf(kind, Readers) != Reader)) continue;
+        if (kind == TEntryKind::None || ReaderOf(kind, Readers) != Reader) continue;
         L.Hilf1(i0);
         ReadEntry(kind, R.C, R.P);
         // Dropping the lines also lets a later "#include" of this entry read it afresh.
@@ -288,7 +287,6 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
     const std::size_t lowered = WordsLowered();
     const TStringList nuggets = LoadLines(Request.Root / "Einstellungen" / "NuggetList.txt");
 
-    std::optional<TLoadHeap> heap;
     TBig big;
     OpenArchive(Request.Datei, big, R.Problems, SS, Ui);
     if (!Request.Ordner.empty()) {
@@ -297,7 +295,7 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
             R.FolderEntries = OverlayFolder(big, std::move(loose));
     }
     // The texts and lists of a load take up to four times the archive's size.
-    heap.emplace(4 * std::size_t(big.Dateispeicher));
+    const TLoadHeap heap(4 * std::size_t(big.Dateispeicher));
     // Values may use constants that later files define.
     CollectConstants(big, *R.Db, &R.Problems);
     // The English archive's directory is read now, so that its reader can
@@ -321,8 +319,7 @@ TLoadResult Analysieren(const TLoadRequest& Request, const TSprache& SS, TUi& Ui
         walks.emplace_back([&, r] {
             const std::size_t before = WordsLowered();
             if (r > 0) TLoadHeap::MarkThreadHeap(std::size_t(big.Dateispeicher));
-            WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], readers == 1 ? -1 : int(r), readers,
-                     r == 0 ? &Ui : nullptr);
+            WalkMain(r == 0 ? big : copies[r - 1], order, *rs[r], int(r), readers, r == 0 ? &Ui : nullptr);
             // The English texts to the reader with the main archive's texts.
             if (withEnglish && r + 1 == rs.size()) WalkEnglish(english, *rs[r], englishPlace);
             rs[r]->WordsLowered = WordsLowered() - before;
@@ -355,7 +352,7 @@ TLoadResult LoadImage(std::vector<char> Image, const TStringList& NuggetList, TU
     {
         TBig big;
         if (BigFromMemory(std::move(Image), big, &R.Problems) == TBigStatus::Ok)
-            WalkMain(big, WalkOrder(big), *rs[0], -1, 1, &Ui, IncludeBudget);
+            WalkMain(big, WalkOrder(big), *rs[0], 0, 1, &Ui, IncludeBudget);
     }
     GatherProblems(rs, R.Problems, 0, std::numeric_limits<std::int32_t>::max());
     R.Times.NOW3 = Clock::now();
